@@ -1,0 +1,8 @@
+#include "A1_Main.h"
+
+A1_Main::A1_Main(QWidget* eltern)
+    : QWidget(eltern)
+{
+    setWindowTitle(QStringLiteral("Kazumbo Plus"));
+    resize(880, 544);
+}

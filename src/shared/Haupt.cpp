@@ -1,0 +1,7 @@
+#include "Haupt.h"
+
+Haupt& H()
+{
+    static Haupt zustand;
+    return zustand;
+}

@@ -1,0 +1,67 @@
+#include "Pfade.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace Pfade {
+
+QString normal(const QString& pfad)
+{
+    QString p = pfad;
+    p.replace(u'\\', u'/');
+    // "a//b" arises when a folder value already ends in a separator.
+    while (p.contains(QStringLiteral("//")))
+        p.replace(QStringLiteral("//"), QStringLiteral("/"));
+    return p;
+}
+
+QString finde(const QString& pfad)
+{
+    const QString p = normal(pfad);
+    if (p.isEmpty() || QFileInfo::exists(p))
+        return p;
+
+    const bool absolut = p.startsWith(u'/');
+    const QStringList teile = p.split(u'/', Qt::SkipEmptyParts);
+    QString aktuell = absolut ? QStringLiteral("/") : QString();
+    for (const QString& teil : teile) {
+        const QString kandidat = aktuell.isEmpty() ? teil
+                                 : (aktuell.endsWith(u'/') ? aktuell + teil : aktuell + u'/' + teil);
+        if (QFileInfo::exists(kandidat)) {
+            aktuell = kandidat;
+            continue;
+        }
+        const QDir ordner(aktuell.isEmpty() ? QStringLiteral(".") : aktuell);
+        const QStringList eintraege = ordner.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        QString gefunden;
+        for (const QString& e : eintraege) {
+            if (e.compare(teil, Qt::CaseInsensitive) == 0) {
+                gefunden = e;
+                break;
+            }
+        }
+        if (gefunden.isEmpty())
+            return p;
+        aktuell = aktuell.isEmpty() ? gefunden
+                  : (aktuell.endsWith(u'/') ? aktuell + gefunden : aktuell + u'/' + gefunden);
+    }
+    return aktuell;
+}
+
+bool existiert(const QString& pfad)
+{
+    return QFileInfo::exists(finde(pfad));
+}
+
+bool istSchlichterName(const QString& name)
+{
+    if (name.trimmed().isEmpty())
+        return false;
+    if (name.contains(u'/') || name.contains(u'\\') || name.contains(u':'))
+        return false;
+    if (name == QStringLiteral(".") || name == QStringLiteral(".."))
+        return false;
+    return true;
+}
+
+}

@@ -1,0 +1,157 @@
+#include "SeqDatei.h"
+
+#include "LaufzeitFehler.h"
+#include "Pfade.h"
+
+#include <QFile>
+#include <QSaveFile>
+#include <QStringDecoder>
+#include <QStringEncoder>
+
+namespace {
+constexpr const char* Codeseite = "Windows-1252";
+
+bool istBlank(QChar c) { return c == u' ' || c == u'\t'; }
+bool istZeilenende(QChar c) { return c == u'\r' || c == u'\n'; }
+}
+
+SeqLeser::SeqLeser(const QString& pfad)
+{
+    QFile datei(Pfade::finde(pfad));
+    if (!datei.open(QIODevice::ReadOnly))
+        throw LaufzeitFehler(QStringLiteral("Datei nicht gefunden: ") + pfad);
+    QStringDecoder dekoder(Codeseite);
+    m_text = dekoder(datei.readAll());
+}
+
+SeqLeser SeqLeser::ausBytes(const QByteArray& bytes)
+{
+    SeqLeser leser;
+    QStringDecoder dekoder(Codeseite);
+    leser.m_text = dekoder(bytes);
+    return leser;
+}
+
+bool SeqLeser::amEnde() const
+{
+    for (qsizetype i = m_pos; i < m_text.size(); ++i)
+        if (!istBlank(m_text[i]) && !istZeilenende(m_text[i]))
+            return false;
+    return true;
+}
+
+QString SeqLeser::rohesElement(bool& warZitiert)
+{
+    warZitiert = false;
+    while (m_pos < m_text.size() && istBlank(m_text[m_pos]))
+        ++m_pos;
+    // An item may start on the next line when the last one ended with its line.
+    if (m_pos >= m_text.size())
+        throw LaufzeitFehler(QStringLiteral("Lesen nach Dateiende"));
+
+    QString wert;
+    if (m_text[m_pos] == u'"') {
+        warZitiert = true;
+        const qsizetype ende = m_text.indexOf(u'"', m_pos + 1);
+        if (ende < 0) {
+            wert = m_text.mid(m_pos + 1);
+            m_pos = m_text.size();
+            return wert;
+        }
+        wert = m_text.mid(m_pos + 1, ende - m_pos - 1);
+        m_pos = ende + 1;
+        // Whatever follows the closing quote up to the delimiter is dropped.
+        while (m_pos < m_text.size() && m_text[m_pos] != u',' && !istZeilenende(m_text[m_pos]))
+            ++m_pos;
+    } else {
+        const qsizetype start = m_pos;
+        while (m_pos < m_text.size() && m_text[m_pos] != u',' && !istZeilenende(m_text[m_pos]))
+            ++m_pos;
+        wert = m_text.mid(start, m_pos - start);
+        while (!wert.isEmpty() && istBlank(wert.back()))
+            wert.chop(1);
+    }
+    // Consume the delimiter: a comma, or one line end (CR LF, LF or a lone CR).
+    if (m_pos < m_text.size()) {
+        if (m_text[m_pos] == u',') {
+            ++m_pos;
+        } else if (m_text[m_pos] == u'\r') {
+            ++m_pos;
+            if (m_pos < m_text.size() && m_text[m_pos] == u'\n')
+                ++m_pos;
+        } else if (m_text[m_pos] == u'\n') {
+            ++m_pos;
+        }
+    }
+    return wert;
+}
+
+QString SeqLeser::leseText()
+{
+    bool zitiert = false;
+    return rohesElement(zitiert);
+}
+
+int SeqLeser::leseZahl()
+{
+    bool zitiert = false;
+    const QString wert = rohesElement(zitiert).trimmed();
+    if (wert.isEmpty())
+        return 0;
+    bool ok = false;
+    const long long zahl = wert.toLongLong(&ok);
+    if (!ok)
+        throw LaufzeitFehler(QStringLiteral("Keine Zahl: ") + wert);
+    if (zahl < -32768 || zahl > 32767)
+        throw LaufzeitFehler(QStringLiteral("Überlauf: ") + wert);
+    return static_cast<int>(zahl);
+}
+
+SeqSchreiber::SeqSchreiber(const QString& pfad)
+    : m_datei(std::make_unique<QSaveFile>(Pfade::finde(pfad)))
+{
+    if (!m_datei->open(QIODevice::WriteOnly))
+        throw LaufzeitFehler(QStringLiteral("Datei kann nicht geschrieben werden: ") + pfad);
+}
+
+SeqSchreiber::~SeqSchreiber()
+{
+    if (m_datei && m_datei->isOpen())
+        m_datei->cancelWriting();
+}
+
+QString SeqSchreiber::speicherbar(const QString& text)
+{
+    QString ergebnis;
+    ergebnis.reserve(text.size());
+    for (const QChar c : text) {
+        if (c == u'"') {
+            ergebnis += u'\'';
+            continue;
+        }
+        QStringEncoder koder(Codeseite);
+        const QByteArray b = koder(QString(c));
+        ergebnis += (koder.hasError() || c.isSurrogate()) ? QChar(u'?') : c;
+    }
+    return ergebnis;
+}
+
+void SeqSchreiber::schreibeText(const QString& text)
+{
+    QStringEncoder koder(Codeseite);
+    m_puffer += '"';
+    m_puffer += koder(speicherbar(text));
+    m_puffer += "\"\r\n";
+}
+
+void SeqSchreiber::schreibeZahl(int zahl)
+{
+    m_puffer += QByteArray::number(zahl);
+    m_puffer += "\r\n";
+}
+
+void SeqSchreiber::schliesse()
+{
+    if (m_datei->write(m_puffer) != m_puffer.size() || !m_datei->commit())
+        throw LaufzeitFehler(QStringLiteral("Datei kann nicht geschrieben werden: ") + m_datei->fileName());
+}

@@ -1,0 +1,53 @@
+#pragma once
+#include <QByteArray>
+#include <QString>
+#include <memory>
+
+class QSaveFile;
+
+// Sequential data files: Windows-1252 text, one item per line, strings in double quotes and
+// integers bare. Every failure is a LaufzeitFehler.
+class SeqLeser {
+public:
+    // Opens the file (found without regard to letter case); a missing file is an error.
+    explicit SeqLeser(const QString& pfad);
+    // Builds a reader over bytes already in memory (tests, or a file read elsewhere).
+    static SeqLeser ausBytes(const QByteArray& bytes);
+
+    // The next item as text: a quoted item runs to its closing quote, an unquoted one to the
+    // next comma or line end; leading blanks are skipped. Past the last item: error.
+    QString leseText();
+    // The next item as a 16-bit integer; a value out of range or not a number is an error.
+    int leseZahl();
+    // True when only blanks and line ends are left.
+    bool amEnde() const;
+
+private:
+    SeqLeser() = default;
+    QString rohesElement(bool& warZitiert);
+    QString m_text;
+    qsizetype m_pos = 0;
+};
+
+class SeqSchreiber {
+public:
+    // Starts the file anew; nothing on disk changes until schliesse() succeeds.
+    explicit SeqSchreiber(const QString& pfad);
+    ~SeqSchreiber();
+    SeqSchreiber(const SeqSchreiber&) = delete;
+    SeqSchreiber& operator=(const SeqSchreiber&) = delete;
+
+    // A double quote cannot stand inside a quoted item, so it is stored as an apostrophe;
+    // a character the code page lacks becomes "?".
+    void schreibeText(const QString& text);
+    void schreibeZahl(int zahl);
+    // Replaces the old file in one step; a failure leaves it whole and is an error.
+    void schliesse();
+
+    // What the file will hold, for a text: the form schreibeText stores.
+    static QString speicherbar(const QString& text);
+
+private:
+    std::unique_ptr<QSaveFile> m_datei;
+    QByteArray m_puffer;
+};

@@ -1,0 +1,109 @@
+#include "TestHilfe.h"
+
+#include "shared/Haupt.h"
+#include "shared/Routinen.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QStringEncoder>
+#include <QTimer>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+namespace {
+void kopiereBaum(const QString& von, const QString& nach)
+{
+    QDir().mkpath(nach);
+    QDirIterator it(von, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString quelle = it.next();
+        const QString ziel = nach + QStringLiteral("/") + QDir(von).relativeFilePath(quelle);
+        if (it.fileInfo().isDir())
+            QDir().mkpath(ziel);
+        else
+            QFile::copy(quelle, ziel);
+    }
+}
+}
+
+Datenbaum::Datenbaum()
+    : m_ordner(std::make_unique<QTemporaryDir>())
+    , m_alterOrdner(QDir::currentPath())
+{
+    kopiereBaum(QStringLiteral(KAZUMBO_DATA_DIR), m_ordner->path());
+    QDir::setCurrent(m_ordner->path());
+    H() = Haupt{};
+    H().StartOrdner = m_ordner->path();
+    SetzePfade(basis());
+    H().BildEndung = QStringLiteral(".jpg");
+    H().RueckenVorlage = QStringLiteral("R0000");
+}
+
+Datenbaum::~Datenbaum()
+{
+    QDir::setCurrent(m_alterOrdner);
+}
+
+QString Datenbaum::basis() const
+{
+    return m_ordner->path() + QStringLiteral("/");
+}
+
+QString Datenbaum::datei(const QString& relativ) const
+{
+    return basis() + relativ;
+}
+
+void Datenbaum::schreibe(const QString& relativ, const QByteArray& inhalt) const
+{
+    const QString pfad = datei(relativ);
+    QDir().mkpath(QFileInfo(pfad).path());
+    QFile f(pfad);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(inhalt);
+}
+
+void BeantworteModal(std::function<void(QWidget*)> aktion, int zeitMs, QWidget* ausser)
+{
+    auto* sucher = new QTimer(qApp);
+    auto* wachhund = new QTimer(qApp);
+    wachhund->setSingleShot(true);
+    QObject::connect(sucher, &QTimer::timeout, qApp, [=] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || modal == ausser || !modal->isVisible())
+            return;
+        sucher->stop();
+        wachhund->stop();
+        sucher->deleteLater();
+        wachhund->deleteLater();
+        aktion(modal);
+    });
+    QObject::connect(wachhund, &QTimer::timeout, qApp, [=] {
+        sucher->stop();
+        sucher->deleteLater();
+        wachhund->deleteLater();
+        ADD_FAILURE() << "no modal window appeared in time";
+        while (QWidget* modal = QApplication::activeModalWidget()) {
+            modal->hide();
+            QApplication::processEvents();
+            if (QApplication::activeModalWidget() == modal)
+                break;
+        }
+    });
+    sucher->start(20);
+    wachhund->start(zeitMs);
+}
+
+QByteArray Cp1252Zeilen(const QStringList& zeilen)
+{
+    QStringEncoder koder("Windows-1252");
+    QByteArray ergebnis;
+    for (const QString& z : zeilen) {
+        ergebnis += koder(z);
+        ergebnis += "\r\n";
+    }
+    return ergebnis;
+}

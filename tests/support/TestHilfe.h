@@ -1,0 +1,31 @@
+#pragma once
+#include <QString>
+#include <QTemporaryDir>
+#include <functional>
+#include <memory>
+
+class QWidget;
+
+// A fresh copy of the generated data tree in a temporary folder, the current directory set to
+// it, the shared state reset and its folders built. Each test that writes files gets its own.
+class Datenbaum {
+public:
+    Datenbaum();
+    ~Datenbaum();
+    QString basis() const;                      // ends in "/"
+    QString datei(const QString& relativ) const; // basis() + relativ
+    // Writes bytes to a file of the tree (creating folders); CR LF is the caller's business.
+    void schreibe(const QString& relativ, const QByteArray& inhalt) const;
+
+private:
+    std::unique_ptr<QTemporaryDir> m_ordner;
+    QString m_alterOrdner;
+};
+
+// Answers the next modal window from the event loop: waits until
+// QApplication::activeModalWidget() is a window other than `ausser`, then calls aktion on it.
+// A watchdog fails the test and closes every modal window after `zeitMs`, so that nothing hangs.
+void BeantworteModal(std::function<void(QWidget*)> aktion, int zeitMs = 10000, QWidget* ausser = nullptr);
+
+// Byte helpers for fixture files: items joined by CR LF.
+QByteArray Cp1252Zeilen(const QStringList& zeilen);
