@@ -1,9 +1,19 @@
-// Placeholder bodies; the shared procedures are built out in their own change.
+// Small shared services: window hooks, numbered picture names, window placement and border,
+// the web launcher, unloading every window and the start folder.
 #include "Routinen.h"
+
+#include "DialogFenster.h"
 #include "Haupt.h"
+#include "Mauszeiger.h"
+#include "basis/Pfade.h"
 
 #include <QApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFrame>
 #include <QMessageBox>
+#include <QPointer>
+#include <QScreen>
 #include <QWidget>
 #include <cstdlib>
 
@@ -11,30 +21,102 @@ FensterDienste& Dienste()
 {
     static FensterDienste dienste{
         {},
-        [] { QApplication::closeAllWindows(); std::exit(0); },
+        [] {
+            QApplication::closeAllWindows();
+            std::exit(1);
+        },
         [](const QString& text) { QMessageBox::information(nullptr, QStringLiteral("Kazumbo Plus"), text); }};
     return dienste;
 }
 
-const KartenVorgabe& Vorgabe(int) { static KartenVorgabe v{15, 6, 1, 2}; return v; }
-void SetzeKartenzahl(int) {}
-void LeseStartIni() {}
-void SchreibeStartIni() {}
-void LeseMaxIni() {}
-void LadeStandardGruppen() {}
-void LadeKartenDaten() {}
-void LadePrivatGruppen() {}
-void LadeSprachDatei() {}
-void LadeNamenListe() {}
-bool SpeichereNamenListe() { return true; }
-void ZaehleMitspieler() {}
-void BildeNummernName(const QString& vorlage, int) { H().Dateiname = vorlage; }
-void SpieleTon(const QString&) {}
-void ZentriereFenster(QWidget*, int) {}
-void SetzeDickenRand(QWidget*) {}
-void OeffneWebseite(const QString&) {}
-void EntladeAlleFenster() {}
-void ErmittleOrdner() {}
+void BildeNummernName(const QString& vorlage, int nummer)
+{
+    const QString ziffern = QString::number(nummer);
+    // A number longer than the template takes the template's place entirely.
+    if (ziffern.size() >= vorlage.size())
+        H().Dateiname = ziffern;
+    else
+        H().Dateiname = vorlage.left(vorlage.size() - ziffern.size()) + ziffern;
+}
+
+void ZentriereFenster(QWidget* fenster, int modus)
+{
+    if (!fenster || modus < 0 || modus > 4)
+        return;
+    QScreen* schirm = fenster->screen();
+    if (!schirm)
+        schirm = QGuiApplication::primaryScreen();
+    if (!schirm)
+        return;
+    const QRect flaeche = schirm->availableGeometry();
+    const QRect rahmen = fenster->frameGeometry();
+    int links = rahmen.x();
+    int oben = rahmen.y();
+    const int mitteLinks = flaeche.x() + (flaeche.width() - rahmen.width()) / 2;
+    const int mitteOben = flaeche.y() + (flaeche.height() - rahmen.height()) / 2;
+    switch (modus) {
+    case 0: links = flaeche.x(); oben = mitteOben; break;
+    case 1: links = flaeche.x() + flaeche.width() - rahmen.width(); oben = mitteOben; break;
+    case 2: links = mitteLinks; oben = flaeche.y(); break;
+    case 3: links = mitteLinks; oben = flaeche.y() + flaeche.height() - rahmen.height(); break;
+    case 4: links = mitteLinks; oben = mitteOben; break;
+    }
+    fenster->move(links, oben);
+}
+
+void SetzeDickenRand(QWidget* fenster)
+{
+    if (!fenster)
+        return;
+    if (auto* dialog = qobject_cast<DialogFenster*>(fenster)) {
+        dialog->setzeDickenRand(true);
+        return;
+    }
+    if (auto* rahmen = qobject_cast<QFrame*>(fenster)) {
+        rahmen->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        return;
+    }
+    // Other windows draw the edge themselves when they carry this property.
+    fenster->setProperty("dickerRand", true);
+    fenster->update();
+}
+
+QUrl WebAdresseAufloesen(const QString& adresse)
+{
+    const QUrl url(adresse);
+    // A one-letter scheme would be a drive letter, not a web address.
+    if (url.isValid() && url.scheme().size() > 1)
+        return url;
+    return QUrl::fromLocalFile(QDir::cleanPath(Pfade::finde(H().BasisPfad + adresse)));
+}
+
+void OeffneWebseite(const QString& adresse)
+{
+    Mauszeiger(11);
+    // The system starts the browser on its own; a failure is not looked at.
+    QDesktopServices::openUrl(WebAdresseAufloesen(adresse));
+    Mauszeiger(0);
+}
+
+void EntladeAlleFenster()
+{
+    QList<QPointer<QWidget>> fenster;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        fenster.append(w);
+    for (const QPointer<QWidget>& w : fenster) {
+        if (!w)
+            continue;
+        if (auto* dialog = qobject_cast<DialogFenster*>(w.data()))
+            dialog->entlade();
+        else
+            w->close();
+    }
+}
+
+void ErmittleOrdner()
+{
+    H().StartOrdner = QDir::currentPath();
+}
 
 void SetzePfade(const QString& basisPfad)
 {

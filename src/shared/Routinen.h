@@ -1,5 +1,8 @@
 #pragma once
+#include "basis/LaufzeitFehler.h"
+
 #include <QString>
+#include <QUrl>
 #include <functional>
 
 class QWidget;
@@ -11,24 +14,41 @@ class QWidget;
 struct KartenVorgabe {
     int Kartenzahl, Paarzahl, Jokerzahl, Bonuszahl;
 };
-const KartenVorgabe& Vorgabe(int code);  // code 0..69
+inline constexpr int AnzahlKartenVorgaben = 70;
+const KartenVorgabe& Vorgabe(int code);  // code 0..69; any other code gives a row of zeros
+// Puts a configuration in force: the four counts (only for a code 0..69), Kartensumme and the
+// main window's size for Kartenzahl.
 void SetzeKartenzahl(int code);
 
 // Start settings and maxima.
 void LeseStartIni();      // handles every error itself: defaults
 void SchreibeStartIni();  // a failure leaves the old file whole and is raised
-void LeseMaxIni();
+void LeseMaxIni();        // a missing or short file is raised; another header gives 1 and 1
 
 // Picture-group tables and language files.
 void LadeStandardGruppen();
 void LadeKartenDaten();    // a failure is fatal: message, settings written, program ended
-void LadePrivatGruppen();
-void LadeSprachDatei();
+void LadePrivatGruppen();  // failures are raised
+void LadeSprachDatei();    // failures are raised
+
+// Raised by LadeKartenDaten after its fatal path has asked the program to end, so that no
+// caller reads on when Dienste().programmBeenden returns (it does only under test).
+class ProgrammEnde : public LaufzeitFehler {
+public:
+    ProgrammEnde() : LaufzeitFehler(QStringLiteral("Programm beendet")) {}
+};
+
+// Bounds of the counts in the group tables: a count outside them makes the table unreadable.
+inline constexpr int MaxGruppen = 9999;
+inline constexpr int MaxBilder = 9999;  // "K0000" holds four digits
+inline constexpr int MaxJoker = 99;     // "J00" holds two
 
 // Names lists and players.
 void LadeNamenListe();       // handles every error itself: the built-in list
 bool SpeichereNamenListe();  // false when the list could not be written (the old file stays)
 void ZaehleMitspieler();
+// The names-list files a names list may be kept in: "skz_names1.dat" ... "skz_names6.dat".
+bool IstNamenDatei(const QString& name);
 
 // Small services.
 void BildeNummernName(const QString& vorlage, int nummer);  // sets H().Dateiname
@@ -36,6 +56,11 @@ void SpieleTon(const QString& tonname);
 void ZentriereFenster(QWidget* fenster, int modus);
 void SetzeDickenRand(QWidget* fenster);
 void OeffneWebseite(const QString& adresse);
+// The address OeffneWebseite hands to the system: an address with a scheme as it is, any other
+// as a file under BasisPfad.
+QUrl WebAdresseAufloesen(const QString& adresse);
+// The sound file SpieleTon last handed to the player; empty when the last call stayed silent.
+QString LetzteTonDatei();
 void EntladeAlleFenster();
 template <typename T> void Tausche(T& a, T& b) { T t = a; a = b; b = t; }
 void ErmittleOrdner();

@@ -1,0 +1,190 @@
+#include "TestHilfe.h"
+#include "shared/Haupt.h"
+#include "shared/Routinen.h"
+#include "shared/basis/Kopfzeilen.h"
+
+#include <QDir>
+#include <QFile>
+#include <gtest/gtest.h>
+
+namespace {
+QString q(const QString& text) { return u'"' + text + u'"'; }
+const QString StartKopf = QLatin1String(Kopfzeile::StartIni);
+const QString MaxKopf = QLatin1String(Kopfzeile::MaxIni);
+
+QStringList startIni(const QString& sprache, const QString& ruecken, const QString& namen, const QString& fragen)
+{
+    return {q(StartKopf), q(QStringLiteral("[Sprache]")), q(sprache), q(QStringLiteral("[Rücken]")), ruecken,
+            q(QStringLiteral("[Namenliste]")), q(namen), q(QStringLiteral("[Starte m Fragefenster]")), fragen};
+}
+
+void setzeFremdeWerte()
+{
+    H().Sprache = QStringLiteral("F");
+    H().RueckenNummer = 9;
+    H().NamenDatei = QStringLiteral("skz_names3.dat");
+    H().StarteMitFragen = 1;
+    H().Gruppe = 7;
+}
+
+void erwarteVorgaben(const std::string& fall)
+{
+    EXPECT_EQ(H().Sprache, QStringLiteral("D")) << fall;
+    EXPECT_EQ(H().RueckenNummer, 1) << fall;
+    EXPECT_EQ(H().NamenDatei, QStringLiteral("skz_names1.dat")) << fall;
+    EXPECT_EQ(H().StarteMitFragen, 0) << fall;
+    EXPECT_EQ(H().Gruppe, 1) << fall;
+}
+}
+
+TEST(StartIni, WrittenAndReadBackUnchanged)
+{
+    Datenbaum baum;
+    QDir().mkpath(baum.datei(QStringLiteral("KZData")));
+    H().Sprache = QStringLiteral("NL");
+    H().RueckenNummer = 17;
+    H().NamenDatei = QStringLiteral("skz_names4.dat");
+    H().StarteMitFragen = 1;
+    SchreibeStartIni();
+
+    QFile datei(baum.datei(QStringLiteral("KZData/KZ_Start.ini")));
+    ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
+    EXPECT_EQ(datei.readAll(), Cp1252Zeilen(startIni(QStringLiteral("NL"), QStringLiteral("17"),
+                                                     QStringLiteral("skz_names4.dat"), QStringLiteral("1"))));
+
+    setzeFremdeWerte();
+    LeseStartIni();
+    EXPECT_EQ(H().Sprache, QStringLiteral("NL"));
+    EXPECT_EQ(H().RueckenNummer, 17);
+    EXPECT_EQ(H().NamenDatei, QStringLiteral("skz_names4.dat"));
+    EXPECT_EQ(H().StarteMitFragen, 1);
+    EXPECT_EQ(H().Gruppe, 1);
+}
+
+TEST(StartIni, EveryBadFileGivesAllFiveDefaults)
+{
+    struct Fall {
+        const char* name;
+        QByteArray inhalt;  // empty name of file: no file at all
+        bool fehlt;
+    };
+    QStringList andererKopf = startIni(QStringLiteral("E"), QStringLiteral("3"), QStringLiteral("skz_names2.dat"), QStringLiteral("1"));
+    andererKopf[0] = q(StartKopf.left(StartKopf.size() - 1) + u'2');
+    QStringList kleinerKopf = andererKopf;
+    kleinerKopf[0] = q(StartKopf.toLower());
+    const QStringList voll = startIni(QStringLiteral("E"), QStringLiteral("3"), QStringLiteral("skz_names2.dat"), QStringLiteral("1"));
+    QStringList keineZahl = voll;
+    keineZahl[4] = QStringLiteral("drei");
+    QStringList grosseZahl = voll;
+    grosseZahl[4] = QStringLiteral("40000");
+
+    const Fall faelle[] = {
+        {"missing file", {}, true},
+        {"empty file", QByteArray(), false},
+        {"other version", Cp1252Zeilen(andererKopf), false},
+        {"other case", Cp1252Zeilen(kleinerKopf), false},
+        {"ends after the language", Cp1252Zeilen(voll.mid(0, 3)), false},
+        {"ends after the names-list file", Cp1252Zeilen(voll.mid(0, 7)), false},
+        {"card back not a number", Cp1252Zeilen(keineZahl), false},
+        {"card back out of range", Cp1252Zeilen(grosseZahl), false},
+    };
+    for (const Fall& f : faelle) {
+        Datenbaum baum;
+        QFile::remove(baum.datei(QStringLiteral("KZData/KZ_Start.ini")));
+        if (!f.fehlt)
+            baum.schreibe(QStringLiteral("KZData/KZ_Start.ini"), f.inhalt);
+        setzeFremdeWerte();
+        LeseStartIni();
+        erwarteVorgaben(f.name);
+        // The file is not rewritten by the reader.
+        EXPECT_EQ(QFile::exists(baum.datei(QStringLiteral("KZData/KZ_Start.ini"))), !f.fehlt) << f.name;
+    }
+}
+
+TEST(StartIni, ValuesAreTakenAsTheyAreButOnlyNamesListFilesAsFileName)
+{
+    struct Fall {
+        QString sprache, ruecken, namen, fragen;
+        QString erwSprache;
+        int erwRuecken;
+        QString erwNamen;
+        int erwFragen;
+    };
+    const Fall faelle[] = {
+        {"X", "0", "skz_names6.dat", "5", "X", 0, "skz_names6.dat", 5},
+        {"d", "-4", "", "0", "d", -4, "", 0},
+        {"S", "200", "skz_names7.dat", "1", "S", 200, "", 1},
+        {"F", "2", "../../etc/passwd", "1", "F", 2, "", 1},
+        {"NL", "2", "C:\\skz_names1.dat", "1", "NL", 2, "", 1},
+        {"E", "2", "sub\\skz_names1.dat", "1", "E", 2, "", 1},
+    };
+    for (const Fall& f : faelle) {
+        Datenbaum baum;
+        baum.schreibe(QStringLiteral("KZData/KZ_Start.ini"), Cp1252Zeilen(startIni(f.sprache, f.ruecken, f.namen, f.fragen)));
+        setzeFremdeWerte();
+        LeseStartIni();
+        EXPECT_EQ(H().Sprache, f.erwSprache) << f.namen.toStdString();
+        EXPECT_EQ(H().RueckenNummer, f.erwRuecken) << f.namen.toStdString();
+        EXPECT_EQ(H().NamenDatei, f.erwNamen) << f.namen.toStdString();
+        EXPECT_EQ(H().StarteMitFragen, f.erwFragen) << f.namen.toStdString();
+        EXPECT_EQ(H().Gruppe, 1);
+    }
+}
+
+TEST(StartIni, SectionLinesAreNotCompared)
+{
+    Datenbaum baum;
+    baum.schreibe(QStringLiteral("KZData/KZ_Start.ini"),
+                  Cp1252Zeilen({q(StartKopf), q("a"), q("E"), QStringLiteral("7"), QStringLiteral("3"), q(""),
+                                q("skz_names5.dat"), QStringLiteral("x"), QStringLiteral("1")}));
+    setzeFremdeWerte();
+    LeseStartIni();
+    EXPECT_EQ(H().Sprache, QStringLiteral("E"));
+    EXPECT_EQ(H().RueckenNummer, 3);
+    EXPECT_EQ(H().NamenDatei, QStringLiteral("skz_names5.dat"));
+    EXPECT_EQ(H().StarteMitFragen, 1);
+}
+
+TEST(StartIni, WritingIntoAMissingFolderFailsAndIsRaised)
+{
+    Datenbaum baum;
+    H().DatenPfad = baum.basis() + QStringLiteral("gibtsnicht\\");
+    H().Sprache = QStringLiteral("D");
+    EXPECT_THROW(SchreibeStartIni(), LaufzeitFehler);
+}
+
+TEST(MaxIni, ReadsTheTwoCounts)
+{
+    Datenbaum baum;
+    baum.schreibe(QStringLiteral("KZData/KZ_Max.ini"),
+                  Cp1252Zeilen({q(MaxKopf), q("[Gruppen]"), QStringLiteral("14"), q("[Rücken]"), QStringLiteral("25")}));
+    LeseMaxIni();
+    EXPECT_EQ(H().AnzahlGruppen, 14);
+    EXPECT_EQ(H().RueckenMax, 25);
+}
+
+TEST(MaxIni, AnotherHeaderGivesOneAndOne)
+{
+    Datenbaum baum;
+    baum.schreibe(QStringLiteral("KZData/KZ_Max.ini"),
+                  Cp1252Zeilen({q(MaxKopf + u' '), q("[Gruppen]"), QStringLiteral("14"), q("[Rücken]"), QStringLiteral("25")}));
+    LeseMaxIni();
+    EXPECT_EQ(H().AnzahlGruppen, 1);
+    EXPECT_EQ(H().RueckenMax, 1);
+}
+
+TEST(MaxIni, AMissingOrShortFileIsRaised)
+{
+    const QList<QByteArray> inhalte{
+        QByteArray("<missing>"),
+        Cp1252Zeilen({q(MaxKopf), q("[Gruppen]"), QStringLiteral("14"), q("[Rücken]")}),
+        Cp1252Zeilen({q(MaxKopf), q("[Gruppen]"), QStringLiteral("viele"), q("[Rücken]"), QStringLiteral("3")}),
+    };
+    for (const QByteArray& inhalt : inhalte) {
+        Datenbaum baum;
+        QFile::remove(baum.datei(QStringLiteral("KZData/KZ_Max.ini")));
+        if (inhalt != "<missing>")
+            baum.schreibe(QStringLiteral("KZData/KZ_Max.ini"), inhalt);
+        EXPECT_THROW(LeseMaxIni(), LaufzeitFehler);
+    }
+}
