@@ -27,6 +27,29 @@ QString leseOrdnerName(SeqLeser& datei)
     return name;
 }
 
+// The arrays every group table fills (the format classes only the standard table has).
+void dimensioniereGruppen(Haupt& h, int anzahl)
+{
+    ReDim(h.KartenVorlage, anzahl);
+    ReDim(h.GruppenOrdner, anzahl);
+    ReDim(h.GruppenBilderzahl, anzahl);
+    ReDim(h.JokerVorlage, anzahl);
+    ReDim(h.GruppenJokerzahl, anzahl);
+}
+
+// The items a standard and a private record share: label, folder name, Jokers, pictures.
+void leseGruppe(SeqLeser& datei, Haupt& h, size_t i, const QString& kartenOrdner)
+{
+    datei.leseText();
+    h.KartenVorlage[i] = QStringLiteral("K0000");
+    const QString ordner = leseOrdnerName(datei);
+    h.KartenOrdner = kartenOrdner;
+    h.GruppenOrdner[i] = h.KartenOrdner + u'\\' + ordner + u'\\';
+    h.JokerVorlage[i] = QStringLiteral("J00");
+    h.GruppenJokerzahl[i] = pruefeAnzahl(datei.leseZahl(), MaxJoker, "Joker");
+    h.GruppenBilderzahl[i] = pruefeAnzahl(datei.leseZahl(), MaxBilder, "Bilder");
+}
+
 // BilderGesamt is a 16-bit integer like every count.
 int summeBilder(const Haupt& h)
 {
@@ -43,21 +66,10 @@ void leseStandardTabelle(Haupt& h)
     SeqLeser datei(h.BasisPfad + QStringLiteral("KZData\\KZ_KDaten.dat"));
     datei.leseText();
     const int anzahl = pruefeAnzahl(h.AnzahlGruppen, MaxGruppen, "Gruppen");
-    ReDim(h.KartenVorlage, anzahl);
-    ReDim(h.GruppenOrdner, anzahl);
-    ReDim(h.GruppenBilderzahl, anzahl);
-    ReDim(h.JokerVorlage, anzahl);
-    ReDim(h.GruppenJokerzahl, anzahl);
+    dimensioniereGruppen(h, anzahl);
     ReDim(h.GruppenFormat, anzahl);
     for (size_t i = 1; i <= static_cast<size_t>(anzahl); ++i) {
-        datei.leseText();
-        h.KartenVorlage[i] = QStringLiteral("K0000");
-        const QString ordner = leseOrdnerName(datei);
-        h.KartenOrdner = QStringLiteral("KZKarten");
-        h.GruppenOrdner[i] = h.KartenOrdner + u'\\' + ordner + u'\\';
-        h.JokerVorlage[i] = QStringLiteral("J00");
-        h.GruppenJokerzahl[i] = pruefeAnzahl(datei.leseZahl(), MaxJoker, "Joker");
-        h.GruppenBilderzahl[i] = pruefeAnzahl(datei.leseZahl(), MaxBilder, "Bilder");
+        leseGruppe(datei, h, i, QStringLiteral("KZKarten"));
         h.GruppenFormat[i] = datei.leseZahl();
     }
     h.BilderBasis = h.BasisPfad;
@@ -117,21 +129,9 @@ void LadePrivatGruppen()
 
     h.AnzahlGruppen = h.PrivatGruppenZahl;
     const int anzahl = h.AnzahlGruppen;
-    ReDim(h.KartenVorlage, anzahl);
-    ReDim(h.GruppenOrdner, anzahl);
-    ReDim(h.GruppenBilderzahl, anzahl);
-    ReDim(h.JokerVorlage, anzahl);
-    ReDim(h.GruppenJokerzahl, anzahl);
-    for (size_t i = 1; i <= static_cast<size_t>(anzahl); ++i) {
-        datei.leseText();
-        h.KartenVorlage[i] = QStringLiteral("K0000");
-        const QString ordner = leseOrdnerName(datei);
-        h.KartenOrdner = QStringLiteral("PRI");
-        h.GruppenOrdner[i] = h.KartenOrdner + u'\\' + ordner + u'\\';
-        h.JokerVorlage[i] = QStringLiteral("J00");
-        h.GruppenJokerzahl[i] = pruefeAnzahl(datei.leseZahl(), MaxJoker, "Joker");
-        h.GruppenBilderzahl[i] = pruefeAnzahl(datei.leseZahl(), MaxBilder, "Bilder");
-    }
+    dimensioniereGruppen(h, anzahl);
+    for (size_t i = 1; i <= static_cast<size_t>(anzahl); ++i)
+        leseGruppe(datei, h, i, QStringLiteral("PRI"));
     h.BilderBasis = h.BasisPfad;
     h.BilderGesamt = summeBilder(h);
 }
