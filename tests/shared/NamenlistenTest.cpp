@@ -1,0 +1,254 @@
+#include "TestHilfe.h"
+#include "shared/Haupt.h"
+#include "shared/Routinen.h"
+#include "shared/basis/Kopfzeilen.h"
+
+#include <QDir>
+#include <QFile>
+#include <gtest/gtest.h>
+
+namespace {
+QString q(const QString& text) { return u'"' + text + u'"'; }
+
+// A names-list file holding the first `plaetze` slots of names and flags.
+QByteArray namenDatei(const QStringList& namen, const QList<int>& flaggen)
+{
+    QStringList zeilen{q(QLatin1String(Kopfzeile::Namen))};
+    for (qsizetype k = 0; k < namen.size(); ++k) {
+        zeilen << q(namen[k]);
+        if (k < flaggen.size())
+            zeilen << QString::number(flaggen[k]);
+    }
+    return Cp1252Zeilen(zeilen);
+}
+
+QStringList achtzehnNamen()
+{
+    QStringList namen;
+    for (int k = 1; k <= 18; ++k)
+        namen << QStringLiteral("Name%1").arg(k);
+    return namen;
+}
+
+void erwarteEingebauteListe(const std::string& fall)
+{
+    const Haupt& h = H();
+    ASSERT_EQ(h.NamenListe.size(), 19u) << fall;
+    for (size_t k = 1; k <= 12; ++k) {
+        EXPECT_FALSE(h.NamenListe[k].trimmed().isEmpty()) << fall << " slot " << k;
+        EXPECT_FALSE(h.NamenListe[k].startsWith(QStringLiteral("Name"))) << fall << " slot " << k;
+    }
+    for (size_t k = 13; k <= 18; ++k) {
+        EXPECT_EQ(h.NamenListe[k], QStringLiteral(" ")) << fall << " slot " << k;
+        EXPECT_EQ(h.NamenAktiv[k], 0) << fall << " slot " << k;
+    }
+    EXPECT_EQ(h.NamenAktiv[1], 1) << fall;
+    EXPECT_EQ(h.NamenAktiv[2], 1) << fall;
+}
+
+// Records the information pages the player collection opens.
+struct InfoHaken {
+    QList<int> seiten;
+    FensterDienste alt = Dienste();
+    InfoHaken() { Dienste().zeigeInfoSeite = [this](int n) { seiten << n; }; }
+    ~InfoHaken() { Dienste() = alt; }
+};
+}
+
+TEST(NamenListe, SavedAndReadBackGivesTheSameSlots)
+{
+    Datenbaum baum;
+    QDir().mkpath(baum.datei(QStringLiteral("KZData")));
+    H().NamenDatei = QStringLiteral("skz_names3.dat");
+    H().NamenListe.assign(19, QString());
+    H().NamenAktiv.assign(19, 0);
+    const QStringList namen{QString::fromUtf8("Jürgen"), QString::fromUtf8("Zoë"), QString::fromUtf8("€uro"),
+                            QStringLiteral("Ann, Lee"), QString(), QStringLiteral(" "), QString::fromUtf8("Ærø ßüÖ")};
+    for (qsizetype k = 0; k < namen.size(); ++k)
+        H().NamenListe[static_cast<size_t>(k + 1)] = namen[k];
+    H().NamenListe[18] = QStringLiteral("Letzte");
+    H().NamenAktiv = {0, 1, 0, 1, 2, 1, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1};
+    const auto listeVorher = H().NamenListe;
+    const auto flaggenVorher = H().NamenAktiv;
+    ASSERT_TRUE(SpeichereNamenListe());
+
+    H().NamenListe.clear();
+    H().NamenAktiv.clear();
+    H().Punkte = {3, 4};
+    LadeNamenListe();
+    EXPECT_EQ(H().NamenListe, listeVorher);
+    EXPECT_EQ(H().NamenAktiv, flaggenVorher);  // the flag 2 stays 2
+    EXPECT_EQ(H().Punkte, std::vector<int>(19, 0));
+    EXPECT_EQ(H().JokerJeSpieler.size(), 19u);
+    EXPECT_EQ(H().BonusJeSpieler.size(), 19u);
+}
+
+TEST(NamenListe, ANameWithAQuoteIsStoredSoThatItReadsBackAsOneName)
+{
+    Datenbaum baum;
+    QDir().mkpath(baum.datei(QStringLiteral("KZData")));
+    H().NamenDatei = QStringLiteral("skz_names1.dat");
+    H().NamenListe.assign(19, QStringLiteral("x"));
+    H().NamenAktiv.assign(19, 1);
+    H().NamenListe[1] = QStringLiteral("Tom \"Tiger\", 7");
+    H().NamenListe[2] = QString::fromUtf8("Snow☃");
+    ASSERT_TRUE(SpeichereNamenListe());
+    LadeNamenListe();
+    EXPECT_EQ(H().NamenListe[1], QStringLiteral("Tom 'Tiger', 7"));
+    EXPECT_EQ(H().NamenListe[2], QStringLiteral("Snow?"));
+    EXPECT_EQ(H().NamenAktiv[2], 1);
+    EXPECT_EQ(H().NamenListe[3], QStringLiteral("x"));
+    EXPECT_EQ(H().NamenAktiv[18], 1);
+}
+
+TEST(NamenListe, NoFileGivesTheBuiltInListAndSavingCreatesTheFile)
+{
+    Datenbaum baum;
+    QDir().mkpath(baum.datei(QStringLiteral("KZData")));
+    H().NamenDatei = QStringLiteral("skz_names5.dat");
+    QFile::remove(baum.datei(QStringLiteral("KZData/skz_names5.dat")));
+    LadeNamenListe();
+    erwarteEingebauteListe("no file");
+    const auto eingebaut = H().NamenListe;
+    ASSERT_TRUE(SpeichereNamenListe());
+    EXPECT_TRUE(QFile::exists(baum.datei(QStringLiteral("KZData/skz_names5.dat"))));
+    H().NamenListe.clear();
+    LadeNamenListe();
+    EXPECT_EQ(H().NamenListe, eingebaut);
+}
+
+TEST(NamenListe, APartialReadIsOverlaidByTheBuiltInList)
+{
+    struct Fall {
+        const char* name;
+        int plaetze;        // slots whose name and flag are in the file
+        bool nameOhneFlag;  // one more name without its flag
+    };
+    const Fall faelle[] = {{"ends after slot 10", 10, false}, {"ends inside slot 11", 10, true}, {"header only", 0, false}};
+    for (const Fall& f : faelle) {
+        Datenbaum baum;
+        QStringList namen = achtzehnNamen().mid(0, f.plaetze + (f.nameOhneFlag ? 1 : 0));
+        QList<int> flaggen;
+        for (int k = 1; k <= f.plaetze; ++k)
+            flaggen << (k % 2 == 0 ? 1 : 0) + (k == 5 ? 2 : 0);
+        baum.schreibe(QStringLiteral("KZData/skz_names1.dat"), namenDatei(namen, flaggen));
+        H().NamenDatei = QStringLiteral("skz_names1.dat");
+        LadeNamenListe();
+        erwarteEingebauteListe(f.name);
+        for (int k = 3; k <= 12; ++k) {
+            const int erwartet = k <= f.plaetze ? flaggen[k - 1] : 0;
+            EXPECT_EQ(H().NamenAktiv[static_cast<size_t>(k)], erwartet) << f.name << " slot " << k;
+        }
+    }
+}
+
+TEST(NamenListe, OnlyTheSixListFilesAreRead)
+{
+    Datenbaum baum;
+    baum.schreibe(QStringLiteral("KZData/skz_names1.dat"), namenDatei(achtzehnNamen(), QList<int>(18, 1)));
+    baum.schreibe(QStringLiteral("KZData/andere.dat"), namenDatei(achtzehnNamen(), QList<int>(18, 1)));
+    for (const char* name : {"", "andere.dat", "../KZData/skz_names1.dat", "skz_names7.dat", "skz_names0.dat"}) {
+        H().NamenDatei = QLatin1String(name);
+        LadeNamenListe();
+        erwarteEingebauteListe(name);
+    }
+    H().NamenDatei = QStringLiteral("skz_names1.dat");
+    LadeNamenListe();
+    EXPECT_EQ(H().NamenListe[18], QStringLiteral("Name18"));
+}
+
+TEST(NamenListe, SavingWithoutAListFileNameWritesTheFirstList)
+{
+    for (const char* name : {"", "../../boese.dat", "skz_names9.dat"}) {
+        Datenbaum baum;
+        QDir().mkpath(baum.datei(QStringLiteral("KZData")));
+        H().NamenDatei = QLatin1String(name);
+        H().NamenListe.assign(19, QStringLiteral("A"));
+        H().NamenAktiv.assign(19, 0);
+        EXPECT_TRUE(SpeichereNamenListe()) << name;
+        EXPECT_EQ(H().NamenDatei, QStringLiteral("skz_names1.dat")) << name;
+        EXPECT_TRUE(QFile::exists(baum.datei(QStringLiteral("KZData/skz_names1.dat")))) << name;
+        EXPECT_EQ(QDir(baum.datei(QStringLiteral("KZData"))).entryList(QDir::Files).size(), 1) << name;
+    }
+}
+
+TEST(NamenListe, AFailedSaveIsReportedAndLeavesTheOldFile)
+{
+    Datenbaum baum;
+    const QByteArray alt = namenDatei(achtzehnNamen(), QList<int>(18, 0));
+    baum.schreibe(QStringLiteral("KZData/skz_names2.dat"), alt);
+    H().NamenDatei = QStringLiteral("skz_names2.dat");
+
+    // Slots that were never dimensioned cannot be written.
+    H().NamenListe.clear();
+    H().NamenAktiv.clear();
+    EXPECT_FALSE(SpeichereNamenListe());
+
+    // A folder that does not exist.
+    H().NamenListe.assign(19, QStringLiteral("Neu"));
+    H().NamenAktiv.assign(19, 1);
+    const QString daten = H().DatenPfad;
+    H().DatenPfad = baum.basis() + QStringLiteral("fehlt\\");
+    EXPECT_FALSE(SpeichereNamenListe());
+    H().DatenPfad = daten;
+
+    QFile f(baum.datei(QStringLiteral("KZData/skz_names2.dat")));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), alt);
+}
+
+TEST(Mitspieler, TheMarkedSlotsBecomeThePlayersInListOrder)
+{
+    struct Fall {
+        const char* name;
+        QList<int> aktiv;  // slots 1..18 with flag 1; every other slot has flag 0
+        QList<int> andereFlaggen;  // slots with flag 2 or -1
+        int erwZahl;
+        QList<int> erwInfo;
+    };
+    QList<int> alle;
+    for (int k = 1; k <= 18; ++k)
+        alle << k;
+    const Fall faelle[] = {
+        {"none", {}, {}, 0, {7}},
+        {"none, only other flags", {}, {3, 4}, 0, {7}},
+        {"one", {9}, {2}, 1, {8}},
+        {"two", {4, 17}, {}, 2, {}},
+        {"eighteen", alle, {}, 18, {}},
+    };
+    for (const Fall& f : faelle) {
+        H() = Haupt{};
+        ReDim(H().NamenListe, 18);
+        ReDim(H().NamenAktiv, 18);
+        for (int k = 1; k <= 18; ++k)
+            H().NamenListe[static_cast<size_t>(k)] = QStringLiteral("S%1").arg(k);
+        H().NamenListe[4].clear();  // an active slot with an empty name still plays
+        for (int k : f.aktiv)
+            H().NamenAktiv[static_cast<size_t>(k)] = 1;
+        for (int k : f.andereFlaggen)
+            H().NamenAktiv[static_cast<size_t>(k)] = k == 3 ? -1 : 2;
+        H().Punkte = {0, 25, 10};
+        H().SpielerName = {QStringLiteral("alt")};
+
+        InfoHaken haken;
+        ZaehleMitspieler();
+        EXPECT_EQ(H().SpielerZahl, f.erwZahl) << f.name;
+        EXPECT_EQ(haken.seiten, f.erwInfo) << f.name;
+        EXPECT_EQ(H().Punkte, std::vector<int>(19, 0)) << f.name;
+        ASSERT_EQ(H().SpielerName.size(), 19u) << f.name;
+        for (qsizetype n = 0; n < f.aktiv.size(); ++n) {
+            const int slot = f.aktiv[n];
+            EXPECT_EQ(H().SpielerName[static_cast<size_t>(n + 1)], slot == 4 ? QString() : QStringLiteral("S%1").arg(slot))
+                << f.name << " player " << n + 1;
+        }
+    }
+}
+
+TEST(Mitspieler, ListsThatWereNeverReadGiveNoPlayers)
+{
+    H() = Haupt{};
+    InfoHaken haken;
+    ZaehleMitspieler();
+    EXPECT_EQ(H().SpielerZahl, 0);
+    EXPECT_EQ(haken.seiten, QList<int>{7});
+}
