@@ -79,7 +79,8 @@ void DialogFenster::paintEvent(QPaintEvent* ereignis)
     if (!m_dickerRand)
         return;
     QPainter maler(this);
-    const QRect r = rect().adjusted(0, 0, -1, -1);
+    // QRect's corners are the outermost pixels themselves.
+    const QRect r = rect();
     maler.setPen(QColor(128, 128, 128));
     maler.drawLine(r.topLeft(), r.topRight());
     maler.drawLine(r.topLeft(), r.bottomLeft());

@@ -1,0 +1,231 @@
+#include "TestHilfe.h"
+#include "shared/DialogFenster.h"
+#include "shared/Haupt.h"
+#include "shared/Mauszeiger.h"
+#include "shared/Routinen.h"
+
+#include <QApplication>
+#include <QDataStream>
+#include <QDir>
+#include <QFrame>
+#include <QImage>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QSoundEffect>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+// A short, valid waveform file: 0.1 s of a square wave, 8 kHz mono 16 bit.
+QByteArray kleineWelle()
+{
+    QByteArray pcm;
+    for (int i = 0; i < 800; ++i) {
+        const qint16 wert = (i % 20 < 10) ? 6000 : -6000;
+        pcm.append(static_cast<char>(wert & 0xff));
+        pcm.append(static_cast<char>((wert >> 8) & 0xff));
+    }
+    QByteArray datei;
+    QDataStream s(&datei, QIODevice::WriteOnly);
+    s.setByteOrder(QDataStream::LittleEndian);
+    s.writeRawData("RIFF", 4);
+    s << quint32(36 + pcm.size());
+    s.writeRawData("WAVEfmt ", 8);
+    s << quint32(16) << quint16(1) << quint16(1) << quint32(8000) << quint32(16000) << quint16(2) << quint16(16);
+    s.writeRawData("data", 4);
+    s << quint32(pcm.size());
+    s.writeRawData(pcm.constData(), pcm.size());
+    return datei;
+}
+}
+
+TEST(BildeNummernName, TheNumberOverwritesTheTailOfTheTemplate)
+{
+    struct Fall {
+        const char* vorlage;
+        int nummer;
+        const char* ergebnis;
+    };
+    const Fall faelle[] = {
+        {"K0000", 0, "K0000"},
+        {"K0000", 12, "K0012"},
+        {"K0000", 9999, "K9999"},
+        {"J00", 5, "J05"},
+        {"R0000", 7, "R0007"},
+        {"J00", 100, "100"},
+        {"K0000", -5, "K00-5"},
+        {"C:\\Spiel\\KZKarten\\Tiere\\K0000", 3, "C:\\Spiel\\KZKarten\\Tiere\\K0003"},
+        {"/tmp/a/R0000", 42, "/tmp/a/R0042"},
+        // Longer than the template: the number alone, and the program goes on.
+        {"J00", 1000, "1000"},
+        {"", 4, "4"},
+    };
+    for (const Fall& f : faelle) {
+        const QString vorlage = QLatin1String(f.vorlage);
+        BildeNummernName(vorlage, f.nummer);
+        EXPECT_EQ(H().Dateiname, QLatin1String(f.ergebnis)) << f.vorlage << " " << f.nummer;
+        EXPECT_EQ(vorlage, QLatin1String(f.vorlage));
+    }
+}
+
+TEST(SpieleTon, PlaysTheFileOfTheNameUnlessMuted)
+{
+    Datenbaum baum;
+    baum.schreibe(QStringLiteral("KZData/Ton/Ding.wst"), kleineWelle());
+    struct Fall {
+        int tonAus;
+        const char* name;
+        bool spielt;
+    };
+    const Fall faelle[] = {
+        {0, "Ding", true}, {1, "Ding", true}, {0, "ding", true}, {-1, "Ding", false}, {0, "Gibtsnicht", false},
+        {0, "", false},
+    };
+    for (const Fall& f : faelle) {
+        H().TonAus = f.tonAus;
+        SpieleTon(QLatin1String(f.name));
+        if (f.spielt)
+            EXPECT_TRUE(LetzteTonDatei().endsWith(QStringLiteral("KZData/Ton/Ding.wst"))) << f.name << " " << f.tonAus;
+        else
+            EXPECT_TRUE(LetzteTonDatei().isEmpty()) << f.name << " " << f.tonAus;
+    }
+    // A sound started while another plays replaces it; neither call waits nor fails.
+    H().TonAus = 0;
+    SpieleTon(QStringLiteral("Ding"));
+    SpieleTon(QStringLiteral("Ding"));
+    QApplication::processEvents();
+}
+
+TEST(SpieleTon, TheSoundEffectReadsAWaveFileWithTheWstExtension)
+{
+    Datenbaum baum;
+    baum.schreibe(QStringLiteral("KZData/Ton/Applaus.wst"), kleineWelle());
+    QSoundEffect effekt;
+    QSignalSpy spion(&effekt, &QSoundEffect::statusChanged);
+    effekt.setSource(QUrl::fromLocalFile(baum.datei(QStringLiteral("KZData/Ton/Applaus.wst"))));
+    for (int i = 0; i < 50 && effekt.status() != QSoundEffect::Ready && effekt.status() != QSoundEffect::Error; ++i)
+        spion.wait(100);
+    EXPECT_EQ(effekt.status(), QSoundEffect::Ready);
+}
+
+TEST(ZentriereFenster, PlacesTheWindowByMode)
+{
+    QWidget fenster(nullptr, Qt::FramelessWindowHint);
+    fenster.resize(400, 300);
+    fenster.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenster));
+    const QRect f = fenster.screen()->availableGeometry();
+    struct Fall {
+        int modus;
+        QPoint ort;
+    };
+    const Fall faelle[] = {
+        {0, {f.x(), f.y() + (f.height() - 300) / 2}},
+        {1, {f.x() + f.width() - 400, f.y() + (f.height() - 300) / 2}},
+        {2, {f.x() + (f.width() - 400) / 2, f.y()}},
+        {3, {f.x() + (f.width() - 400) / 2, f.y() + f.height() - 300}},
+        {4, {f.x() + (f.width() - 400) / 2, f.y() + (f.height() - 300) / 2}},
+    };
+    for (const Fall& fall : faelle) {
+        fenster.move(13, 17);
+        ZentriereFenster(&fenster, fall.modus);
+        EXPECT_EQ(fenster.frameGeometry().topLeft(), fall.ort) << "mode " << fall.modus;
+        EXPECT_EQ(fenster.size(), QSize(400, 300)) << "mode " << fall.modus;
+    }
+    for (int modus : {5, -1, 99}) {
+        fenster.move(13, 17);
+        ZentriereFenster(&fenster, modus);
+        EXPECT_EQ(fenster.pos(), QPoint(13, 17)) << "mode " << modus;
+    }
+    ZentriereFenster(nullptr, 4);
+}
+
+TEST(SetzeDickenRand, GivesEachKindOfWindowItsSunkenEdge)
+{
+    DialogFenster dialog(nullptr, 3000, 2000);
+    const QColor vorher = dialog.grab().toImage().pixelColor(0, 0);
+    SetzeDickenRand(&dialog);
+    const QImage nachher = dialog.grab().toImage();
+    EXPECT_NE(nachher.pixelColor(0, 0), vorher);
+    EXPECT_EQ(nachher.pixelColor(0, 0), QColor(128, 128, 128));  // dark on top and left
+    EXPECT_EQ(nachher.pixelColor(nachher.width() - 1, nachher.height() - 1), QColor(Qt::white));
+    EXPECT_EQ(nachher.pixelColor(nachher.width() / 2, nachher.height() - 1), QColor(Qt::white));
+    EXPECT_EQ(nachher.pixelColor(nachher.width() - 1, nachher.height() / 2), QColor(Qt::white));
+    EXPECT_EQ(nachher.pixelColor(1, nachher.height() / 2), QColor(64, 64, 64));
+
+    QFrame rahmen;
+    SetzeDickenRand(&rahmen);
+    EXPECT_EQ(rahmen.frameShadow(), QFrame::Sunken);
+    EXPECT_NE(rahmen.frameShape(), QFrame::NoFrame);
+
+    QWidget anderes;
+    SetzeDickenRand(&anderes);
+    EXPECT_TRUE(anderes.property("dickerRand").toBool());
+    SetzeDickenRand(nullptr);
+}
+
+TEST(OeffneWebseite, LocalAddressesAreFilesOfTheTreeAndThePointerIsRestored)
+{
+    Datenbaum baum;
+    baum.schreibe(QStringLiteral("KZData/Web/Index.html"), "<html></html>");
+    struct Fall {
+        const char* adresse;
+        QUrl erwartet;
+    };
+    const Fall faelle[] = {
+        {"KZData/Web/index.html", QUrl::fromLocalFile(baum.datei(QStringLiteral("KZData/Web/Index.html")))},
+        {"KZData\\Web\\index.html", QUrl::fromLocalFile(baum.datei(QStringLiteral("KZData/Web/Index.html")))},
+        {"KZData/Web/fehlt.html", QUrl::fromLocalFile(baum.datei(QStringLiteral("KZData/Web/fehlt.html")))},
+        {"https://example.org/kazumbo", QUrl(QStringLiteral("https://example.org/kazumbo"))},
+        {"mailto:a@example.org", QUrl(QStringLiteral("mailto:a@example.org"))},
+    };
+    for (const Fall& f : faelle)
+        EXPECT_EQ(WebAdresseAufloesen(QLatin1String(f.adresse)), f.erwartet) << f.adresse;
+
+    Mauszeiger(0);
+    OeffneWebseite(QStringLiteral("KZData/Web/index.html"));
+    EXPECT_EQ(AktuellerMauszeiger(), 0);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+TEST(EntladeAlleFenster, ClosesEveryWindowAlsoAModalOne)
+{
+    QWidget haupt;
+    haupt.show();
+    DialogFenster nebenbei(nullptr, 1500, 1500);
+    nebenbei.show();
+    DialogFenster modal(nullptr, 1500, 1500);
+    bool warSichtbar = false;
+    BeantworteModal([&](QWidget*) {
+        warSichtbar = haupt.isVisible() && nebenbei.isVisible();
+        EntladeAlleFenster();
+    });
+    modal.zeige();  // returns only because every window was unloaded
+    EXPECT_TRUE(warSichtbar);
+    EXPECT_FALSE(haupt.isVisible());
+    EXPECT_FALSE(nebenbei.isVisible());
+    EXPECT_FALSE(modal.isVisible());
+}
+
+TEST(Ordner, StartFolderAndTheFoldersBuiltFromIt)
+{
+    const QString alt = QDir::currentPath();
+    QDir::setCurrent(QStringLiteral("/"));
+    ErmittleOrdner();
+    EXPECT_EQ(H().StartOrdner, QStringLiteral("/"));
+    SetzePfade(H().StartOrdner);
+    EXPECT_EQ(H().BasisPfad, QStringLiteral("/"));
+
+    Datenbaum baum;
+    ErmittleOrdner();
+    EXPECT_EQ(QDir(H().StartOrdner).canonicalPath(), QDir(baum.basis()).canonicalPath());
+    EXPECT_FALSE(H().StartOrdner.endsWith(u'/'));
+    SetzePfade(H().StartOrdner);
+    EXPECT_EQ(H().BasisPfad, H().StartOrdner + u'/');
+    EXPECT_EQ(H().DatenPfad, H().BasisPfad + QStringLiteral("KZData\\"));
+    EXPECT_EQ(H().GraPfad, H().BasisPfad + QStringLiteral("KZData\\Gra\\"));
+    EXPECT_EQ(H().TonPfad, H().BasisPfad + QStringLiteral("KZData\\Ton\\"));
+    EXPECT_EQ(H().RueckenPfadR2, H().BasisPfad + QStringLiteral("KZData\\XRr2\\"));
+    EXPECT_EQ(H().RueckenPfad, H().RueckenPfadN);
+    QDir::setCurrent(alt);
+}
