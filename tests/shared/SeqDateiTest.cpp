@@ -2,6 +2,7 @@
 #include "shared/basis/SeqDatei.h"
 #include "TestHilfe.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -84,4 +85,54 @@ TEST(SeqDatei, AFailedWriteLeavesTheOldFileWhole)
     SeqLeser l(pfad);
     EXPECT_EQ(l.leseText(), QStringLiteral("alt"));
     EXPECT_THROW(SeqSchreiber(ordner.filePath(QStringLiteral("fehlt/x.dat"))), LaufzeitFehler);
+}
+
+TEST(SeqDatei, EveryKindOfLineEndReadsAlike)
+{
+    const QByteArray faelle[] = {
+        QByteArray("\"K\xf6pfe\"\r\n-3\r\n\"\"\r\n"),
+        QByteArray("\"K\xf6pfe\"\n-3\n\"\"\n"),
+        QByteArray("\"K\xf6pfe\"\r-3\r\"\"\r"),
+        QByteArray("\"K\xf6pfe\",-3,\"\""),
+    };
+    for (const QByteArray& bytes : faelle) {
+        auto l = SeqLeser::ausBytes(bytes);
+        EXPECT_EQ(l.leseText(), QString::fromUtf8("Köpfe")) << bytes.toStdString();
+        EXPECT_EQ(l.leseZahl(), -3) << bytes.toStdString();
+        EXPECT_EQ(l.leseText(), QString()) << bytes.toStdString();
+        EXPECT_TRUE(l.amEnde()) << bytes.toStdString();
+        EXPECT_THROW(l.leseText(), LaufzeitFehler) << bytes.toStdString();
+    }
+}
+
+TEST(SeqDatei, EmptyUnquotedItemsAndQuotedNumbers)
+{
+    auto l = SeqLeser::ausBytes("1,,\"7\",\r\n\"open to the end\r\nx");
+    EXPECT_EQ(l.leseZahl(), 1);
+    EXPECT_EQ(l.leseZahl(), 0);
+    EXPECT_EQ(l.leseZahl(), 7);
+    EXPECT_EQ(l.leseText(), QString());
+    EXPECT_EQ(l.leseText(), QStringLiteral("open to the end\r\nx"));
+    EXPECT_THROW(l.leseText(), LaufzeitFehler);
+}
+
+TEST(SeqDatei, FilesAreFoundWithoutRegardToLetterCase)
+{
+    QTemporaryDir ordner;
+    const QString echt = ordner.filePath(QStringLiteral("KZ_Start.ini"));
+    {
+        SeqSchreiber s(echt);
+        s.schreibeText(QStringLiteral("eins"));
+        s.schliesse();
+    }
+    EXPECT_EQ(SeqLeser(ordner.filePath(QStringLiteral("kz_start.INI"))).leseText(), QStringLiteral("eins"));
+    {
+        // Writing under another case replaces the file that is there, it does not add a second.
+        SeqSchreiber s(ordner.filePath(QStringLiteral("KZ_START.ini")));
+        s.schreibeText(QStringLiteral("zwei"));
+        s.schliesse();
+    }
+    EXPECT_EQ(QDir(ordner.path()).entryList(QDir::Files), QStringList{QStringLiteral("KZ_Start.ini")});
+    EXPECT_EQ(SeqLeser(echt).leseText(), QStringLiteral("zwei"));
+    EXPECT_THROW(SeqLeser(ordner.filePath(QStringLiteral("fehlt.dat"))), LaufzeitFehler);
 }

@@ -1,0 +1,213 @@
+#include "TestHilfe.h"
+#include "shared/BildLabel.h"
+#include "shared/BildTaste.h"
+#include "shared/DialogFenster.h"
+#include "shared/Haupt.h"
+#include "shared/Mauszeiger.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QSignalSpy>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+void schreibeBild(const Datenbaum& baum, const QString& relativ, QSize groesse, const char* format, QColor farbe)
+{
+    QImage bild(groesse, QImage::Format_RGB32);
+    bild.fill(farbe);
+    baum.schreibe(relativ, QByteArray());
+    ASSERT_TRUE(bild.save(baum.datei(relativ), format)) << relativ.toStdString();
+}
+
+class ProbeDialog : public DialogFenster {
+public:
+    ProbeDialog() : DialogFenster(nullptr, 4500, 3000) {}
+    int flucht = 0;
+    bool schliesseBeiFlucht = false;
+
+protected:
+    void fluchtAktion() override
+    {
+        ++flucht;
+        if (schliesseBeiFlucht)
+            entlade();
+    }
+};
+}
+
+TEST(BildLabel, LoadsPicturesCaseBlindAndStaysEmptyOnAMissingOrBadFile)
+{
+    Datenbaum baum;
+    schreibeBild(baum, QStringLiteral("KZData/Gra/Rot.JPG"), {60, 40}, "JPG", Qt::red);
+    baum.schreibe(QStringLiteral("KZData/Gra/kaputt.jpg"), "kein Bild");
+    BildLabel bild;
+    bild.resize(30, 30);
+    EXPECT_TRUE(bild.ladeBild(H().GraPfad + QStringLiteral("rot.jpg")));
+    EXPECT_EQ(bild.bild().size(), QSize(60, 40));
+    EXPECT_EQ(bild.size(), QSize(30, 30));  // stretched into the control
+    bild.setzeStrecken(false);
+    EXPECT_EQ(bild.size(), QSize(60, 40));  // takes the picture's size
+
+    for (const char* datei : {"fehlt.jpg", "kaputt.jpg"}) {
+        EXPECT_FALSE(bild.ladeBild(H().GraPfad + QLatin1String(datei))) << datei;
+        EXPECT_TRUE(bild.bild().isNull()) << datei;
+        EXPECT_TRUE(bild.bildDatei().isEmpty()) << datei;
+    }
+}
+
+TEST(BildLabel, CursorFromAnIconFileOrUnchanged)
+{
+    Datenbaum baum;
+    schreibeBild(baum, QStringLiteral("KZData/Gra/Hand.ico"), {32, 32}, "ICO", Qt::yellow);
+    BildLabel bild;
+    bild.setCursor(Qt::CrossCursor);
+    EXPECT_FALSE(bild.ladeCursor(H().GraPfad + QStringLiteral("fehlt.ico")));
+    EXPECT_EQ(bild.cursor().shape(), Qt::CrossCursor);
+    EXPECT_TRUE(bild.ladeCursor(H().GraPfad + QStringLiteral("HAND.ico")));
+    EXPECT_EQ(bild.cursor().shape(), Qt::BitmapCursor);
+    EXPECT_EQ(bild.cursorDatei(), H().GraPfad + QStringLiteral("HAND.ico"));
+}
+
+TEST(BildLabel, MouseEvents)
+{
+    BildLabel bild;
+    bild.resize(50, 50);
+    bild.show();
+    QSignalSpy klick(&bild, &BildLabel::Click), doppel(&bild, &BildLabel::DblClick), runter(&bild, &BildLabel::MouseDown),
+        hoch(&bild, &BildLabel::MouseUp), bewegt(&bild, &BildLabel::MouseMove);
+
+    QTest::mouseClick(&bild, Qt::LeftButton, {}, QPoint(10, 10));
+    EXPECT_EQ(klick.count(), 1);
+    EXPECT_EQ(runter.count(), 1);
+    EXPECT_EQ(hoch.count(), 1);
+    EXPECT_EQ(runter.at(0).at(0).value<Qt::MouseButton>(), Qt::LeftButton);
+
+    // Released outside the control: no click.
+    QTest::mousePress(&bild, Qt::LeftButton, {}, QPoint(10, 10));
+    QTest::mouseRelease(&bild, Qt::LeftButton, {}, QPoint(80, 80));
+    EXPECT_EQ(klick.count(), 1);
+    EXPECT_EQ(hoch.count(), 2);
+
+    // The right button presses and releases but does not click.
+    QTest::mouseClick(&bild, Qt::RightButton, {}, QPoint(10, 10));
+    EXPECT_EQ(klick.count(), 1);
+    EXPECT_EQ(runter.count(), 3);
+
+    QTest::mouseDClick(&bild, Qt::LeftButton, {}, QPoint(10, 10));
+    EXPECT_EQ(doppel.count(), 1);
+
+    QTest::mouseMove(&bild, QPoint(20, 20));
+    QTest::mouseMove(&bild, QPoint(25, 25));
+    EXPECT_GE(bewegt.count(), 1);
+}
+
+TEST(BildTaste, PressedAndNormalPicturesWithTheTwoHands)
+{
+    Datenbaum baum;
+    schreibeBild(baum, QStringLiteral("KZData/Gra/OKg.jpg"), {50, 50}, "JPG", Qt::darkGreen);
+    schreibeBild(baum, QStringLiteral("KZData/Gra/OKn.jpg"), {50, 50}, "JPG", Qt::green);
+    schreibeBild(baum, QStringLiteral("KZData/Gra/X_Greifhand_re3.ico"), {32, 32}, "ICO", Qt::blue);
+    // The program names this one with another case than the file has.
+    schreibeBild(baum, QStringLiteral("KZData/Gra/X_GreifHand_re2.ico"), {32, 32}, "ICO", Qt::cyan);
+
+    BildTaste taste(nullptr, QStringLiteral("OKg.jpg"), QStringLiteral("OKn.jpg"));
+    EXPECT_EQ(taste.size(), QSize(50, 50));
+    taste.show();
+    QTest::mousePress(&taste, Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(taste.bildDatei(), H().GraPfad + QStringLiteral("OKg.jpg"));
+    EXPECT_EQ(taste.cursorDatei(), H().GraPfad + QStringLiteral("X_Greifhand_re3.ico"));
+    QTest::mouseMove(&taste, QPoint(9, 9));
+    EXPECT_EQ(taste.cursorDatei(), H().GraPfad + QStringLiteral("X_Greifhand_re2.ico"));
+    QTest::mouseRelease(&taste, Qt::LeftButton, {}, QPoint(9, 9));
+    EXPECT_EQ(taste.bildDatei(), H().GraPfad + QStringLiteral("OKn.jpg"));
+    EXPECT_EQ(taste.cursorDatei(), H().GraPfad + QStringLiteral("X_Greifhand_re2.ico"));
+}
+
+TEST(BildTaste, MissingFilesNoOwnPointerAndNoAutomatik)
+{
+    Datenbaum baum;
+    schreibeBild(baum, QStringLiteral("KZData/Gra/X_Greifhand_re3.ico"), {32, 32}, "ICO", Qt::blue);
+
+    BildTaste fehlend(nullptr, QStringLiteral("fehlt_g.jpg"), QStringLiteral("fehlt_n.jpg"));
+    fehlend.show();
+    QTest::mouseClick(&fehlend, Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_TRUE(fehlend.bild().isNull());  // nothing to show, and the program goes on
+
+    // A button without a pointer of its own shows its window's pointer throughout.
+    QWidget fenster;
+    fenster.setCursor(Qt::CrossCursor);
+    BildTaste ohneZeiger(&fenster, QString(), QString());
+    ohneZeiger.setzeEigenerCursor(false);
+    fenster.show();
+    QTest::mousePress(&ohneZeiger, Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_TRUE(ohneZeiger.cursorDatei().isEmpty());
+    EXPECT_FALSE(ohneZeiger.testAttribute(Qt::WA_SetCursor));
+    EXPECT_EQ(ohneZeiger.cursor().shape(), Qt::CrossCursor);
+
+    BildTaste still(nullptr, QStringLiteral("fehlt_g.jpg"), QString());
+    still.setzeAutomatik(false);
+    still.show();
+    QTest::mousePress(&still, Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_TRUE(still.cursorDatei().isEmpty());
+}
+
+TEST(DialogFenster, AFramelessFixedModalWindowSizedInTwips)
+{
+    ProbeDialog d;
+    EXPECT_EQ(d.size(), QSize(300, 200));
+    EXPECT_EQ(d.minimumSize(), d.maximumSize());
+    EXPECT_TRUE(d.windowFlags().testFlag(Qt::FramelessWindowHint));
+    EXPECT_TRUE(d.isModal());
+
+    d.schliesseBeiFlucht = true;
+    bool modal = false;
+    BeantworteModal([&](QWidget* w) {
+        modal = w == &d;
+        static_cast<DialogFenster*>(w)->entlade();
+    });
+    d.zeige();
+    EXPECT_TRUE(modal);
+    EXPECT_FALSE(d.isVisible());
+}
+
+TEST(DialogFenster, EscapeAndACloseFromOutsideActAsTheExitButton)
+{
+    ProbeDialog d;
+    int sichtbarNachFlucht = 0;
+    BeantworteModal([&](QWidget* w) {
+        QTest::keyClick(w, Qt::Key_Escape);
+        w->close();
+        if (w->isVisible())
+            ++sichtbarNachFlucht;
+        static_cast<DialogFenster*>(w)->entlade();
+    });
+    d.zeige();
+    EXPECT_EQ(d.flucht, 2);
+    EXPECT_EQ(sichtbarNachFlucht, 1);
+
+    // The base exit unloads the window and leaves the default pointer.
+    DialogFenster standard(nullptr, 1500, 1500);
+    BeantworteModal([](QWidget* w) { QTest::keyClick(w, Qt::Key_Escape); });
+    Mauszeiger(11);
+    standard.zeige();
+    EXPECT_FALSE(standard.isVisible());
+    EXPECT_EQ(AktuellerMauszeiger(), 0);
+}
+
+TEST(DialogFenster, LanguageSuffixAndHeaderPicture)
+{
+    const std::pair<const char*, const char*> faelle[] = {
+        {"D", "_de"}, {"E", "_en"}, {"S", "_es"}, {"F", "_fr"}, {"NL", "_nl"}, {"nl", ""}, {"X", ""}, {"", ""}};
+    for (const auto& [sprache, suffix] : faelle)
+        EXPECT_EQ(DialogFenster::sprachSuffix(QLatin1String(sprache)), QLatin1String(suffix)) << sprache;
+
+    Datenbaum baum;
+    schreibeBild(baum, QStringLiteral("KZData/Gra/Y_Hilfe_fr.jpg"), {200, 40}, "JPG", Qt::magenta);
+    BildLabel kopf;
+    EXPECT_TRUE(DialogFenster::ladeKopf(&kopf, QStringLiteral("Hilfe"), QStringLiteral("F")));
+    EXPECT_EQ(kopf.bildDatei(), H().GraPfad + QStringLiteral("Y_Hilfe_fr.jpg"));
+    EXPECT_FALSE(DialogFenster::ladeKopf(&kopf, QStringLiteral("Hilfe"), QStringLiteral("X")));
+    EXPECT_FALSE(DialogFenster::ladeKopf(&kopf, QStringLiteral("Hilfe"), QStringLiteral("D")));  // no file
+    EXPECT_TRUE(kopf.bild().isNull());
+}
