@@ -1,0 +1,282 @@
+#include "A3_Kartenzahl.h"
+
+#include "DeckHilfen.h"
+#include "DeckSteuerelemente.h"
+#include "shared/BildLabel.h"
+#include "shared/BildTaste.h"
+#include "shared/DesignBilder.h"
+#include "shared/Haupt.h"
+#include "shared/Mauszeiger.h"
+#include "shared/Routinen.h"
+#include "shared/Twips.h"
+
+#include <QEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+
+#if __has_include("info/Info09.h")
+#include "info/Info09.h"
+#define A3_HAT_INFO09 1
+#endif
+
+namespace {
+
+constexpr int Knopfbreite = 1695, Knopfhoehe = 465;
+constexpr int Lampenbreite = 540, Lampenhoehe = 495;
+
+const Deck::FuenfTexte KopfBild{"Y_Kartenzahl_de.jpg", "Y_Kartenzahl_en.jpg", "Y_Kartenzahl_es.jpg",
+                                "Y_Kartenzahl_fr.jpg", "Y_Kartenzahl_nl.jpg"};
+const Deck::FuenfTexte VerlassenTipp{" Verlassen ", " Exit ", " Abandonar ", " Quitter ", " Exit "};
+const Deck::FuenfTexte HilfeTipp{" Hilfe ", " Help ", " Ayuda ", " Aide ", " Help-pagina "};
+// The Dutch tool tip is the German one, unlike the Dutch caption beside the button.
+const Deck::FuenfTexte OKTipp{" Auswahl annehmen ", " Accept choice ", " Elegir ", " Choisir ",
+                              " Auswahl annehmen "};
+const Deck::FuenfTexte KartenUeberschrift{"Karten", "Cards", "Naipes", "Cartes", "Speelkaart"};
+const Deck::FuenfTexte AnnehmenText{"Auswahl annehmen", "Accept choice", "Elegir", "Choisir", "Kiezen"};
+const Deck::FuenfTexte HinweisText{
+    "Bitte beachten: Die großen Kartenmengen kann man nur bei großem Monitor wählen.",
+    "Mind: Start with smaller numbers to check what your monitor can cope with.",
+    "Tenga en cuenta: las grandes cantidades de tarjetas (Naipes) solo se pueden seleccionar con un "
+    "monitor grande.",
+    "Veuillez noter: Les grandes quantités de cartes ne peuvent être sélectionnées qu'avec un grand "
+    "moniteur.",
+    "Let op: de grote hoeveelheden kaarten kunnen alleen worden geselecteerd met een groot scherm."};
+const Deck::FuenfTexte BildkartenPrefix{"Karten: ", "Cards: ", "Naipes: ", "Cartes: ", "Kaarten: "};
+const Deck::FuenfTexte BildkartenMitte{"   Paare: ", "   Pairs: ", "   Parejas: ", "   2 même: ",
+                                       "   2 hetzelfde: "};
+
+// A number as the picture-card line writes it: one leading blank, no decimal point when whole.
+QString MitVorzeichenplatz(double zahl)
+{
+    return QStringLiteral(" ") + QString::number(zahl, 'g', 15);
+}
+
+}
+
+const std::array<A3_Kartenzahl::DeckKnopf, A3_Kartenzahl::AnzahlKnoepfe>& A3_Kartenzahl::Knoepfe()
+{
+    static const std::array<DeckKnopf, AnzahlKnoepfe> knoepfe{{
+        {" 10:0:0", 0},   {" 14:0:0", 1},   {" 15:1:0", 13},  {" 15:1:2", 34},  {" 15:0:1", 35},
+        {"18:0:0", 2},    {"18:1:1", 36},   {"20:2:0", 14},   {"32:0:0", 3},    {"32:2:0", 15},
+        {"32:1:1", 37},   {"40:0:0", 4},    {"40:2:0", 16},   {"40:1:3", 38},   {" 40:2:4", 39},
+        {"44:0:0", 5},    {" 44:2:0", 17},  {"45:1:0", 18},   {"45:1:2", 40},   {"45:2:3", 41},
+        {"50:0:0", 6},    {"50:2:0", 19},   {"50:3:1", 20},   {"50:4:2", 21},   {"50:1:1", 42},
+        {"50:2:2", 43},   {"60:0:0", 7},    {"60:2:0", 22},   {"60:4:0", 23},   {"60:1:3", 44},
+        {"60:3:5", 45},   {"66:0:0", 8},    {"66:2:0", 24},   {"66:3:1", 25},   {"66:1:1", 46},
+        {"66:2:2", 47},   {"66:3:3", 48},   {"66:2:4", 49},   {"76:0:0", 9},    {"77:1:0", 26},
+        {"77:3:0", 27},   {"77:1:2", 50},   {"77:2:3", 51},   {"77:2:5", 52},   {"77:1:10", 60},
+        {"84:0:0", 10},   {"84:2:0", 28},   {"84:3:1", 29},   {"84:2:2", 53},   {"84:2:4", 54},
+        {"84:2:10", 61},  {"90:0:0", 11},   {"91:1:0", 30},   {"91:4:1", 31},   {"91:2:3", 55},
+        {"91:3:8", 56},   {"98:0:0", 12},   {"98:2:0", 32},   {"98:3:1", 33},   {"98:1:3", 57},
+        {"98:3:5", 58},   {"98:3:7", 59},   {"98:5:11", 62},  {"105:2:3", 63},  {"105:10:11", 64},
+        {"105:8:9", 65},  {"105:5:6", 66},  {"105:4:5", 67},  {"105:3:4", 68},  {"105:1:0", 69},
+    }};
+    return knoepfe;
+}
+
+A3_Kartenzahl::A3_Kartenzahl(QWidget* eltern)
+    : DialogFenster(eltern, 13560, 8640)
+{
+    using namespace Deck;
+    const QColor akzent(0, 154, 214);
+
+    Kopf = new BildLabel(this);
+    Kopf->setzeTwips(0, 0, 3975, 1095);
+
+    const std::array<const char*, 3> ueberschriften{"Karten", "Joker", "Bonus"};
+    for (int i = 0; i < 3; ++i) {
+        Label2[i] = NeuesLabel(this, 4095 + 1095 * i, 120, 975, 375, QString::fromUtf8(ueberschriften[i]),
+                               Schrift("Arial", 9.75), akzent, Qt::AlignCenter);
+        Pfeil_leer[i] = new BildLabel(this);
+        Pfeil_leer[i]->setzeTwips(4080 + 1080 * i, 360, 1050, 495);
+        Pfeil_leer[i]->setzeBild(Design::Bild(Design::Pfeil_leer));
+    }
+
+    const QFont zahlSchrift = Schrift("MS Sans Serif", 12, true);
+    KartenFeld = NeuesLabel(this, 4080, 450, 975, 375, QStringLiteral("0"), zahlSchrift, QColor(), Qt::AlignCenter);
+    JokerFeld = NeuesLabel(this, 5160, 450, 975, 375, QStringLiteral("0"), zahlSchrift, QColor(), Qt::AlignCenter);
+    BonusFeld = NeuesLabel(this, 6240, 450, 975, 375, QStringLiteral("0"), zahlSchrift, QColor(), Qt::AlignCenter);
+    Berechne_Karten_ohne_JB = NeuesLabel(this, 4200, 840, 6495, 375, QStringLiteral("0"),
+                                         Schrift("Arial", 12, true), akzent, Qt::AlignLeft | Qt::AlignTop);
+
+    Q1 = NeueTaste(this, 9360, 120, QStringLiteral("Button09g.jpg"), QStringLiteral("Button09n.jpg"));
+    Label2[4] = NeuesLabel(this, 10200, 225, 1575, 855, QStringLiteral("Auswahl nehmen"),
+                           Schrift("Arial", 12, true), akzent, Qt::AlignRight | Qt::AlignTop);
+    Label2[4]->setWordWrap(true);
+    OKTaste = NeueTaste(this, 11880, 120, QStringLiteral("OK_G.jpg"), QStringLiteral("OK_N.jpg"));
+    OKTaste->setToolTip(QStringLiteral("Fertig!"));
+    OKTaste->setVisible(false);
+    Verlassen = NeueTaste(this, 12600, 120, QStringLiteral("EXIT_G.jpg"), QStringLiteral("EXIT_N.jpg"));
+    Verlassen->setToolTip(QStringLiteral("Programm verlassen"));
+
+    Line1[1] = NeueLinie(this, -120, 1220, 13560, akzent);
+    Line1[0] = NeueLinie(this, 0, 8150, 13680, akzent);
+
+    const QFont knopfSchrift = Schrift("Arial", 12, true);
+    for (int i = 0; i < AnzahlKnoepfe; ++i) {
+        const int links = 1080 + 2640 * (i / 14);
+        const int oben = 1320 + 480 * (i % 14);
+        auto* knopf = new QPushButton(QString::fromUtf8(Knoepfe()[i].Beschriftung), this);
+        knopf->setGeometry(twRect(links, oben, Knopfbreite, Knopfhoehe));
+        knopf->setFont(knopfSchrift);
+        knopf->setCursor(Design::Cursor(Design::Zeigehand));
+        knopf->setMouseTracking(true);
+        knopf->setProperty("Index", i);
+        knopf->installEventFilter(this);
+        connect(knopf, &QPushButton::clicked, this, [this, i] { Schalter2_Click(i); });
+        Schalter2[i] = knopf;
+
+        auto* lampe = new BildLabel(this);
+        lampe->setzeTwips(links - 600, oben, Lampenbreite, Lampenhoehe);
+        connect(lampe, &BildLabel::Click, this, [this, i] { Schalter1_Click(i); });
+        Schalter1[i] = lampe;
+    }
+
+    Label2[3] = NeuesLabel(this, 360, 8280, 12855, 375,
+                           QString::fromUtf8(HinweisText[0]), Schrift("Arial", 12), akzent,
+                           Qt::AlignLeft | Qt::AlignTop);
+
+    connect(OKTaste, &BildLabel::Click, this, &A3_Kartenzahl::OKTaste_Click);
+    connect(Q1, &BildLabel::Click, this, &A3_Kartenzahl::Q1_Click);
+    connect(Verlassen, &BildLabel::Click, this, &A3_Kartenzahl::Verlassen_Click);
+
+    Form_Load();
+}
+
+void A3_Kartenzahl::Form_Load()
+{
+    using Deck::Schritt;
+    const Haupt& h = H();
+    Schritt([] { Mauszeiger(0); });
+    Schritt([this] { ZentriereFenster(this, 4); });
+    Schritt([&] {
+        KartenFeld->setText(QString::number(h.Kartenzahl));
+        JokerFeld->setText(QString::number(h.Jokerzahl));
+        BonusFeld->setText(QString::number(h.Bonuszahl));
+    });
+    Schritt([&] {
+        for (BildLabel* lampe : Schalter1)
+            lampe->ladeBild(h.GraPfad + QStringLiteral("Lampe_aus.jpg"));
+    });
+    Schritt([&] {
+        const int s = Deck::SprachNummer(h.Sprache);
+        if (s < 0)
+            return;
+        Kopf->ladeBild(h.GraPfad + Deck::Text(KopfBild, s));
+        Verlassen->setToolTip(Deck::Text(VerlassenTipp, s));
+        Q1->setToolTip(Deck::Text(HilfeTipp, s));
+        OKTaste->setToolTip(Deck::Text(OKTipp, s));
+        Label2[0]->setText(Deck::Text(KartenUeberschrift, s));
+        Label2[4]->setText(Deck::Text(AnnehmenText, s));
+        Label2[3]->setText(Deck::Text(HinweisText, s));
+    });
+}
+
+void A3_Kartenzahl::OKTaste_Click()
+{
+    Mauszeiger(11);
+    H().KartenCode = H().KartenCodeWahl;
+    SetzeKartenzahl(H().KartenCode);
+    // The hourglass stays: the opener's next steps set the normal pointer.
+    entlade();
+}
+
+void A3_Kartenzahl::Q1_Click()
+{
+#ifdef A3_HAT_INFO09
+    Info09 seite(this);
+    seite.zeige();
+#endif
+}
+
+void A3_Kartenzahl::Schalter1_Click(int Index)
+{
+    Schalter2_Click(Index);
+}
+
+void A3_Kartenzahl::Schalter2_Click(int Index)
+{
+    if (Index < 0 || Index >= AnzahlKnoepfe)
+        return;
+    const QString graPfad = H().GraPfad;
+    for (BildLabel* lampe : Schalter1)
+        lampe->ladeBild(graPfad + QStringLiteral("Lampe_aus.jpg"));
+    Schalter1[Index]->ladeBild(graPfad + QStringLiteral("Lampe_an.jpg"));
+    OKTaste->setVisible(true);
+    ZeigeKartenwahl(Index);
+}
+
+void A3_Kartenzahl::ZeigeKartenwahl(int Index)
+{
+    const DeckKnopf& knopf = Knoepfe()[Index];
+    const QStringList zahlen = QString::fromUtf8(knopf.Beschriftung).trimmed().split(u':');
+    KartenFeld->setText(zahlen.value(0));
+    JokerFeld->setText(zahlen.value(1));
+    BonusFeld->setText(zahlen.value(2));
+    H().KartenCodeWahl = knopf.Code;
+
+    // Read back from the labels as they now stand, as the line has always done.
+    const double bildkarten = KartenFeld->text().toDouble() - (JokerFeld->text().toDouble() + BonusFeld->text().toDouble());
+    const int s = Deck::SprachNummer(H().Sprache);
+    if (s < 0)
+        return;
+    Berechne_Karten_ohne_JB->setText(Deck::Text(BildkartenPrefix, s) + MitVorzeichenplatz(bildkarten)
+                                     + Deck::Text(BildkartenMitte, s) + MitVorzeichenplatz(bildkarten / 2));
+}
+
+void A3_Kartenzahl::ladeKnopfCursor(int Index, const char* datei)
+{
+    const QPixmap bild = LadeBildDatei(H().GraPfad + QString::fromLatin1(datei));
+    if (!bild.isNull())
+        Schalter2[Index]->setCursor(QCursor(bild));
+}
+
+void A3_Kartenzahl::Schalter2_MouseDown(int Index)
+{
+    ladeKnopfCursor(Index, BildTaste::CursorGedrueckt);
+}
+
+void A3_Kartenzahl::Schalter2_MouseMove(int Index)
+{
+    ladeKnopfCursor(Index, BildTaste::CursorHover);
+}
+
+void A3_Kartenzahl::Schalter2_MouseUp(int Index)
+{
+    ladeKnopfCursor(Index, BildTaste::CursorHover);
+}
+
+void A3_Kartenzahl::Verlassen_Click()
+{
+    // The configuration in force stays; the hourglass stays for the opener to reset.
+    Mauszeiger(11);
+    entlade();
+}
+
+void A3_Kartenzahl::fluchtAktion()
+{
+    Verlassen_Click();
+}
+
+bool A3_Kartenzahl::eventFilter(QObject* objekt, QEvent* ereignis)
+{
+    const QVariant index = objekt->property("Index");
+    if (index.isValid()) {
+        switch (ereignis->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+            Schalter2_MouseDown(index.toInt());
+            break;
+        case QEvent::MouseMove:
+            Schalter2_MouseMove(index.toInt());
+            break;
+        case QEvent::MouseButtonRelease:
+            Schalter2_MouseUp(index.toInt());
+            break;
+        default:
+            break;
+        }
+    }
+    return DialogFenster::eventFilter(objekt, ereignis);
+}
