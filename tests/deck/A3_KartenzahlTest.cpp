@@ -202,6 +202,29 @@ TEST_F(A3Test, DeckButtonsShowTheClosedHandWhilePressed)
     EXPECT_TRUE(f.OKTaste->isVisible());
 }
 
+#if __has_include("info/Info09.h")
+TEST_F(A3Test, HelpLeavesTheChoiceAsItWas)
+{
+    A3_Kartenzahl f;
+    f.show();
+    drueckeKnopf(f, 29);
+    const QString zeile = f.Berechne_Karten_ohne_JB->text();
+    QString seite;
+    BeantworteModal([&](QWidget* modal) {
+        seite = QString::fromLatin1(modal->metaObject()->className());
+        QTest::keyClick(modal, Qt::Key_Escape);
+    });
+    QTest::mouseClick(f.Q1, Qt::LeftButton);
+    EXPECT_EQ(seite, "Info09");
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_EQ(leuchtendeLampen(f), std::vector<int>{29});
+    EXPECT_EQ(f.KartenFeld->text(), "60");
+    EXPECT_EQ(f.Berechne_Karten_ohne_JB->text(), zeile);
+    EXPECT_TRUE(f.OKTaste->isVisible());
+    EXPECT_EQ(H().KartenCodeWahl, 44);
+}
+#endif
+
 struct A3Texte {
     const char* sprache;
     const char* kopf;  // empty: no header picture
