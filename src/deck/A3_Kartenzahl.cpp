@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+// The help page comes with the information pages; until they are in the tree, help shows nothing.
 #if __has_include("info/Info09.h")
 #include "info/Info09.h"
 #define A3_HAT_INFO09 1
@@ -79,7 +80,7 @@ A3_Kartenzahl::A3_Kartenzahl(QWidget* eltern)
     : DialogFenster(eltern, 13560, 8640)
 {
     using namespace Deck;
-    const QColor akzent(0, 154, 214);
+    const QColor akzent = Akzent();
 
     Kopf = new BildLabel(this);
     Kopf->setzeTwips(0, 0, 3975, 1095);

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <exception>
 
+// The help page comes with the information pages; until they are in the tree, help shows nothing.
 #if __has_include("info/Info05.h")
 #include "info/Info05.h"
 #define B2_HAT_INFO05 1
@@ -78,7 +79,7 @@ B2_RueckenKarte::B2_RueckenKarte(QWidget* eltern)
     : DialogFenster(eltern, 8790, 6360)
 {
     using namespace Deck;
-    const QColor akzent(0, 154, 214);
+    const QColor akzent = Akzent();
 
     Kopf = new BildLabel(this);
     Kopf->setzeTwips(0, 0, 4695, 975);

@@ -11,6 +11,9 @@ class QWidget;
 // Building the design of the deck windows: geometry in twips.
 namespace Deck {
 
+// The accent colour of rules and headings.
+inline QColor Akzent() { return QColor(0, 154, 214); }
+
 QFont Schrift(const char* familie, double punkte, bool fett = false);
 
 // A transparent label; an invalid colour keeps the default text colour.
