@@ -1,0 +1,67 @@
+#include "Info09.h"
+
+#include "Rahmen.h"
+#include "shared/BildLabel.h"
+#include "shared/DesignBilder.h"
+#include "shared/Twips.h"
+
+#include <QPushButton>
+
+Info09::Info09(QWidget* eltern)
+    : InfoSeite(eltern, 10275, 7170, 9360, QString(), Ton::NurSpanisch)
+{
+    neueLinie(1, -240, 960, 10320, 960);
+    // A sample of the chooser's configuration buttons: it can be pressed, and nothing happens.
+    auto* schalter = new QPushButton(QStringLiteral(" 10:0:0"), this);
+    schalter->setGeometry(twRect(600, 1440, 1695, 465));
+    QFont schalterSchrift(QStringLiteral("MS Sans Serif"));
+    schalterSchrift.setPointSizeF(12);
+    schalterSchrift.setBold(true);
+    schalter->setFont(schalterSchrift);
+    schalter->setAutoDefault(false);
+    QPalette schalterFarben = schalter->palette();
+    schalterFarben.setColor(QPalette::Button, Rahmen::Fensterfarbe);
+    schalter->setPalette(schalterFarben);
+    Schalter2.push_back(schalter);
+    neuesTextFeld(0, 2640, 1440, 7335, 1215, 11.25, QStringLiteral("TextFeld 0"), Rahmen::Akzentfarbe);
+    Schalter1.push_back(Rahmen::Abbild(this, 600, 2520, 540, 495, Design::Knopf(QStringLiteral("Lampe_aus.jpg")), true));
+    neuesTextFeld(1, 2640, 2520, 7335, 1215, 11.25, QStringLiteral("TextFeld 1"), Rahmen::Akzentfarbe);
+    Pfeil_leer = Rahmen::Abbild(this, 600, 3720, 1050, 495, Design::Bild(Design::Pfeil_leer), false);
+    neuesTextFeld(2, 2640, 3720, 7335, 1215, 11.25, QStringLiteral("TextFeld 2"), Rahmen::Akzentfarbe);
+    neueLinie(0, -240, 4800, 10320, 4800);
+    neuesTextFeld(3, 600, 5040, 9495, 1215, 11.25, QStringLiteral("TextFeld 3"));
+    neueLinie(2, 0, 6240, 10320, 6240);
+    setzeSprachtexte({TextFeld[0], TextFeld[1], TextFeld[2], TextFeld[3]},
+        {
+        // D
+        Texte{QStringLiteral(" Verlassen "),
+              {QStringLiteral("Die Auswahltaste zeigt die Menge der Karten im Spiel, die Jokerzahl und die Bonuskarten die bei dieser Wahl im Spiel erscheinen. Also 'Karten:Joker:Bonus'"),
+              QStringLiteral("Dieses Blaue Bild ist keine Taste, sondern eine Anzeige. Sie leuchtet wenn man eine Auswahltaste (auf die sie zeigt) angeklickt hat. Die Auswahl bestätigt man mit 'OK'"),
+              QStringLiteral("Diese Infofelder zeigen bei einer Wahl nochmal die gewählten Werte."),
+              QStringLiteral("Unbedingt beachten: Immer klein anfangen und schauen ob der vorhandene Bildschirm die Menge auch anzeigen kann. Moderne Bildschirme sind aber in der Regel groß genug.")}},
+        // E
+        Texte{QStringLiteral(" Exit "),
+              {QStringLiteral("The buttons present the settings possibly desired. You can see the amount of cards, jokers, and bonus cards. Thus 'Cards:Jokers:Bonus Cards'"),
+              QStringLiteral("This is not a button. It is an arrow pointing to the choice. The one clicked on will be lighted so you can still look if there is an alternative. It is activated by clicking 'OK'"),
+              QStringLiteral("Just in information box to show the choice for clearer view."),
+              QStringLiteral("Mind this: Always start with smaller amounts of cards to be sure your monitor can cope with the amount chosen. Normally, with moden monitors that shouldn't be a problem.")}},
+        // S
+        Texte{QStringLiteral(" Abandonar "),
+              {QStringLiteral("La tecla de selección muestra el número de naipes en el juego, el número de comodines (Joker) y las tarjetas de bonificación (Bonus) que aparecen en el juego durante esta elección. Entonces 'Naipes: Joker: Bonus'"),
+              QStringLiteral("Esta imagen azul no es un botón, sino un anuncio. Se ilumina cuando tiene un botón de selección (en el que apunta). La selección se confirma con el botón de acuerdo. Es 'OK'"),
+              QStringLiteral("Estos recuadros de información muestran en una elección los valores seleccionados."),
+              QStringLiteral("Tenga en cuenta: siempre comience con pocos naipes y vea si la pantalla existente también puede mostrar la cantidad. Pero las pantallas modernas suelen ser lo suficientemente grandes.")}},
+        // F
+        Texte{QStringLiteral(" Quitter "),
+              {QStringLiteral("La touche de sélection indique le nombre de cartes dans le jeu, le nombre de jokers et les cartes bonus qui apparaissent dans le jeu durant cette élection. Donc 'Cards: Joker: Bonus'"),
+              QStringLiteral("Cette image bleue n'est pas un bouton mais une publicité. Il s'allume lorsque vous avez cliqué sur un bouton de sélection (sur lequel il pointe). La sélection est confirmée avec 'OK'"),
+              QStringLiteral("Ces champs d'information affichent à nouveau les valeurs sélectionnées dans une sélection."),
+              QStringLiteral("S'il vous plaît noter: Commencez toujours petit et voir si l'écran existant peut également montrer le montant. Mais les écrans modernes sont généralement assez grands.")}},
+        // NL
+        Texte{QStringLiteral(" Exit "),
+              {QStringLiteral("De selectietoets toont het aantal kaarten in het spel, het aantal jokers en de bonuskaarten die tijdens deze verkiezing in het spel verschijnen. So 'Cards: Joker: Bonus'"),
+              QStringLiteral("Deze blauwe afbeelding is geen knop, maar een advertentie. Het licht op wanneer er op een selectieknop (waarop het klikt) is geklikt. De selectie wordt bevestigd met 'OK'"),
+              QStringLiteral("Deze infovelden tonen bij een keuze opnieuw de geselecteerde waarden."),
+              QStringLiteral("Let op: Begin altijd klein en kijk of het bestaande scherm ook het bedrag kan tonen. Maar moderne schermen zijn meestal groot genoeg.")}}
+        });
+}

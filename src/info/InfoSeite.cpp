@@ -1,0 +1,107 @@
+#include "InfoSeite.h"
+
+#include "Info01.h"
+#include "Info02.h"
+#include "Info04.h"
+#include "Info05.h"
+#include "Info07.h"
+#include "Info08.h"
+#include "Info09.h"
+#include "Info11.h"
+#include "Rahmen.h"
+
+#include "shared/BildTaste.h"
+#include "shared/Haupt.h"
+#include "shared/Routinen.h"
+
+void ZeigeInfoSeite(int nummer)
+{
+    switch (nummer) {
+    case 1: { Info01 f; f.zeige(); break; }
+    case 2: { Info02 f; f.zeige(); break; }
+    case 4: { Info04 f; f.zeige(); break; }
+    case 5: { Info05 f; f.zeige(); break; }
+    case 7: { Info07 f; f.zeige(); break; }
+    case 8: { Info08 f; f.zeige(); break; }
+    case 9: { Info09 f; f.zeige(); break; }
+    case 11: { Info11 f; f.zeige(); break; }
+    default: break;
+    }
+}
+
+InfoSeite::InfoSeite(QWidget* eltern, int breiteTwips, int hoeheTwips, int verlassenLinks, const QString& verlassenTipp,
+                     Ton ton)
+    : DialogFenster(eltern, breiteTwips, hoeheTwips)
+    , m_ton(ton)
+{
+    Kopf = Rahmen::NeuerKopf(this, 0, 0);
+    Verlassen = Rahmen::NeueVerlassenTaste(this, verlassenLinks);
+    Verlassen->setToolTip(verlassenTipp);
+    connect(Verlassen, &BildLabel::Click, this, &InfoSeite::Verlassen_Click);
+}
+
+QLabel* InfoSeite::neuesTextFeld(int index, int links, int oben, int breite, int hoehe, double punkt,
+                                 const QString& design, const QColor& farbe)
+{
+    if (TextFeld.size() <= static_cast<size_t>(index))
+        TextFeld.resize(index + 1, nullptr);
+    TextFeld[index] = Rahmen::NeuesLabel(this, links, oben, breite, hoehe, punkt, false, design, farbe);
+    return TextFeld[index];
+}
+
+QLabel* InfoSeite::neueUeberschrift(int links, int oben, int breite, int hoehe, double punkt, const QString& design)
+{
+    Label1 = Rahmen::NeuesLabel(this, links, oben, breite, hoehe, punkt, false, design, QColor(255, 0, 0));
+    QPalette p = Label1->palette();
+    p.setColor(QPalette::Window, Rahmen::Fensterfarbe);
+    Label1->setPalette(p);
+    Label1->setAutoFillBackground(true);
+    return Label1;
+}
+
+void InfoSeite::neueLinie(int index, int x1, int y1, int x2, int y2)
+{
+    if (Line1.size() <= static_cast<size_t>(index))
+        Line1.resize(index + 1, nullptr);
+    Line1[index] = new Linie(this, x1, y1, x2, y2);
+}
+
+void InfoSeite::setzeSprachtexte(std::vector<QLabel*> reihenfolge, std::array<Texte, 5> texte)
+{
+    m_reihenfolge = std::move(reihenfolge);
+    m_texte = std::move(texte);
+}
+
+int InfoSeite::zeige()
+{
+    Form_Load();
+    return DialogFenster::zeige();
+}
+
+void InfoSeite::Form_Load()
+{
+    Rahmen::LadeAnfang(this);
+    if (m_ton == Ton::VorSprache)
+        SpieleTon(QStringLiteral("Hallo"));
+    Sprachschritt();
+    if (m_ton == Ton::NachSprache || (m_ton == Ton::NurSpanisch && H().Sprache == QStringLiteral("S")))
+        SpieleTon(QStringLiteral("Hallo"));
+}
+
+void InfoSeite::Sprachschritt()
+{
+    const int sprache = Rahmen::SprachIndex(H().Sprache);
+    if (sprache < 0)
+        return;
+    // A missing header picture leaves the header empty; the texts still follow.
+    ladeKopf(Kopf, QStringLiteral("Infos"), H().Sprache);
+    const Texte& t = m_texte[sprache];
+    Verlassen->setToolTip(t.verlassen);
+    for (size_t i = 0; i < m_reihenfolge.size() && i < static_cast<size_t>(t.texte.size()); ++i)
+        m_reihenfolge[i]->setText(t.texte[i]);
+}
+
+void InfoSeite::Verlassen_Click()
+{
+    standardVerlassen();
+}

@@ -1,0 +1,100 @@
+#include "JaNeinFrage.h"
+
+#include "Rahmen.h"
+
+#include "shared/BildTaste.h"
+#include "shared/Haupt.h"
+#include "shared/Routinen.h"
+#include "shared/Twips.h"
+
+JaNeinFrage::JaNeinFrage(QWidget* eltern, int hoehe, int bildHoehe, const QString& seitenwort, bool griffZeiger)
+    : DialogFenster(eltern, 7200, hoehe)
+    , m_seitenwort(seitenwort)
+{
+    Kopf = Rahmen::NeuerKopf(this, 1440, 0);
+    Line1 = {nullptr, new Linie(this, 0, 1320, 7440, 1320)};
+    Bild = new BildLabel(this);
+    Bild->setzeTwips(240, 1440, 3375, bildHoehe);
+    Bild->setzeStrecken(false);
+    ja1 = Rahmen::NeueBildTaste(this, 4200, 3000, QStringLiteral("jaG.jpg"), QStringLiteral("jaN.jpg"));
+    nein1 = Rahmen::NeueBildTaste(this, 5640, 3000, QStringLiteral("neinG.jpg"), QStringLiteral("neinN.jpg"));
+    if (griffZeiger) {
+        ja1->setzeHoverCursor(QLatin1String(BildTaste::CursorGedrueckt));
+        nein1->setzeHoverCursor(QLatin1String(BildTaste::CursorGedrueckt));
+    }
+    auto wort = [this](int links, const QString& text) {
+        QLabel* label = Rahmen::NeuesLabel(this, links, 3840, 1215, 375, 9.75, true, text);
+        label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        QPalette p = label->palette();
+        p.setColor(QPalette::Window, Rahmen::Fensterfarbe);
+        label->setPalette(p);
+        label->setAutoFillBackground(true);
+        return label;
+    };
+    Ja = wort(3960, QStringLiteral("Ja"));
+    nein = wort(5400, QStringLiteral("Nein"));
+    connect(ja1, &BildLabel::Click, this, &JaNeinFrage::ja1_Click);
+    connect(nein1, &BildLabel::Click, this, &JaNeinFrage::nein1_Click);
+}
+
+int JaNeinFrage::zeige()
+{
+    m_beantwortet = false;
+    Form_Load();
+    const int ergebnis = DialogFenster::zeige();
+    if (!m_beantwortet)
+        H().AntwortJa = 0;
+    return ergebnis;
+}
+
+void JaNeinFrage::Form_Load()
+{
+    Rahmen::LadeAnfang(this);
+    SpieleTon(QStringLiteral("Ding"));
+    Bild->ladeBild(H().GraPfad + QStringLiteral("Mädchen.jpg"));
+
+    struct Texte {
+        const char16_t* ja;
+        const char16_t* nein;
+        const char16_t* jaTipp;
+        const char16_t* neinTipp;
+    };
+    static const Texte texte[5] = {
+        {u"ja", u"nein", u" Ja ", u" Nein "},
+        {u"yes", u"no", u" Yes ", u" No "},
+        {u"Sí", u"No", u" Sí ", u" No"},
+        {u"oui", u"non", u" Oui ", u" Non "},
+        {u"ja", u"nee", u" Ja ", u" Nee "},
+    };
+    const int sprache = Rahmen::SprachIndex(H().Sprache);
+    if (sprache < 0)
+        return;
+    ladeKopf(Kopf, m_seitenwort, H().Sprache);
+    const Texte& t = texte[sprache];
+    Ja->setText(QString::fromUtf16(t.ja));
+    nein->setText(QString::fromUtf16(t.nein));
+    ja1->setToolTip(QString::fromUtf16(t.jaTipp));
+    nein1->setToolTip(QString::fromUtf16(t.neinTipp));
+}
+
+void JaNeinFrage::ja1_Click()
+{
+    antworte(-1);
+}
+
+void JaNeinFrage::nein1_Click()
+{
+    antworte(0);
+}
+
+void JaNeinFrage::fluchtAktion()
+{
+    antworte(0);
+}
+
+void JaNeinFrage::antworte(int antwort)
+{
+    H().AntwortJa = antwort;
+    m_beantwortet = true;
+    entlade();
+}
