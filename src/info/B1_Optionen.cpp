@@ -50,6 +50,12 @@ const OptionenTexte Texte[5] = {
      u"Geluid ja / nee ", u" Geluid ja / nee ", u" Geluid - nee "},
 };
 const QString TonAusTipp = QStringLiteral(" X ");
+const QString SprachdateiFehler = QStringLiteral(
+    "Sprachdatei nicht lesbar / Language file unreadable / Archivo de idioma ilegible / "
+    "Fichier de langue illisible / Taalbestand onleesbaar");
+const QString SpeicherFehler = QStringLiteral(
+    "Einstellungen nicht gespeichert / Settings not saved / Configuración no guardada / "
+    "Paramètres non enregistrés / Instellingen niet opgeslagen");
 
 QString q(const char16_t* text)
 {
@@ -165,7 +171,7 @@ void B1_Optionen::Sprachschritt(int index, bool beimOeffnen)
     } catch (const std::exception& fehler) {
         // At the opening the titles simply stay as they were; a click says why they did not change.
         if (!beimOeffnen && Dienste().meldung)
-            Dienste().meldung(QString::fromUtf8(fehler.what()));
+            Dienste().meldung(SprachdateiFehler + u'\n' + QString::fromUtf8(fehler.what()));
     }
 }
 
@@ -217,7 +223,7 @@ void B1_Optionen::Verlassen_Click()
     try {
         SchreibeStartIni();
     } catch (const std::exception& f) {
-        fehler = QString::fromUtf8(f.what());
+        fehler = SpeicherFehler + u'\n' + QString::fromUtf8(f.what());
     }
     Mauszeiger(0);
     // The old settings file stays whole when it cannot be written; the user is told, and the
