@@ -147,20 +147,20 @@ A3_Kartenzahl::A3_Kartenzahl(QWidget* eltern)
 
 void A3_Kartenzahl::Form_Load()
 {
-    using Deck::Schritt;
+    using Deck::Ladeschritt;
     const Haupt& h = H();
-    Schritt([] { Mauszeiger(0); });
-    Schritt([this] { ZentriereFenster(this, 4); });
-    Schritt([&] {
+    Ladeschritt([] { Mauszeiger(0); });
+    Ladeschritt([this] { ZentriereFenster(this, 4); });
+    Ladeschritt([&] {
         KartenFeld->setText(QString::number(h.Kartenzahl));
         JokerFeld->setText(QString::number(h.Jokerzahl));
         BonusFeld->setText(QString::number(h.Bonuszahl));
     });
-    Schritt([&] {
+    Ladeschritt([&] {
         for (BildLabel* lampe : Schalter1)
             lampe->ladeBild(h.GraPfad + QStringLiteral("Lampe_aus.jpg"));
     });
-    Schritt([&] {
+    Ladeschritt([&] {
         const int s = Deck::SprachNummer(h.Sprache);
         if (s < 0)
             return;

@@ -167,30 +167,30 @@ int B2_RueckenKarte::Rueckenzahl()
 
 void B2_RueckenKarte::Form_Load()
 {
-    using Deck::Schritt;
+    using Deck::Ladeschritt;
     const Haupt& h = H();
     const int anzahl = Rueckenzahl();
     // An edited settings file may hold a back that does not exist: start from back 1 then.
     const int start = (h.RueckenNummer >= 1 && h.RueckenNummer <= anzahl) ? h.RueckenNummer : 1;
 
-    Schritt([this] {
+    Ladeschritt([this] {
         Mauszeiger(0);
         ZentriereFenster(this, 4);
         SetzeDickenRand(this);
     });
-    Schritt([&] { Zähler->setText(QString::number(start)); });
-    Schritt([&] {
+    Ladeschritt([&] { Zähler->setText(QString::number(start)); });
+    Ladeschritt([&] {
         BildeNummernName(h.RueckenVorlage, start);
         GewählteNummer = start;
     });
-    Schritt([&] { aufMax->setText(QStringLiteral("(") + QString::number(anzahl) + QStringLiteral(")")); });
+    Ladeschritt([&] { aufMax->setText(QStringLiteral("(") + QString::number(anzahl) + QStringLiteral(")")); });
     AktuelleNummer = start;
-    Schritt([&] {
+    Ladeschritt([&] {
         const QString datei = h.RueckenPfad + h.Dateiname + h.BildEndung;
         NeuRückenkarte->ladeBild(datei);
         AlteRückenkarte->ladeBild(datei);
     });
-    Schritt([&] {
+    Ladeschritt([&] {
         const int s = Deck::SprachNummer(h.Sprache);
         if (s < 0)
             return;
@@ -220,19 +220,19 @@ void B2_RueckenKarte::ZeigeRuecken(int nummer)
     NeuRückenkarte->ladeBild(h.RueckenPfad + h.Dateiname + h.BildEndung);
 }
 
-void B2_RueckenKarte::Schritt(int schritt, BildTaste* pfeil, const QString& gedrueckt)
+void B2_RueckenKarte::Blaettere(int schritt, BildTaste* pfeil, const QString& gedrueckt)
 {
     AktuelleNummer = Schrittziel(AktuelleNummer, schritt, Rueckenzahl());
     ZeigeRuecken(AktuelleNummer);
     pfeil->ladeBild(H().GraPfad + gedrueckt);
 }
 
-void B2_RueckenKarte::PfeilLi01_MouseDown() { Schritt(-1, PfeilLi01, QStringLiteral("01-Li_gedrückt.jpg")); }
-void B2_RueckenKarte::PfeilLi05_MouseDown() { Schritt(-5, PfeilLi05, QStringLiteral("05-Li_gedrückt.jpg")); }
-void B2_RueckenKarte::PfeilLi10_MouseDown() { Schritt(-10, PfeilLi10, QStringLiteral("10-Li_gedrückt.jpg")); }
-void B2_RueckenKarte::PfeilRe01_MouseDown() { Schritt(1, PfeilRe01, QStringLiteral("01-Re_gedrückt.jpg")); }
-void B2_RueckenKarte::PfeilRe05_MouseDown() { Schritt(5, PfeilRe05, QStringLiteral("05-Re_gedrückt.jpg")); }
-void B2_RueckenKarte::PfeilRe10_MouseDown() { Schritt(10, PfeilRe10, QStringLiteral("10-Re_gedrückt.jpg")); }
+void B2_RueckenKarte::PfeilLi01_MouseDown() { Blaettere(-1, PfeilLi01, QStringLiteral("01-Li_gedrückt.jpg")); }
+void B2_RueckenKarte::PfeilLi05_MouseDown() { Blaettere(-5, PfeilLi05, QStringLiteral("05-Li_gedrückt.jpg")); }
+void B2_RueckenKarte::PfeilLi10_MouseDown() { Blaettere(-10, PfeilLi10, QStringLiteral("10-Li_gedrückt.jpg")); }
+void B2_RueckenKarte::PfeilRe01_MouseDown() { Blaettere(1, PfeilRe01, QStringLiteral("01-Re_gedrückt.jpg")); }
+void B2_RueckenKarte::PfeilRe05_MouseDown() { Blaettere(5, PfeilRe05, QStringLiteral("05-Re_gedrückt.jpg")); }
+void B2_RueckenKarte::PfeilRe10_MouseDown() { Blaettere(10, PfeilRe10, QStringLiteral("10-Re_gedrückt.jpg")); }
 
 void B2_RueckenKarte::PfeilRe10_MouseMove()
 {

@@ -61,7 +61,7 @@ protected:
 
 private:
     void Form_Load();
-    void Schritt(int schritt, BildTaste* pfeil, const QString& gedrueckt);
+    void Blaettere(int schritt, BildTaste* pfeil, const QString& gedrueckt);
     void ZeigeRuecken(int nummer);
     static int Rueckenzahl();
 };

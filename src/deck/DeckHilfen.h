@@ -27,7 +27,7 @@ inline QString Text(const FuenfTexte& texte, int sprachNummer)
 
 // A step of a load handler: a run-time error skips the step and the load goes on.
 template <typename Schrittrumpf>
-void Schritt(Schrittrumpf&& rumpf)
+void Ladeschritt(Schrittrumpf&& rumpf)
 {
     try {
         rumpf();
