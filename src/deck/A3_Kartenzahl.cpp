@@ -2,6 +2,7 @@
 
 #include "DeckHilfen.h"
 #include "DeckSteuerelemente.h"
+#include "info/Info09.h"
 #include "shared/BildLabel.h"
 #include "shared/BildTaste.h"
 #include "shared/DesignBilder.h"
@@ -15,11 +16,6 @@
 #include <QLabel>
 #include <QPushButton>
 
-// The help page comes with the information pages; until they are in the tree, help shows nothing.
-#if __has_include("info/Info09.h")
-#include "info/Info09.h"
-#define A3_HAT_INFO09 1
-#endif
 
 namespace {
 
@@ -185,10 +181,8 @@ void A3_Kartenzahl::OKTaste_Click()
 
 void A3_Kartenzahl::Q1_Click()
 {
-#ifdef A3_HAT_INFO09
     Info09 seite(this);
     seite.zeige();
-#endif
 }
 
 void A3_Kartenzahl::Schalter1_Click(int Index)

@@ -2,6 +2,7 @@
 
 #include "DeckHilfen.h"
 #include "DeckSteuerelemente.h"
+#include "info/Info05.h"
 #include "shared/BildLabel.h"
 #include "shared/BildTaste.h"
 #include "shared/Haupt.h"
@@ -14,11 +15,6 @@
 #include <algorithm>
 #include <exception>
 
-// The help page comes with the information pages; until they are in the tree, help shows nothing.
-#if __has_include("info/Info05.h")
-#include "info/Info05.h"
-#define B2_HAT_INFO05 1
-#endif
 
 namespace {
 
@@ -275,8 +271,6 @@ void B2_RueckenKarte::fluchtAktion()
 
 void B2_RueckenKarte::H1_Click()
 {
-#ifdef B2_HAT_INFO05
     Info05 seite(this);
     seite.zeige();
-#endif
 }

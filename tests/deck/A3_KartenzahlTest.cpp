@@ -202,7 +202,6 @@ TEST_F(A3Test, DeckButtonsShowTheClosedHandWhilePressed)
     EXPECT_TRUE(f.OKTaste->isVisible());
 }
 
-#if __has_include("info/Info09.h")
 TEST_F(A3Test, HelpLeavesTheChoiceAsItWas)
 {
     A3_Kartenzahl f;
@@ -223,7 +222,6 @@ TEST_F(A3Test, HelpLeavesTheChoiceAsItWas)
     EXPECT_TRUE(f.OKTaste->isVisible());
     EXPECT_EQ(H().KartenCodeWahl, 44);
 }
-#endif
 
 struct A3Texte {
     const char* sprache;

@@ -258,7 +258,6 @@ TEST_F(B2Test, AFailedWriteOnAcceptIsToldAndEndsNothing)
     Mauszeiger(0);
 }
 
-#if __has_include("info/Info05.h")
 TEST_F(B2Test, HelpLeavesTheChooserAsItWas)
 {
     B2_RueckenKarte f;
@@ -276,7 +275,6 @@ TEST_F(B2Test, HelpLeavesTheChooserAsItWas)
     EXPECT_EQ(f.GewählteNummer, 8);
     EXPECT_EQ(H().RueckenNummer, 3);
 }
-#endif
 
 struct B2Texte {
     const char* sprache;
