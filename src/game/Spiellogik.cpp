@@ -1,0 +1,199 @@
+#include "Spiellogik.h"
+
+#include "shared/Haupt.h"
+#include "shared/Routinen.h"
+#include "shared/Zufall.h"
+
+#include <vector>
+
+namespace Spiel {
+
+QString NachSprache(const QString& sprache, const char* d, const char* e, const char* s, const char* f,
+                    const char* nl)
+{
+    if (sprache == u"D")
+        return QString::fromUtf8(d);
+    if (sprache == u"E")
+        return QString::fromUtf8(e);
+    if (sprache == u"S")
+        return QString::fromUtf8(s);
+    if (sprache == u"F")
+        return QString::fromUtf8(f);
+    if (sprache == u"NL")
+        return QString::fromUtf8(nl);
+    return {};
+}
+
+int GruppenWert(const std::vector<int>& feld, int gruppe)
+{
+    return gruppe >= 0 && gruppe < static_cast<int>(feld.size()) ? feld[gruppe] : 0;
+}
+
+QString GruppenText(const std::vector<QString>& feld, int gruppe)
+{
+    return gruppe >= 0 && gruppe < static_cast<int>(feld.size()) ? feld[gruppe] : QString();
+}
+
+namespace {
+// Deck positions that exist in Kartenstapel; the deck table never asks for more than 105.
+int StapelGrenze()
+{
+    Haupt& h = H();
+    if (h.Kartenstapel.size() < 111)
+        h.Kartenstapel.resize(111, 0);
+    return std::min(h.Kartensumme, static_cast<int>(h.Kartenstapel.size()) - 1);
+}
+
+void Setze(int position, int wert)
+{
+    Haupt& h = H();
+    if (position >= 1 && position < static_cast<int>(h.Kartenstapel.size()))
+        h.Kartenstapel[position] = wert;
+}
+}
+
+bool DoSetzeKarten()
+{
+    Haupt& h = H();
+    StapelGrenze();
+    const int n = std::max(0, GruppenWert(h.GruppenBilderzahl, h.Gruppe));
+    std::vector<int> pool(static_cast<size_t>(n) + 1);
+    auto fuelle = [&] {
+        for (int i = 0; i <= n; ++i)
+            pool[i] = i;
+        return n;
+    };
+    int rest = fuelle();
+    const bool genug = n >= h.Paarzahl;
+    for (int j = 1; j <= h.Paarzahl; ++j) {
+        if (rest == 0)
+            rest = fuelle();
+        // A group without any picture gives picture 1 to every pair: its file is missing, so the
+        // cards keep their backs, but the game can still be played to its end.
+        int bild = 1;
+        if (rest > 0) {
+            const int r = ZufallIndex(rest);
+            bild = pool[r];
+            for (int k = r; k <= rest - 1; ++k)
+                pool[k] = pool[k + 1];
+            --rest;
+        }
+        Setze(j, bild);
+        Setze(h.Paarzahl + j, bild);
+    }
+    for (int k = 1; k <= h.Jokerzahl; ++k)
+        Setze(2 * h.Paarzahl + k, KartenArt::Joker);
+    for (int k = 1; k <= h.Bonuszahl; ++k)
+        Setze(2 * h.Paarzahl + h.Jokerzahl + k, KartenArt::Bonus);
+    return genug;
+}
+
+void DoMischeKarten(const std::function<void(int, int)>& beiTausch)
+{
+    Haupt& h = H();
+    const int summe = StapelGrenze();
+    if (summe < 2)
+        return;  // no two different positions to exchange
+    int c = h.Kartensumme;
+    while (c != 0) {
+        const int a = ZufallIndex(summe);
+        const int b = ZufallIndex(summe);
+        if (a == b)
+            continue;
+        Tausche(h.Kartenstapel[a], h.Kartenstapel[b]);
+        if (beiTausch)
+            beiTausch(a, b);
+        --c;
+    }
+}
+
+int ZieheJokerBild()
+{
+    const Haupt& h = H();
+    return static_cast<int>(Rnd() * GruppenWert(h.GruppenJokerzahl, h.Gruppe)) + 1;
+}
+
+void MitSpielerMischen()
+{
+    Haupt& h = H();
+    if (h.SpielerName.size() < 19)
+        h.SpielerName.resize(19);
+    const int zahl = std::min(h.SpielerZahl, 18);
+    for (int versuch = 0; versuch < 25; ++versuch) {
+        const int a = ZufallIndex(zahl);
+        const int b = ZufallIndex(zahl);
+        if (a != b)
+            Tausche(h.SpielerName[a], h.SpielerName[b]);
+    }
+    ReDim(h.Punkte, 18);
+}
+
+namespace {
+QString BildPrefix()
+{
+    const Haupt& h = H();
+    if (h.BilderQuelle == 1)
+        return h.BilderBasis + GruppenText(h.GruppenOrdner, h.Gruppe);
+    if (h.BilderQuelle == 2)
+        return h.GewaehlterOrdner + h.DownloadOrdner;
+    return {};
+}
+}
+
+QString KartenBildDatei(int kartenArt)
+{
+    Haupt& h = H();
+    const QString prefix = BildPrefix();
+    if (kartenArt == KartenArt::Joker) {
+        BildeNummernName(GruppenText(h.JokerVorlage, h.Gruppe), h.JokerBild);
+        return prefix + h.Dateiname + h.BildEndung;
+    }
+    const int nummer = kartenArt == KartenArt::Bonus ? 0 : kartenArt;
+    BildeNummernName(prefix + GruppenText(h.KartenVorlage, h.Gruppe), nummer);
+    return h.Dateiname + h.BildEndung;
+}
+
+QString RueckenBildDatei()
+{
+    Haupt& h = H();
+    BildeNummernName(h.RueckenVorlage, h.RueckenNummer);
+    return h.RueckenPfad + h.Dateiname + h.BildEndung;
+}
+
+QString AnsichtsFeldText(const QString& sprache, int restKarten, int restJoker, int restBonus)
+{
+    const QString buchstabe = NachSprache(sprache, " K: ", " C: ", " N: ", " C: ", " K: ");
+    if (buchstabe.isNull())
+        return {};
+    // Str() puts a blank before a number that is not negative.
+    auto str = [](int zahl) { return (zahl >= 0 ? QStringLiteral(" ") : QString()) + QString::number(zahl); };
+    return buchstabe + str(restKarten) + QStringLiteral("  J: ") + str(restJoker) + QStringLiteral("  B: ") +
+           str(restBonus);
+}
+
+}
+
+namespace Spiel {
+Platz KartenPlatz(int index)
+{
+    struct Abschnitt {
+        int von, bis;
+        bool zeilenweise;  // true: one row, columns counted from `start`; false: one column
+        int fest, start;   // the fixed row or column, the first varying one
+    };
+    static constexpr Abschnitt abschnitte[] = {
+        {15, 17, false, 5, 0},  {18, 20, false, 6, 0},  {21, 27, true, 3, 0},   {28, 31, false, 7, 0},
+        {32, 39, true, 4, 0},   {40, 44, false, 8, 0},  {45, 49, false, 9, 0},  {50, 59, true, 5, 0},
+        {60, 65, false, 10, 0}, {66, 76, true, 6, 0},   {77, 83, false, 11, 0}, {84, 90, false, 12, 0},
+        {91, 97, false, 13, 0}, {98, 104, false, 14, 0}};
+    if (index >= 0 && index <= 14)
+        return {index % 5, index / 5};
+    for (const Abschnitt& a : abschnitte) {
+        if (index >= a.von && index <= a.bis) {
+            const int lauf = a.start + index - a.von;
+            return a.zeilenweise ? Platz{lauf, a.fest} : Platz{a.fest, lauf};
+        }
+    }
+    return {0, 0};
+}
+}

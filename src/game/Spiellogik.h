@@ -1,0 +1,53 @@
+#pragma once
+#include <QString>
+#include <functional>
+
+// The parts of the game table that need no window: texts chosen by language, the deal, the
+// players' order and the names of the card pictures. Everything works on H().
+namespace Spiel {
+
+// The text of the language code, tested in the order D, E, S, F, NL; a null string for any other
+// code (the caller then leaves what was there).
+QString NachSprache(const QString& sprache, const char* d, const char* e, const char* s, const char* f,
+                    const char* nl);
+
+// The unshuffled deck in Kartenstapel(1..Kartensumme): one picture per pair drawn from the group's
+// pictures not used yet, then the Jokers, then the Bonus cards. Returns false when the group has
+// fewer pictures than the deck has pairs: the pool is then filled again once it is used up, so
+// pictures repeat (two pairs of one picture) and nothing is read outside the pool.
+bool DoSetzeKarten();
+
+// Exactly Kartensumme exchanges of two different deck positions; a draw of two equal positions
+// is drawn again without counting. `beiTausch` (tests) sees each exchange.
+void DoMischeKarten(const std::function<void(int a, int b)>& beiTausch = {});
+
+// The Joker picture of a deal, 1..GruppenJokerzahl(Gruppe); 1 for a group without Jokers.
+int ZieheJokerBild();
+
+// 25 attempts to exchange two players' names (equal positions count as an attempt), then every
+// player's points anew at 0.
+void MitSpielerMischen();
+
+// Picture files of a card: the face of a card value (picture n, Joker, Bonus card) from the group
+// in use, and the back of the chosen number from the back folder in use.
+QString KartenBildDatei(int kartenArt);
+QString RueckenBildDatei();
+
+// The counter line (" K:  15  J:  1  B:  2"); null for another language code.
+QString AnsichtsFeldText(const QString& sprache, int restKarten, int restJoker, int restBonus);
+
+// The group arrays may be shorter than Gruppe when a table could not be read: these read them
+// without ever leaving the arrays.
+int GruppenWert(const std::vector<int>& feld, int gruppe);
+QString GruppenText(const std::vector<QString>& feld, int gruppe);
+
+}
+
+namespace Spiel {
+// Column (0..14) and row (0..6) of card control `index` (0..104): the first n cards always form a
+// block that grows to the right and downwards.
+struct Platz {
+    int spalte, zeile;
+};
+Platz KartenPlatz(int index);
+}

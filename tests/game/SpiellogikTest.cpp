@@ -1,0 +1,231 @@
+// The deal, the players' shuffle and the other parts of the game table that need no window.
+#include "game/Spiellogik.h"
+#include "shared/Haupt.h"
+#include "shared/Zufall.h"
+
+#include <QStringList>
+#include <gtest/gtest.h>
+#include <algorithm>
+#include <map>
+#include <set>
+
+namespace {
+
+struct Deck {
+    int paare, joker, bonus;
+};
+
+class Geben : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        H() = Haupt{};
+        ReDim(H().Kartenstapel, 110);
+        Randomize(4711);
+    }
+    static void Gruppe(int bilder, int joker = 3)
+    {
+        Haupt& h = H();
+        h.Gruppe = 1;
+        h.GruppenBilderzahl = {0, bilder};
+        h.GruppenJokerzahl = {0, joker};
+    }
+    static void Konfiguration(const Deck& d)
+    {
+        Haupt& h = H();
+        h.Paarzahl = d.paare;
+        h.Jokerzahl = d.joker;
+        h.Bonuszahl = d.bonus;
+        h.Kartensumme = 2 * d.paare + d.joker + d.bonus;
+        h.Kartenzahl = h.Kartensumme;
+    }
+    static std::vector<int> Stapel()
+    {
+        const Haupt& h = H();
+        return {h.Kartenstapel.begin() + 1, h.Kartenstapel.begin() + 1 + h.Kartensumme};
+    }
+};
+
+// Start configuration, the 10-card one, the two 105-card extremes (most Jokers and Bonus cards,
+// most pairs) and one from the middle of the table.
+const Deck Konfigurationen[] = {{6, 1, 2}, {5, 0, 0}, {42, 10, 11}, {52, 1, 0}, {37, 1, 2}};
+
+TEST_F(Geben, JedesBildLiegtAufGenauZweiKarten)
+{
+    for (const Deck& d : Konfigurationen) {
+        SCOPED_TRACE(testing::Message() << d.paare << " pairs");
+        Gruppe(60);
+        Konfiguration(d);
+        H().Kartenstapel[H().Kartensumme + 1] = -7;  // behind the deck: untouched
+        EXPECT_TRUE(Spiel::DoSetzeKarten());
+        const std::vector<int> stapel = Stapel();
+        std::map<int, int> anzahl;
+        for (int wert : stapel)
+            ++anzahl[wert];
+        EXPECT_EQ(anzahl[KartenArt::Joker], d.joker);
+        EXPECT_EQ(anzahl[KartenArt::Bonus], d.bonus);
+        anzahl.erase(KartenArt::Joker);
+        anzahl.erase(KartenArt::Bonus);
+        EXPECT_EQ(static_cast<int>(anzahl.size()), d.paare);
+        for (const auto& [bild, n] : anzahl) {
+            EXPECT_GE(bild, 1);
+            EXPECT_LE(bild, 60);
+            EXPECT_EQ(n, 2) << "picture " << bild;
+        }
+        // Before shuffling, the two cards of the pairs stand in two runs of equal order.
+        for (int j = 1; j <= d.paare; ++j)
+            EXPECT_EQ(H().Kartenstapel[j], H().Kartenstapel[d.paare + j]);
+        EXPECT_EQ(H().Kartenstapel[H().Kartensumme + 1], -7);
+    }
+}
+
+TEST_F(Geben, GruppeMitGenauSovielenBildernBrauchtJedesBildEinmal)
+{
+    Gruppe(6);
+    Konfiguration({6, 1, 2});
+    EXPECT_TRUE(Spiel::DoSetzeKarten());
+    std::set<int> bilder(H().Kartenstapel.begin() + 1, H().Kartenstapel.begin() + 7);
+    EXPECT_EQ(bilder, (std::set<int>{1, 2, 3, 4, 5, 6}));
+}
+
+TEST_F(Geben, ZuWenigeBilderWiederholenBilderInnerhalbDesPools)
+{
+    struct Fall {
+        int bilder;
+        Deck deck;
+    };
+    for (const Fall& f : {Fall{3, {6, 1, 2}}, Fall{1, {5, 0, 0}}, Fall{0, {5, 0, 0}}, Fall{10, {52, 1, 0}}}) {
+        SCOPED_TRACE(testing::Message() << f.bilder << " pictures for " << f.deck.paare << " pairs");
+        Gruppe(f.bilder);
+        Konfiguration(f.deck);
+        EXPECT_FALSE(Spiel::DoSetzeKarten());
+        std::map<int, int> anzahl;
+        for (int wert : Stapel())
+            ++anzahl[wert];
+        EXPECT_EQ(anzahl[KartenArt::Joker], f.deck.joker);
+        EXPECT_EQ(anzahl[KartenArt::Bonus], f.deck.bonus);
+        anzahl.erase(KartenArt::Joker);
+        anzahl.erase(KartenArt::Bonus);
+        for (const auto& [bild, n] : anzahl) {
+            EXPECT_GE(bild, 1);
+            EXPECT_LE(bild, std::max(1, f.bilder));
+            EXPECT_EQ(n % 2, 0) << "picture " << bild << " has no partner";
+        }
+        // Every picture of the pool is used before one repeats.
+        EXPECT_EQ(static_cast<int>(anzahl.size()), std::max(1, f.bilder));
+    }
+}
+
+TEST_F(Geben, MischenTauschtGenauKartensummeMalZweiVerschiedenePlaetze)
+{
+    for (const Deck& d : {Deck{6, 1, 2}, Deck{42, 10, 11}, Deck{1, 0, 0}}) {
+        SCOPED_TRACE(testing::Message() << d.paare << " pairs");
+        Gruppe(60);
+        Konfiguration(d);
+        Spiel::DoSetzeKarten();
+        std::vector<int> nachgespielt = Stapel();
+        int tausche = 0;
+        Spiel::DoMischeKarten([&](int a, int b) {
+            ++tausche;
+            EXPECT_NE(a, b);
+            ASSERT_GE(a, 1);
+            ASSERT_GE(b, 1);
+            ASSERT_LE(a, H().Kartensumme);
+            ASSERT_LE(b, H().Kartensumme);
+            std::swap(nachgespielt[a - 1], nachgespielt[b - 1]);
+        });
+        EXPECT_EQ(tausche, H().Kartensumme);
+        // Nothing but the reported exchanges changed the deck.
+        EXPECT_EQ(Stapel(), nachgespielt);
+    }
+}
+
+TEST_F(Geben, JokerBildKommtAusDerGruppe)
+{
+    Gruppe(60, 0);
+    EXPECT_EQ(Spiel::ZieheJokerBild(), 1);
+    Gruppe(60, 3);
+    std::set<int> gesehen;
+    for (int i = 0; i < 200; ++i)
+        gesehen.insert(Spiel::ZieheJokerBild());
+    EXPECT_EQ(gesehen, (std::set<int>{1, 2, 3}));
+}
+
+TEST_F(Geben, GruppenTabellenDieNichtGelesenWurdenGebenKeineBilder)
+{
+    // The loading chain ended early: the group arrays are empty.
+    H().Gruppe = 1;
+    Konfiguration({5, 0, 0});
+    EXPECT_FALSE(Spiel::DoSetzeKarten());
+    EXPECT_EQ(Spiel::ZieheJokerBild(), 1);
+}
+
+TEST(MitSpielerMischen, OrdnetDieNamenNeuUndSetztDiePunkteAufNull)
+{
+    H() = Haupt{};
+    Randomize(99);
+    const QStringList namen{QStringLiteral("Anna"), QStringLiteral("Ben"), QStringLiteral("Cem"), QStringLiteral("Dora")};
+    std::set<QStringList> reihenfolgen;
+    for (int runde = 0; runde < 60; ++runde) {
+        ReDim(H().SpielerName, 18);
+        ReDim(H().Punkte, 18);
+        for (int i = 0; i < namen.size(); ++i) {
+            H().SpielerName[i + 1] = namen[i];
+            H().Punkte[i + 1] = 7;
+        }
+        H().SpielerZahl = static_cast<int>(namen.size());
+        Spiel::MitSpielerMischen();
+        QStringList ergebnis;
+        for (int i = 1; i <= H().SpielerZahl; ++i)
+            ergebnis << H().SpielerName[i];
+        QStringList sortiert = ergebnis;
+        sortiert.sort();
+        EXPECT_EQ(sortiert, namen);
+        EXPECT_TRUE(H().SpielerName[5].isEmpty());
+        ASSERT_EQ(H().Punkte.size(), 19u);
+        EXPECT_TRUE(std::all_of(H().Punkte.begin(), H().Punkte.end(), [](int p) { return p == 0; }));
+        reihenfolgen.insert(ergebnis);
+    }
+    // A random arrangement: many different orders come up.
+    EXPECT_GT(reihenfolgen.size(), 10u);
+}
+
+TEST(KartenPlatz, ErsteKartenBildenEinenBlock)
+{
+    std::set<std::pair<int, int>> plaetze;
+    for (int i = 0; i < 105; ++i) {
+        const Spiel::Platz p = Spiel::KartenPlatz(i);
+        EXPECT_GE(p.spalte, 0);
+        EXPECT_LE(p.spalte, 14);
+        EXPECT_GE(p.zeile, 0);
+        EXPECT_LE(p.zeile, 6);
+        plaetze.insert({p.spalte, p.zeile});
+    }
+    EXPECT_EQ(plaetze.size(), 105u);
+    // Ten cards: two rows of five.
+    for (int i = 0; i < 10; ++i) {
+        EXPECT_EQ(Spiel::KartenPlatz(i).spalte, i % 5);
+        EXPECT_EQ(Spiel::KartenPlatz(i).zeile, i / 5);
+    }
+    struct Erwartet {
+        int index, spalte, zeile;
+    };
+    for (const Erwartet& e : {Erwartet{15, 5, 0}, Erwartet{20, 6, 2}, Erwartet{21, 0, 3}, Erwartet{31, 7, 3},
+                              Erwartet{39, 7, 4}, Erwartet{44, 8, 4}, Erwartet{59, 9, 5}, Erwartet{65, 10, 5},
+                              Erwartet{76, 10, 6}, Erwartet{83, 11, 6}, Erwartet{98, 14, 0}, Erwartet{104, 14, 6}}) {
+        EXPECT_EQ(Spiel::KartenPlatz(e.index).spalte, e.spalte) << e.index;
+        EXPECT_EQ(Spiel::KartenPlatz(e.index).zeile, e.zeile) << e.index;
+    }
+}
+
+TEST(AnsichtsFeld, ZaehlerzeileNachSprache)
+{
+    EXPECT_EQ(Spiel::AnsichtsFeldText(QStringLiteral("D"), 15, 1, 2), QStringLiteral(" K:  15  J:  1  B:  2"));
+    EXPECT_EQ(Spiel::AnsichtsFeldText(QStringLiteral("NL"), 0, 0, 0), QStringLiteral(" K:  0  J:  0  B:  0"));
+    EXPECT_EQ(Spiel::AnsichtsFeldText(QStringLiteral("E"), 10, 0, 0), QStringLiteral(" C:  10  J:  0  B:  0"));
+    EXPECT_EQ(Spiel::AnsichtsFeldText(QStringLiteral("F"), 10, 0, 0), QStringLiteral(" C:  10  J:  0  B:  0"));
+    EXPECT_EQ(Spiel::AnsichtsFeldText(QStringLiteral("S"), 105, 10, 11), QStringLiteral(" N:  105  J:  10  B:  11"));
+    EXPECT_TRUE(Spiel::AnsichtsFeldText(QStringLiteral("IT"), 15, 1, 2).isNull());
+}
+
+}
