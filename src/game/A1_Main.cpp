@@ -50,6 +50,8 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <exception>
 
 using Spiel::NachSprache;
@@ -313,7 +315,7 @@ void A1_Main::baueAnfangsFenster()
     Shape2 = new QFrame(f);
     Shape2->setGeometry(twRect(360, 3120, 5415, 2415));
     Shape2->setFrameStyle(QFrame::Box | QFrame::Plain);
-    Shape2->setPalette(QPalette(Akzent));
+    Farben(Shape2, Akzent);
     LizenzText = Beschriftung(f, 480, 3240, 5055, 2295, Schrift(9.75), Qt::AlignLeft | Qt::AlignTop, Akzent, QString());
 
     Sprachenwahl = Beschriftung(f, 360, 5640, 5415, 735, Schrift(12, true), Qt::AlignRight | Qt::AlignVCenter, Akzent,
@@ -342,7 +344,7 @@ void A1_Main::baueAnfangsFenster()
         Line1[i]->setGeometry(twRect(0, linienHoehe[i], 13095, 30));
         Line1[i]->setFrameStyle(QFrame::HLine | QFrame::Plain);
         Line1[i]->setLineWidth(2);
-        Line1[i]->setPalette(QPalette(Akzent));
+        Farben(Line1[i], Akzent);
     }
     AnfangsFenster->raise();
 }
@@ -420,31 +422,32 @@ void A1_Main::SetzeStartTexte()
     if (NachSprache(s, "", "", "", "", "").isNull())
         return;
     VersionsAnzeige->setText(QStringLiteral("Version ") + QStringLiteral("26.5"));
-    Label7->setText(NachSprache(s, "Kazumbo Plus ist ein freies Spiel für die ganze Familie.",
-                                "Kazumbo Plus is a free game for the whole family.",
-                                "Kazumbo Plus es un juego libre para toda la familia.",
-                                "Kazumbo Plus est un jeu libre pour toute la famille.",
-                                "Kazumbo Plus is een vrij spel voor het hele gezin."));
+    Label7->setText(NachSprache(s, "Kazumbo Plus ist Freeware: ein Spiel für die ganze Familie.",
+                                "Kazumbo Plus is freeware: a game for the whole family.",
+                                "Kazumbo Plus es freeware: un juego para toda la familia.",
+                                "Kazumbo Plus est un freeware : un jeu pour toute la famille.",
+                                "Kazumbo Plus is freeware: een spel voor het hele gezin."));
     LizenzText->setText(NachSprache(
         s,
-        "Kazumbo Plus ist ein Memory-Spiel für bis zu achtzehn Spieler an einem Computer. Ein kleines Team hat es "
-        "als freies Familienspiel geschrieben; alle Bilder, Karten und Klänge sind eigene Arbeit des Teams. Das "
-        "Spiel kostet nichts und darf kostenlos weitergegeben werden. Die Bedingungen stehen auf den Webseiten, "
-        "die mit dem Spiel kommen.",
-        "Kazumbo Plus is a pairs game (memory) for up to eighteen players at one computer. A small team wrote it "
-        "as a free family game; all pictures, cards and sounds are the team's own work. The game costs nothing "
-        "and may be passed on free of charge. The terms are on the web pages that come with the game.",
-        "Kazumbo Plus es un juego de parejas (memoria) para hasta dieciocho jugadores en un ordenador. Un pequeño "
-        "equipo lo escribió como juego familiar libre; todas las imágenes, naipes y sonidos son obra propia del "
-        "equipo. El juego es gratuito y se puede pasar a otros sin coste. Las condiciones están en las páginas "
-        "web que vienen con el juego.",
-        "Kazumbo Plus est un jeu de paires (memory) pour dix-huit joueurs au plus sur un ordinateur. Une petite "
-        "équipe l'a écrit comme jeu familial libre ; toutes les images, cartes et sons sont le travail de "
-        "l'équipe. Le jeu est gratuit et peut être transmis gratuitement. Les conditions se trouvent sur les "
-        "pages web livrées avec le jeu.",
-        "Kazumbo Plus is een memoryspel voor maximaal achttien spelers aan één computer. Een klein team schreef "
-        "het als vrij gezinsspel; alle beelden, kaarten en geluiden zijn eigen werk van het team. Het spel is "
-        "gratis en mag gratis worden doorgegeven. De voorwaarden staan op de webpagina's die bij het spel horen."));
+        "Kazumbo Plus ist ein Paare-Spiel (Memory) für bis zu achtzehn Spieler an einem Computer, von einem "
+        "kleinen Team als Familienspiel geschrieben. Es ist Freeware: Sie dürfen es kostenlos und unverändert "
+        "weitergeben. Bilder und Klänge stammen aus dem eigenen Generator des Spiels, einige Kartenbilder aus "
+        "der freien Schrift Noto Color Emoji.",
+        "Kazumbo Plus is a pairs game (memory) for up to eighteen players at one computer, written as a family "
+        "game by a small team. It is freeware: you may pass it on free of charge and unchanged. Pictures and "
+        "sounds come from the game's own generator, some card pictures from the free Noto Color Emoji font.",
+        "Kazumbo Plus es un juego de parejas (memoria) para hasta dieciocho jugadores en un ordenador, escrito "
+        "como juego familiar por un pequeño equipo. Es freeware: puede pasarlo a otros gratis y sin cambios. "
+        "Las imágenes y los sonidos vienen del propio generador del juego, algunas imágenes de naipes de la "
+        "fuente libre Noto Color Emoji.",
+        "Kazumbo Plus est un jeu de paires (memory) pour dix-huit joueurs au plus sur un ordinateur, écrit "
+        "comme jeu familial par une petite équipe. C'est un freeware : vous pouvez le transmettre gratuitement "
+        "et sans modification. Les images et les sons viennent du générateur propre au jeu, certaines images "
+        "de cartes de la police libre Noto Color Emoji.",
+        "Kazumbo Plus is een memoryspel voor maximaal achttien spelers aan één computer, door een klein team "
+        "geschreven als gezinsspel. Het is freeware: u mag het gratis en ongewijzigd doorgeven. Beelden en "
+        "geluiden komen uit de eigen generator van het spel, sommige kaartbeelden uit het vrije lettertype "
+        "Noto Color Emoji."));
     Label5->setText(NachSprache(
         s, "Mit geeigneter Bildergruppe ab vier Jahre spielbar. Kazumbo Plus ist ein Spaß für die ganze Familie.",
         "This game can successfulle be used already by children aged 4. Kazumbo Plus is great fun and brain training.",
@@ -503,7 +506,8 @@ void A1_Main::StartfensterOK()
 
 void A1_Main::Starte_nicht_Click()
 {
-    Dienste().programmBeenden();
+    // Nothing is saved: closing the only window ends the program.
+    close();
 }
 
 void A1_Main::Optionen_normal_Click()
@@ -589,7 +593,8 @@ void A1_Main::Verlassen_Click()
     Schritt([] { SpieleTon(QStringLiteral("OFF")); });
     Schritt([] { SchreibeStartIni(); });
     Schritt([] { EntladeAlleFenster(); });
-    Dienste().programmBeenden();
+    // The program ends when its last window has closed.
+    close();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -830,6 +835,21 @@ void A1_Main::MitSpielerMischen()
 void A1_Main::Karte_Click(int Index)
 {
     Zug.Karte_Click(Index);
+}
+
+void A1_Main::paintEvent(QPaintEvent* ereignis)
+{
+    QWidget::paintEvent(ereignis);
+    if (!property("dickerRand").toBool())
+        return;
+    // The sunken client edge.
+    QPainter maler(this);
+    QStyleOptionFrame rand;
+    rand.initFrom(this);
+    rand.state |= QStyle::State_Sunken;
+    rand.lineWidth = 2;
+    rand.frameShape = QFrame::Panel;
+    style()->drawPrimitive(QStyle::PE_Frame, &rand, &maler, this);
 }
 
 void A1_Main::mouseReleaseEvent(QMouseEvent* ereignis)

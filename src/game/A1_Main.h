@@ -149,6 +149,7 @@ public:
 
 protected:
     void mouseReleaseEvent(QMouseEvent* ereignis) override;
+    void paintEvent(QPaintEvent* ereignis) override;
 
 private:
     void VersteckeKarte(int lage) override;

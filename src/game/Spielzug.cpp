@@ -24,6 +24,18 @@ void Spielzug::setzeMeldung(const QString& text)
         Meldung = text;
 }
 
+void Spielzug::schwebe(std::uint8_t zustand, int punkte, const QString& meldung, const char* ton)
+{
+    Haupt& h = H();
+    BerechnePunkte(h.AktSpieler, punkte);
+    Schreib_Namen_und_Punkte();
+    setzeMeldung(meldung);
+    KlickZahl = 0;
+    m_tisch.SpieleZugTon(QString::fromLatin1(ton));
+    Warten = -1;
+    Zustand = zustand;
+}
+
 void Spielzug::Karte_Click(int Index)
 {
     Haupt& h = H();
@@ -59,27 +71,19 @@ void Spielzug::überprüfe_Karte_1()
     Haupt& h = H();
     if (h.Karte1Wert == KartenArt::Joker) {
         m_tisch.Maus_Joker();
-        BerechnePunkte(h.AktSpieler, h.PunkteJoker);
-        Schreib_Namen_und_Punkte();
-        setzeMeldung(NachSprache(h.Sprache, "Diese Karte ist ein Joker.  Neuer Spieler.",
-                                 "It is a Joker. Next player's turn.", "Es un Joker.  Otro jugador.",
-                                 "Il est un Joker. Un autre joueur.", "Deze kaart is een joker. Nieuwe speler."));
-        KlickZahl = 0;
-        m_tisch.SpieleZugTon(QStringLiteral("Joker"));
-        Warten = -1;
-        Zustand = ErsteJoker;
+        schwebe(ErsteJoker, h.PunkteJoker,
+                NachSprache(h.Sprache, "Diese Karte ist ein Joker.  Neuer Spieler.",
+                            "It is a Joker. Next player's turn.", "Es un Joker.  Otro jugador.",
+                            "Il est un Joker. Un autre joueur.", "Deze kaart is een joker. Nieuwe speler."),
+                "Joker");
     } else if (h.Karte1Wert == KartenArt::Bonus) {
         m_tisch.Maus_bonus();
-        BerechnePunkte(h.AktSpieler, h.PunkteBonus);
-        Schreib_Namen_und_Punkte();
-        setzeMeldung(NachSprache(h.Sprache, "Die erste Karte ist ein Bonus.  Spieler macht weiter.",
-                                 "First card is a Bonus. Player continues.", "Es un Bonus. Jugador continua.",
-                                 "La première carte est un bonus. Le joueur continue.",
-                                 "De eerste kaart is een bonus. Speler gaat door."));
-        KlickZahl = 0;
-        m_tisch.SpieleZugTon(QStringLiteral("APPLAUS1"));
-        Warten = -1;
-        Zustand = ErsteBonus;
+        schwebe(ErsteBonus, h.PunkteBonus,
+                NachSprache(h.Sprache, "Die erste Karte ist ein Bonus.  Spieler macht weiter.",
+                            "First card is a Bonus. Player continues.", "Es un Bonus. Jugador continua.",
+                            "La première carte est un bonus. Le joueur continue.",
+                            "De eerste kaart is een bonus. Speler gaat door."),
+                "APPLAUS1");
     } else {
         const QString aufforderung =
             NachSprache(h.Sprache, "2. Karte wählen.", "Choose second card.", "Elega segundo naipe.",
@@ -96,28 +100,20 @@ void Spielzug::überprüfe_Karte_2()
     m_tisch.Maus_WeiterKlick();
     if (h.Karte2Wert == KartenArt::Joker) {
         m_tisch.Maus_Joker();
-        BerechnePunkte(h.AktSpieler, h.PunkteJoker);
-        Schreib_Namen_und_Punkte();
-        setzeMeldung(NachSprache(h.Sprache, "Die zweite Karte ist ein Joker.  Neuer Spieler.",
-                                 "The second is a Joker. New player!", "Es un Joker. Otro jugador!",
-                                 "La deuxième carte est un joker. Nouveau joueur !",
-                                 "De tweede kaart is een joker. Nieuwe speler."));
-        KlickZahl = 0;
-        m_tisch.SpieleZugTon(QStringLiteral("Joker"));
-        Warten = -1;
-        Zustand = ZweiteJoker;
+        schwebe(ZweiteJoker, h.PunkteJoker,
+                NachSprache(h.Sprache, "Die zweite Karte ist ein Joker.  Neuer Spieler.",
+                            "The second is a Joker. New player!", "Es un Joker. Otro jugador!",
+                            "La deuxième carte est un joker. Nouveau joueur !",
+                            "De tweede kaart is een joker. Nieuwe speler."),
+                "Joker");
     } else if (h.Karte2Wert == KartenArt::Bonus) {
         m_tisch.Maus_bonus();
-        BerechnePunkte(h.AktSpieler, h.PunkteBonus);
-        Schreib_Namen_und_Punkte();
-        setzeMeldung(NachSprache(h.Sprache, "Die zweite Karte ist ein Bonus.  Spieler macht weiter.",
-                                 "Second card a Bonus. Player continues.", "Es un Bonus. Jugador continua",
-                                 "La deuxième carte est un Bonus. Le joueur continue.",
-                                 "De tweede kaart is een bonus. Speler gaat door."));
-        KlickZahl = 0;
-        m_tisch.SpieleZugTon(QStringLiteral("APPLAUS1"));
-        Warten = -1;
-        Zustand = ZweiteBonus;
+        schwebe(ZweiteBonus, h.PunkteBonus,
+                NachSprache(h.Sprache, "Die zweite Karte ist ein Bonus.  Spieler macht weiter.",
+                            "Second card a Bonus. Player continues.", "Es un Bonus. Jugador continua",
+                            "La deuxième carte est un Bonus. Le joueur continue.",
+                            "De tweede kaart is een bonus. Speler gaat door."),
+                "APPLAUS1");
     } else {
         überprüfe_auf_gleiche_Karten();
     }
@@ -128,23 +124,15 @@ void Spielzug::überprüfe_auf_gleiche_Karten()
     Haupt& h = H();
     m_tisch.Maus_WeiterKlick();
     if (h.Karte1Wert == h.Karte2Wert) {
-        setzeMeldung(NachSprache(h.Sprache, "Die Karten sind gleich.", "Pairs.", "Igual. Pareja.",
-                                 "Les cartes sont les mêmes.", "De kaarten zijn hetzelfde."));
-        BerechnePunkte(h.AktSpieler, h.PunktePaar);
-        Schreib_Namen_und_Punkte();
-        KlickZahl = 0;
-        m_tisch.SpieleZugTon(QStringLiteral("APPLAUS2"));
-        Warten = -1;
-        Zustand = Paar;
+        schwebe(Paar, h.PunktePaar,
+                NachSprache(h.Sprache, "Die Karten sind gleich.", "Pairs.", "Igual. Pareja.",
+                            "Les cartes sont les mêmes.", "De kaarten zijn hetzelfde."),
+                "APPLAUS2");
     } else {
-        setzeMeldung(NachSprache(h.Sprache, "Ungleiche Karten.", "Different cards.", "Dispar!",
-                                 "Cartes inégalées.", "Ongeëvenaarde kaarten."));
-        BerechnePunkte(h.AktSpieler, h.PunkteUngleich);
-        Schreib_Namen_und_Punkte();
-        KlickZahl = 0;
-        m_tisch.SpieleZugTon(QStringLiteral("Ungleich"));
-        Warten = -1;
-        Zustand = Ungleich;
+        schwebe(Ungleich, h.PunkteUngleich,
+                NachSprache(h.Sprache, "Ungleiche Karten.", "Different cards.", "Dispar!", "Cartes inégalées.",
+                            "Ongeëvenaarde kaarten."),
+                "Ungleich");
     }
 }
 

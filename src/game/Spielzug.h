@@ -51,6 +51,8 @@ public:
 
 private:
     void setzeMeldung(const QString& text);
+    // Books the points of a try's end and makes the table wait in a pending state.
+    void schwebe(std::uint8_t zustand, int punkte, const QString& meldung, const char* ton);
     void nimmWeg(int lage);
 
     TischAnzeige& m_tisch;

@@ -3,6 +3,8 @@
 #include "game/Spielzug.h"
 #include "shared/Haupt.h"
 
+#include "Tischhilfe.h"
+
 #include <QStringList>
 #include <gtest/gtest.h>
 

@@ -1,0 +1,487 @@
+// The main window driven as a player would: the start frame, whole games clicked card by card
+// (the cards found by their tags), the cursors, the end of the game and leaving the program.
+#include "game/A1_Main.h"
+#include "shared/BildLabel.h"
+#include "shared/BildTaste.h"
+#include "shared/Haupt.h"
+#include "shared/Routinen.h"
+#include "shared/Twips.h"
+#include "shared/Zufall.h"
+
+#include "TestHilfe.h"
+#include "Tischhilfe.h"
+
+#if __has_include("players/B4_Punkeliste.h")
+#include "players/B4_Punkeliste.h"
+#define KZ_TEST_PUNKTELISTE 1
+#endif
+
+#include <QDir>
+#include <QFile>
+#include <QFrame>
+#include <QLabel>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <map>
+
+namespace {
+
+QString Screenshotordner()
+{
+    const QString ordner = QStringLiteral(KAZUMBO_DATA_DIR) + QStringLiteral("/../screenshots");
+    QDir().mkpath(ordner);
+    return QDir::cleanPath(ordner);
+}
+
+class Tisch : public ::testing::Test {
+protected:
+    Datenbaum baum;
+    std::unique_ptr<A1_Main> fenster;
+    QStringList meldungen;
+    FensterDienste alteDienste = Dienste();
+
+    void SetUp() override
+    {
+        Dienste().meldung = [this](const QString& text) { meldungen << text; };
+        Dienste().zeigeInfoSeite = [](int) {};
+        fenster = std::make_unique<A1_Main>();
+        Dienste().zeigeInfoSeite = [](int) {};  // no information window while cards are clicked
+        fenster->show();
+        Randomize(2024);
+        Spieler({QStringLiteral("Anna"), QStringLiteral("Ben"), QStringLiteral("Cem")});
+        SorgeFuerGruppe();
+    }
+    void TearDown() override
+    {
+        fenster.reset();
+        Dienste() = alteDienste;
+    }
+
+    static void Spieler(const QStringList& namen) { Tischhilfe::Spieler(namen); }
+    static void SorgeFuerGruppe() { Tischhilfe::SorgeFuerGruppe(); }
+
+    void Starte(int code)
+    {
+        H().KartenCode = code;
+        H().StarteMitFragen = 0;
+        QTest::mouseClick(fenster->OKTaste, Qt::LeftButton);
+    }
+
+    std::vector<int> SichtbareKarten() const
+    {
+        std::vector<int> karten;
+        for (int i = 0; i < A1_Main::KartenAnzahl; ++i)
+            if (fenster->Karte[i]->isVisibleTo(fenster.get()))
+                karten.push_back(i);
+        return karten;
+    }
+
+    void KlickeKarte(int index) { QTest::mouseClick(fenster->Karte[index], Qt::LeftButton); }
+
+    // The continue-click, in turn on the background and on the three labels that take it.
+    void Weiterklick(int n)
+    {
+        switch (n % 4) {
+        case 0: QTest::mouseClick(fenster.get(), Qt::LeftButton, {}, QPoint(fenster->width() - 3, fenster->height() - 3)); break;
+        case 1: QTest::mouseClick(fenster->Nachricht, Qt::LeftButton); break;
+        case 2: QTest::mouseClick(fenster->KartenHinweis, Qt::LeftButton); break;
+        case 3: QTest::mouseClick(fenster->Directory_Text, Qt::LeftButton); break;
+        }
+    }
+
+    struct Verlauf {
+        int versuche = 0;
+        std::map<int, int> zustaende;  // pending state -> how often
+    };
+
+    // Plays the running game to its end, choosing tries so that all six pending states come up,
+    // and checks every booking and every passing of the turn against the rules.
+    Verlauf SpieleZuEnde(const std::function<void()>& vorLetztemKlick = {})
+    {
+        Verlauf verlauf;
+        std::map<QString, int> erwartet;
+        for (int i = 1; i <= H().SpielerZahl; ++i)
+            erwartet[H().SpielerName[i]] = 0;
+        const int summe = H().Kartensumme;
+        while (H().SpielLaeuft == -1) {
+            if (verlauf.versuche > 4 * summe + 20) {
+                ADD_FAILURE() << "the game does not end";
+                break;
+            }
+            std::map<int, std::vector<int>> bilder;
+            std::vector<int> joker, bonus;
+            for (int i : SichtbareKarten()) {
+                const int wert = fenster->KartenTag(i).toInt();
+                if (wert == KartenArt::Joker)
+                    joker.push_back(i);
+                else if (wert == KartenArt::Bonus)
+                    bonus.push_back(i);
+                else
+                    bilder[wert].push_back(i);
+            }
+            EXPECT_EQ(static_cast<int>(SichtbareKarten().size()), H().RestKarten);
+            EXPECT_EQ(static_cast<int>(joker.size()), H().RestJoker);
+            EXPECT_EQ(static_cast<int>(bonus.size()), H().RestBonus);
+
+            std::vector<int> klicks;
+            int delta = 0;
+            bool weiter = false;
+            const int art = verlauf.versuche % 6;
+            if (art == 0 && bilder.size() >= 2) {
+                klicks = {bilder.begin()->second[0], std::next(bilder.begin())->second[0]};
+                weiter = true;
+            } else if (art == 1 && !joker.empty() && !bilder.empty()) {
+                klicks = {bilder.begin()->second[0], joker[0]};
+                delta = -10;
+                weiter = true;
+            } else if (art == 2 && !bonus.empty() && !bilder.empty()) {
+                klicks = {bilder.begin()->second[0], bonus[0]};
+                delta = 10;
+            } else if (art == 3 && !joker.empty()) {
+                klicks = {joker[0]};
+                delta = -10;
+                weiter = true;
+            } else if (art == 4 && !bonus.empty()) {
+                klicks = {bonus[0]};
+                delta = 10;
+            } else if (!bilder.empty()) {
+                klicks = bilder.begin()->second;
+                delta = 5;
+            } else if (!joker.empty()) {
+                klicks = {joker[0]};
+                delta = -10;
+                weiter = true;
+            } else {
+                klicks = {bonus.at(0)};
+                delta = 10;
+            }
+            const int spieler = H().AktSpieler;
+            const QString name = H().SpielerName[spieler];
+            for (int k : klicks)
+                KlickeKarte(k);
+            EXPECT_EQ(fenster->Zug.Warten, -1);
+            ++verlauf.zustaende[fenster->Zug.Zustand];
+            erwartet[name] = std::max(0, erwartet[name] + delta);
+            EXPECT_EQ(H().Punkte[spieler], erwartet[name]) << "booked at the click";
+            EXPECT_EQ(fenster->NamenAnzeigeFeld->text(), QStringLiteral("%1 (%2)").arg(name).arg(erwartet[name]));
+
+            // A card clicked while the table waits is not turned.
+            const int frei = SichtbareKarten().back();
+            const QString tagVorher = fenster->KartenTag(frei);
+            KlickeKarte(frei);
+            EXPECT_EQ(fenster->Zug.Warten, -1);
+            EXPECT_EQ(fenster->KartenTag(frei), tagVorher);
+
+            const bool letzter = H().RestKarten == static_cast<int>(klicks.size()) && fenster->Zug.Zustand == 5;
+            const bool letzterSonder = H().RestKarten == 1;
+            if ((letzter || letzterSonder) && vorLetztemKlick)
+                vorLetztemKlick();
+            Weiterklick(verlauf.versuche);
+            ++verlauf.versuche;
+            if (H().SpielLaeuft == -1) {
+                const int naechster = weiter ? (spieler % std::max(1, H().SpielerZahl)) + 1 : spieler;
+                EXPECT_EQ(H().AktSpieler, naechster);
+            }
+        }
+        for (int i = 1; i <= H().SpielerZahl; ++i)
+            EXPECT_EQ(H().Punkte[i], erwartet[H().SpielerName[i]]) << H().SpielerName[i].toStdString();
+        return verlauf;
+    }
+};
+
+TEST_F(Tisch, StartzeigtDasAnfangsfensterMitSeinenTexten)
+{
+    const Haupt& h = H();
+    EXPECT_EQ(fenster->size(), QSize(tw(13215), tw(8160)));
+    EXPECT_TRUE(fenster->AnfangsFenster->isVisibleTo(fenster.get()));
+    EXPECT_EQ(fenster->AnfangsFenster->geometry(), twRect(-20, 0, 13095, 7935));
+    EXPECT_EQ(h.KartenCode, 34);
+    EXPECT_EQ(h.Gruppe, 1);
+    EXPECT_EQ(h.TonAus, 0);
+    EXPECT_EQ(h.SofortStarten, 1);
+    EXPECT_EQ((std::vector<int>{h.PunktePaar, h.PunkteUngleich, h.PunkteJoker, h.PunkteBonus}),
+              (std::vector<int>{5, 0, -10, 10}));
+    EXPECT_EQ(h.Kartenstapel.size(), 111u);
+    EXPECT_EQ(h.SpielLaeuft, 0);
+    EXPECT_TRUE(h.BasisPfad.endsWith(u'\\') || h.BasisPfad.endsWith(u'/'));
+    EXPECT_EQ(h.Sprache, QStringLiteral("D"));
+    EXPECT_EQ(h.NamenDatei, QStringLiteral("skz_names1.dat"));
+    EXPECT_EQ(fenster->VersionsAnzeige->text(), QStringLiteral("Version 26.5"));
+    EXPECT_EQ(fenster->Sprachenwahl->text(),
+              QStringLiteral("Einstellungen / Optionen / Sprache\nSettings / Options / Language"));
+    EXPECT_EQ(fenster->Starte_nicht->toolTip(), QStringLiteral("Verlassen"));
+    for (BildLabel* karte : fenster->Karte)
+        EXPECT_FALSE(karte->isVisibleTo(fenster.get()));
+    fenster->grab().save(Screenshotordner() + QStringLiteral("/startfenster.png"));
+}
+
+TEST_F(Tisch, AnfangsfensterTexteNachSprache)
+{
+    struct Fall {
+        const char* sprache;
+        const char* ok;
+        const char* optionen;
+        const char* label5Anfang;
+    };
+    const Fall faelle[] = {
+        {"D", " Programm starten ", " Sprache / Language ", "Mit geeigneter Bildergruppe"},
+        {"E", " Start program ", " Language / Sprache / Idioma", "This game can successfulle be used"},
+        {"S", " SALIDA ", " Idioma / Language / Sprache", "Se puede jugar"},
+        {"F", " Début ", " Langue / Sprache / Idioma / Language", "Jouable avec"},
+        {"NL", " Begin ", " Taal / Sprache / Language / Idioma", "Speelbaar met"},
+    };
+    for (const Fall& f : faelle) {
+        H().Sprache = QString::fromLatin1(f.sprache);
+        fenster->SetzeStartTipps();
+        fenster->SetzeStartTexte();
+        EXPECT_EQ(fenster->OKTaste->toolTip(), QString::fromUtf8(f.ok)) << f.sprache;
+        EXPECT_EQ(fenster->Optionen_normal->toolTip(), QString::fromUtf8(f.optionen)) << f.sprache;
+        EXPECT_TRUE(fenster->Label5->text().startsWith(QString::fromUtf8(f.label5Anfang))) << f.sprache;
+        EXPECT_FALSE(fenster->LizenzText->text().isEmpty());
+        EXPECT_FALSE(fenster->Label7->text().isEmpty());
+        EXPECT_FALSE(fenster->Label6[0]->text().isEmpty());
+        EXPECT_EQ(fenster->Starte_nicht->toolTip(), QStringLiteral("Verlassen"));
+    }
+    EXPECT_EQ(fenster->MaraBild->toolTip(), QStringLiteral("Merle zegt \" Ik hou van het spel 'Kazumbo Plus'. \""));
+    // Another code leaves the texts of the last language applied.
+    H().Sprache = QStringLiteral("IT");
+    fenster->SetzeStartTipps();
+    fenster->SetzeStartTexte();
+    EXPECT_EQ(fenster->OKTaste->toolTip(), QStringLiteral(" Begin "));
+}
+
+TEST_F(Tisch, StartknopfBeginntSofortEinSpiel)
+{
+    H().Sprache = QStringLiteral("F");
+    Starte(34);
+    const Haupt& h = H();
+    EXPECT_FALSE(fenster->AnfangsFenster->isVisibleTo(fenster.get()));
+    EXPECT_EQ(h.SpielLaeuft, -1);
+    EXPECT_EQ(h.Kartenzahl, 15);
+    EXPECT_EQ(fenster->size(), QSize(tw(12795), tw(7200)));
+    const std::vector<int> sichtbar = SichtbareKarten();
+    ASSERT_EQ(sichtbar.size(), 15u);
+    EXPECT_EQ(sichtbar.front(), 0);
+    EXPECT_EQ(sichtbar.back(), 14);
+    EXPECT_EQ(fenster->Karte[14]->geometry(), twRect(120 + 1560 * 4, 1200 + 1920 * 2, 1575, 1935));
+    EXPECT_EQ(fenster->Nachricht->text(), QStringLiteral("Nouveau jeu."));
+    EXPECT_EQ(fenster->KartenHinweis->text(), QStringLiteral(" C:  15  J:  1  B:  2"));
+    EXPECT_EQ(fenster->Verlassen->toolTip(), QStringLiteral(" FIN "));
+    // The bar makes room for the name plate with the first player of the shuffled order.
+    EXPECT_FALSE(fenster->Verlassen->isVisibleTo(fenster.get()));
+    EXPECT_TRUE(fenster->NamenAnzeigeFeld->isVisibleTo(fenster.get()));
+    EXPECT_EQ(h.SpielerZahl, 3);
+    EXPECT_EQ(h.AktSpieler, 1);
+    EXPECT_EQ(fenster->NamenAnzeigeFeld->text(), h.SpielerName[1]);
+    EXPECT_EQ(A1_Main::ZeigerName(fenster->Karte[0]), QStringLiteral("Hand(1)"));
+    EXPECT_EQ(A1_Main::ZeigerName(fenster.get()), QStringLiteral("Hand(5)"));
+    EXPECT_EQ(A1_Main::ZeigerName(fenster->Nachricht), QStringLiteral("Hand(5)"));
+    EXPECT_EQ(fenster->Directory_Text->text(), h.GruppenOrdner[1]);
+}
+
+struct GanzesSpiel {
+    int code, karten, breite, hoehe;
+};
+
+TEST_F(Tisch, GanzeSpieleBisZurPunkteliste)
+{
+    // The start configuration, the 105-card one with the most Jokers and Bonus cards, the 10-card one.
+    for (const GanzesSpiel& g : {GanzesSpiel{34, 15, 12795, 7200}, GanzesSpiel{64, 105, 23760, 14910},
+                                 GanzesSpiel{0, 10, 12795, 5310}}) {
+        SCOPED_TRACE(testing::Message() << "configuration " << g.code);
+        SetUp();
+        Starte(g.code);
+        ASSERT_EQ(H().SpielLaeuft, -1);
+        EXPECT_EQ(static_cast<int>(SichtbareKarten().size()), g.karten);
+        EXPECT_EQ(fenster->size(), QSize(tw(g.breite), tw(g.hoehe)));
+        if (g.code == 64)
+            fenster->grab().save(Screenshotordner() + QStringLiteral("/spiel.png"));
+
+        bool listeGesehen = false;
+        std::vector<int> punkteInListe;
+        const auto antworte = [&] {
+#ifdef KZ_TEST_PUNKTELISTE
+            BeantworteModal([&](QWidget* w) {
+                auto* liste = qobject_cast<B4_Punkeliste*>(w);
+                ASSERT_NE(liste, nullptr);
+                listeGesehen = true;
+                EXPECT_EQ(H().SpielLaeuft, 0);
+                if (g.code == 34)
+                    w->grab().save(Screenshotordner() + QStringLiteral("/punkteliste.png"));
+                for (int i = 1; i <= H().SpielerZahl; ++i)
+                    punkteInListe.push_back(H().Punkte[i]);
+                liste->Verlassen_Click();
+            });
+#endif
+        };
+        const Verlauf verlauf = SpieleZuEnde(antworte);
+#ifdef KZ_TEST_PUNKTELISTE
+        EXPECT_TRUE(listeGesehen);
+#endif
+        (void)punkteInListe;
+        EXPECT_EQ(H().SpielLaeuft, 0);
+        EXPECT_EQ(fenster->Nachricht->text(), QStringLiteral("Ende des Spiels."));
+        EXPECT_TRUE(fenster->Verlassen->isVisibleTo(fenster.get()));
+        EXPECT_EQ(static_cast<int>(SichtbareKarten().size()), g.karten) << "all faces shown at the end";
+        EXPECT_EQ(A1_Main::ZeigerName(fenster->Karte[0]), QStringLiteral("Hand_ENDE"));
+        EXPECT_EQ(A1_Main::ZeigerName(fenster.get()), QStringLiteral("Hand_ENDE"));
+        EXPECT_EQ(fenster->KartenHinweis->text(), QStringLiteral(" K:  0  J:  0  B:  0"));
+        EXPECT_EQ(fenster->Zug.Warten, 0);
+        if (H().Jokerzahl > 0)
+            EXPECT_GT(verlauf.zustaende.count(1) + verlauf.zustaende.count(3), 0u);
+        if (g.code == 64)
+            for (int z = 1; z <= 6; ++z)
+                EXPECT_GT(verlauf.zustaende.count(z), 0u) << "pending state " << z;
+
+        // After the end every card click is ignored.
+        const QString tag = fenster->KartenTag(0);
+        KlickeKarte(0);
+        EXPECT_EQ(fenster->Zug.KlickZahl, 0);
+        EXPECT_EQ(fenster->KartenTag(0), tag);
+    }
+}
+
+#ifdef KZ_TEST_PUNKTELISTE
+TEST_F(Tisch, NeuesSpielAusDerPunkteliste)
+{
+    Starte(0);
+    SpieleZuEnde([&] {
+        BeantworteModal([](QWidget* w) {
+            auto* liste = qobject_cast<B4_Punkeliste*>(w);
+            ASSERT_NE(liste, nullptr);
+            liste->SpielBeginn_Click();
+        });
+    });
+    EXPECT_EQ(H().SpielLaeuft, -1) << "the score list's new-game button starts the next game";
+    EXPECT_EQ(H().NeuesSpielNachListe, 0);
+    EXPECT_EQ(H().RestKarten, 10);
+    EXPECT_EQ(fenster->Zug.Warten, 0);
+    EXPECT_EQ(fenster->Nachricht->text(), QStringLiteral("Neues Spiel."));
+}
+#endif
+
+TEST_F(Tisch, ZeigerImLaufeEinesZuges)
+{
+    Starte(34);
+    int bild = -1, joker = -1, bonus = -1;
+    for (int i : SichtbareKarten()) {
+        const int wert = fenster->KartenTag(i).toInt();
+        if (wert == KartenArt::Joker)
+            joker = i;
+        else if (wert == KartenArt::Bonus)
+            bonus = i;
+        else if (bild < 0)
+            bild = i;
+    }
+    ASSERT_GE(bild, 0);
+    ASSERT_GE(joker, 0);
+    ASSERT_GE(bonus, 0);
+    auto zeiger = [&](QWidget* w) { return A1_Main::ZeigerName(w); };
+
+    KlickeKarte(bild);
+    EXPECT_EQ(zeiger(fenster->Karte[0]), QStringLiteral("Hand(2)"));
+    EXPECT_EQ(zeiger(fenster.get()), QStringLiteral("Hand(5)"));
+    KlickeKarte(joker);
+    EXPECT_EQ(zeiger(fenster->Karte[0]), QStringLiteral("Joker_Ikon"));
+    EXPECT_EQ(zeiger(fenster.get()), QStringLiteral("Hand_normal"));
+    EXPECT_EQ(zeiger(fenster->Nachricht), QStringLiteral("Hand_normal")) << "after a second card";
+    Weiterklick(1);
+    EXPECT_EQ(zeiger(fenster->Karte[0]), QStringLiteral("Hand(1)"));
+    EXPECT_EQ(zeiger(fenster->KartenHinweis), QStringLiteral("Hand(5)"));
+    EXPECT_EQ(fenster->Karte[bild]->property("BildDatei"), fenster->Karte[0]->property("BildDatei"))
+        << "the first card lies face down again";
+
+    KlickeKarte(bonus);
+    EXPECT_EQ(zeiger(fenster->Karte[0]), QStringLiteral("Bonus_Ikon"));
+    EXPECT_EQ(zeiger(fenster.get()), QStringLiteral("Hand_normal"));
+    EXPECT_EQ(zeiger(fenster->Nachricht), QStringLiteral("Hand(5)")) << "after a first card the labels keep theirs";
+    Weiterklick(0);
+    EXPECT_FALSE(fenster->Karte[bonus]->isVisibleTo(fenster.get()));
+    EXPECT_EQ(fenster->KartenTag(bonus), QStringLiteral("genommen"));
+
+    // A click on the name line never continues.
+    int andere = -1;
+    for (int i : SichtbareKarten())
+        if (fenster->KartenTag(i).toInt() != fenster->KartenTag(bild).toInt() && fenster->KartenTag(i).toInt() < 10000)
+            andere = i;
+    KlickeKarte(bild);
+    KlickeKarte(andere);
+    EXPECT_EQ(zeiger(fenster->Karte[0]), QStringLiteral("Hand(6)"));
+    QTest::mouseClick(fenster->NamenAnzeigeFeld, Qt::LeftButton);
+    EXPECT_EQ(fenster->Zug.Warten, -1);
+}
+
+TEST_F(Tisch, EndeZeigerNachSpracheUndNurFuerDieKartenDerKonfiguration)
+{
+    Starte(34);  // sets the cursor of cards 0..14
+    H().Sprache = QStringLiteral("S");
+    fenster->Zug.Warten = 0;
+    H().SpielLaeuft = 0;
+    Starte(0);   // cards 10..14 keep theirs
+    fenster->Maus_Ende_Sprache();
+    EXPECT_EQ(A1_Main::ZeigerName(fenster->Karte[9]), QStringLiteral("Hand_FIN"));
+    EXPECT_EQ(A1_Main::ZeigerName(fenster.get()), QStringLiteral("Hand_FIN"));
+    EXPECT_EQ(A1_Main::ZeigerName(fenster->Karte[10]), QStringLiteral("Hand(1)"));
+    H().Sprache = QStringLiteral("IT");
+    fenster->Maus_Spielbereit(1);
+    fenster->Maus_Ende_Sprache();
+    fenster->Maus_Endeclick();
+    EXPECT_EQ(A1_Main::ZeigerName(fenster.get()), QStringLiteral("Hand(5)"));
+}
+
+TEST_F(Tisch, FehlendeBilderBeendenNichts)
+{
+    H().RueckenNummer = 9999;  // no such back
+    Starte(34);
+    BildLabel* karte = fenster->Karte[0];
+    EXPECT_FALSE(karte->bild().isNull()) << "a drawn back";
+    EXPECT_TRUE(karte->property("BildDatei").toString().isEmpty());
+    const qint64 ruecken = karte->bild().cacheKey();
+    // A face that cannot be loaded leaves the back.
+    H().GruppenOrdner[1] = QStringLiteral("KZKarten\\GibtEsNicht\\");
+    KlickeKarte(0);
+    EXPECT_EQ(karte->bild().cacheKey(), ruecken);
+    EXPECT_EQ(fenster->Zug.KlickZahl == 1 || fenster->Zug.Warten == -1, true) << "the game goes on";
+}
+
+TEST_F(Tisch, ZuWenigeBilderWerdenEinmalGemeldetUndDasSpielBleibtSpielbar)
+{
+    H().GruppenBilderzahl[1] = 3;
+    Starte(34);
+    ASSERT_EQ(meldungen.size(), 1);
+    EXPECT_TRUE(meldungen[0].startsWith(QStringLiteral("Diese Bildergruppe hat weniger Bilder")));
+    SpieleZuEnde();
+    EXPECT_EQ(H().SpielLaeuft, 0);
+    fenster->SpielBeginn_Click();
+    EXPECT_EQ(meldungen.size(), 1) << "told once";
+}
+
+TEST_F(Tisch, VerlassenSchreibtDieStarteinstellungen)
+{
+    H().Sprache = QStringLiteral("E");
+    H().RueckenNummer = 3;
+    H().StarteMitFragen = 1;
+    QDir().mkpath(baum.datei(QStringLiteral("KZData")));
+    QFile::remove(baum.datei(QStringLiteral("KZData/KZ_Start.ini")));
+    fenster->Verlassen_Click();
+    EXPECT_EQ(fenster->Nachricht->text(), QStringLiteral("End"));
+    EXPECT_FALSE(fenster->isVisible()) << "the last window closes, which ends the program";
+    ASSERT_TRUE(QFile::exists(baum.datei(QStringLiteral("KZData/KZ_Start.ini"))));
+    H().Sprache.clear();
+    H().RueckenNummer = 0;
+    H().StarteMitFragen = 0;
+    LeseStartIni();
+    EXPECT_EQ(H().Sprache, QStringLiteral("E"));
+    EXPECT_EQ(H().RueckenNummer, 3);
+    EXPECT_EQ(H().StarteMitFragen, 1);
+}
+
+TEST_F(Tisch, StartfensterExitSpeichertNichts)
+{
+    QFile::remove(baum.datei(QStringLiteral("KZData/KZ_Start.ini")));
+    QTest::mouseClick(fenster->Starte_nicht, Qt::LeftButton);
+    EXPECT_FALSE(fenster->isVisible());
+    EXPECT_FALSE(QFile::exists(baum.datei(QStringLiteral("KZData/KZ_Start.ini"))));
+}
+
+}
