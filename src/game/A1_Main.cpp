@@ -12,35 +12,21 @@
 #include "shared/Webadressen.h"
 #include "shared/Zufall.h"
 
-// The windows this one opens. Each is built in its own subsystem; a window that is not part of
-// the program yet is skipped where it would be shown (marked "not built yet" below).
+#include "deck/A3_Kartenzahl.h"
+#include "info/B1_Optionen.h"
+#include "info/C3_Verlassen_Programm.h"
+#include "info/C4_Verlassen_Spiel.h"
+#include "info/InfoSeite.h"
+
+// The names window and the score list are built in their own subsystem; while one of them is not
+// part of the program yet it is skipped where it would be shown (marked "not built yet" below).
 #if __has_include("players/A2_Namen.h")
 #include "players/A2_Namen.h"
 #define KZ_HAT_A2_NAMEN 1
 #endif
-#if __has_include("deck/A3_Kartenzahl.h")
-#include "deck/A3_Kartenzahl.h"
-#define KZ_HAT_A3_KARTENZAHL 1
-#endif
 #if __has_include("players/B4_Punkeliste.h")
 #include "players/B4_Punkeliste.h"
 #define KZ_HAT_B4_PUNKELISTE 1
-#endif
-#if __has_include("info/B1_Optionen.h")
-#include "info/B1_Optionen.h"
-#define KZ_HAT_B1_OPTIONEN 1
-#endif
-#if __has_include("info/C3_Verlassen_Programm.h")
-#include "info/C3_Verlassen_Programm.h"
-#define KZ_HAT_C3 1
-#endif
-#if __has_include("info/C4_Verlassen_Spiel.h")
-#include "info/C4_Verlassen_Spiel.h"
-#define KZ_HAT_C4 1
-#endif
-#if __has_include("info/InfoSeite.h")
-#include "info/InfoSeite.h"
-#define KZ_HAT_INFOSEITE 1
 #endif
 
 #include <QFrame>
@@ -184,9 +170,7 @@ A1_Main::A1_Main(QWidget* eltern)
     baueLeiste();
     baueAnfangsFenster();
 
-#ifdef KZ_HAT_INFOSEITE
     Dienste().zeigeInfoSeite = ZeigeInfoSeite;
-#endif
     Form_Load();
 }
 
@@ -492,11 +476,7 @@ void A1_Main::StartfensterOK()
 #endif
         // not built yet: the standard-group chooser BilderWahl1 comes here, between the names
         // window and the deck-size chooser.
-#ifdef KZ_HAT_A3_KARTENZAHL
         { A3_Kartenzahl f(this); f.zeige(); }
-#else
-        // not built yet: the deck-size chooser
-#endif
     }
     Directory_Text->setText(Spiel::GruppenText(h.GruppenOrdner, h.Gruppe));
     Mauszeiger(0);
@@ -567,11 +547,7 @@ void A1_Main::SetzeTischTexte()
 
 void A1_Main::Einstellungen_Taste_Click()
 {
-#ifdef KZ_HAT_B1_OPTIONEN
     { B1_Optionen f(this); f.zeige(); }
-#else
-    // not built yet: the settings window
-#endif
     SetzeTischTexte();
 }
 
@@ -582,13 +558,9 @@ void A1_Main::Verlassen_Click()
     if (!wort.isNull())
         Nachricht->setText(wort);
     if (h.SpielLaeuft == -1) {
-#ifdef KZ_HAT_C3
         { C3_Verlassen_Programm f(this); f.zeige(); }
         if (h.AntwortJa == 0)
             return;
-#else
-        // not built yet: the quit confirmation; until it exists the program leaves without asking
-#endif
     }
     Schritt([] { SpieleTon(QStringLiteral("OFF")); });
     Schritt([] { SchreibeStartIni(); });
@@ -784,13 +756,9 @@ void A1_Main::SpielBeginn_Click()
     Haupt& h = H();
     AnfangsFenster->hide();
     if (h.SpielLaeuft == -1) {
-#ifdef KZ_HAT_C4
         { C4_Verlassen_Spiel f(this); f.zeige(); }
         if (h.AntwortJa != -1)
             return;
-#else
-        // not built yet: the abandon question; until it exists the running game is dropped
-#endif
         h.SpielLaeuft = 0;
     }
     h.NeuesSpielNachListe = 0;

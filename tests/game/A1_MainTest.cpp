@@ -11,6 +11,14 @@
 #include "TestHilfe.h"
 #include "Tischhilfe.h"
 
+#include "deck/A3_Kartenzahl.h"
+#include "info/C3_Verlassen_Programm.h"
+#include "info/C4_Verlassen_Spiel.h"
+
+#if __has_include("players/A2_Namen.h")
+#include "players/A2_Namen.h"
+#define KZ_TEST_NAMEN 1
+#endif
 #if __has_include("players/B4_Punkeliste.h")
 #include "players/B4_Punkeliste.h"
 #define KZ_TEST_PUNKTELISTE 1
@@ -482,6 +490,106 @@ TEST_F(Tisch, StartfensterExitSpeichertNichts)
     QTest::mouseClick(fenster->Starte_nicht, Qt::LeftButton);
     EXPECT_FALSE(fenster->isVisible());
     EXPECT_FALSE(QFile::exists(baum.datei(QStringLiteral("KZData/KZ_Start.ini"))));
+}
+
+// Answers the next yes/no question with the button given.
+void Antworte(bool ja)
+{
+    BeantworteModal([ja](QWidget* w) {
+        auto* frage = qobject_cast<JaNeinFrage*>(w);
+        ASSERT_NE(frage, nullptr) << "a yes/no question";
+        QTest::mouseClick(ja ? static_cast<QWidget*>(frage->ja1) : static_cast<QWidget*>(frage->nein1), Qt::LeftButton);
+    });
+}
+
+TEST_F(Tisch, NeuesSpielWaehrendEinesSpielsFragtZuerst)
+{
+    Starte(34);
+    int bonus = -1;
+    for (int i : SichtbareKarten())
+        if (fenster->KartenTag(i).toInt() == KartenArt::Bonus)
+            bonus = i;
+    ASSERT_GE(bonus, 0);
+    KlickeKarte(bonus);
+    ASSERT_EQ(fenster->Zug.Zustand, 2);
+    QStringList tags;
+    for (int i = 0; i < 15; ++i)
+        tags << fenster->KartenTag(i);
+
+    Antworte(false);
+    fenster->SpielBeginn_Click();
+    EXPECT_EQ(H().SpielLaeuft, -1);
+    EXPECT_EQ(fenster->Zug.Warten, -1) << "the table still waits where it waited";
+    EXPECT_EQ(fenster->Zug.Zustand, 2);
+    EXPECT_EQ(H().RestKarten, 15);
+    QStringList danach;
+    for (int i = 0; i < 15; ++i)
+        danach << fenster->KartenTag(i);
+    EXPECT_EQ(danach, tags);
+
+    Antworte(true);
+    fenster->SpielBeginn_Click();
+    EXPECT_EQ(H().SpielLaeuft, -1);
+    EXPECT_EQ(fenster->Zug.Warten, 0) << "the pending continue-click is dropped";
+    EXPECT_EQ(fenster->Zug.KlickZahl, 0);
+    EXPECT_EQ(fenster->Nachricht->text(), QStringLiteral("Neues Spiel."));
+    for (int i = 1; i <= H().SpielerZahl; ++i)
+        EXPECT_EQ(H().Punkte[i], 0);
+    // The next continue-click has nothing to do; the next card click is a first card.
+    Weiterklick(0);
+    EXPECT_EQ(H().RestKarten, 15);
+}
+
+TEST_F(Tisch, VerlassenWaehrendEinesSpielsFragtZuerst)
+{
+    QDir().mkpath(baum.datei(QStringLiteral("KZData")));
+    Starte(34);
+    QFile::remove(baum.datei(QStringLiteral("KZData/KZ_Start.ini")));
+    Antworte(false);
+    fenster->Verlassen_Click();
+    EXPECT_EQ(fenster->Nachricht->text(), QStringLiteral("Beenden"));
+    EXPECT_TRUE(fenster->isVisible());
+    EXPECT_EQ(H().SpielLaeuft, -1);
+    EXPECT_FALSE(QFile::exists(baum.datei(QStringLiteral("KZData/KZ_Start.ini")))) << "nothing saved";
+
+    Antworte(true);
+    fenster->Verlassen_Click();
+    EXPECT_FALSE(fenster->isVisible());
+    EXPECT_TRUE(QFile::exists(baum.datei(QStringLiteral("KZData/KZ_Start.ini"))));
+}
+
+TEST_F(Tisch, FragepfadZeigtDieFensterNacheinanderUndStartetKeinSpiel)
+{
+    QStringList reihenfolge;
+    std::vector<int> seiten;
+    Dienste().zeigeInfoSeite = [&](int nummer) { seiten.push_back(nummer); };
+    auto deckwahl = [&reihenfolge](QWidget* w) {
+        auto* wahl = qobject_cast<A3_Kartenzahl*>(w);
+        ASSERT_NE(wahl, nullptr) << "the deck-size chooser";
+        reihenfolge << QStringLiteral("A3_Kartenzahl");
+        wahl->Verlassen_Click();
+    };
+#ifdef KZ_TEST_NAMEN
+    BeantworteModal([&](QWidget* w) {
+        auto* namen = qobject_cast<A2_Namen*>(w);
+        ASSERT_NE(namen, nullptr) << "the names window first";
+        reihenfolge << QStringLiteral("A2_Namen");
+        BeantworteModal(deckwahl, 10000, w);
+        namen->Verlassen_Click();
+    });
+#else
+    BeantworteModal(deckwahl);
+#endif
+    H().StarteMitFragen = 1;
+    QTest::mouseClick(fenster->OKTaste, Qt::LeftButton);
+    EXPECT_TRUE(reihenfolge.endsWith(QStringLiteral("A3_Kartenzahl")));
+    EXPECT_EQ(H().SpielLaeuft, 0);
+    EXPECT_EQ(H().KartenCode, 34);
+    EXPECT_EQ(H().Gruppe, 1);
+    EXPECT_TRUE(SichtbareKarten().empty());
+    EXPECT_EQ(fenster->size(), QSize(tw(12795), tw(9120)));
+    EXPECT_TRUE(fenster->Verlassen->isVisibleTo(fenster.get())) << "the table waits for the new-game button";
+    EXPECT_EQ(fenster->Directory_Text->text(), H().GruppenOrdner[1]);
 }
 
 }
