@@ -1,3 +1,4 @@
+#include "LeererBaum.h"
 #include "TestHilfe.h"
 #include "shared/BildLabel.h"
 #include "shared/BildTaste.h"
@@ -12,7 +13,7 @@
 #include <gtest/gtest.h>
 
 namespace {
-void schreibeBild(const Datenbaum& baum, const QString& relativ, QSize groesse, const char* format, QColor farbe)
+void schreibeBild(const LeererBaum& baum, const QString& relativ, QSize groesse, const char* format, QColor farbe)
 {
     QImage bild(groesse, QImage::Format_RGB32);
     bild.fill(farbe);
@@ -38,7 +39,7 @@ protected:
 
 TEST(BildLabel, LoadsPicturesCaseBlindAndStaysEmptyOnAMissingOrBadFile)
 {
-    Datenbaum baum;
+    LeererBaum baum;
     schreibeBild(baum, QStringLiteral("KZData/Gra/Rot.JPG"), {60, 40}, "JPG", Qt::red);
     baum.schreibe(QStringLiteral("KZData/Gra/kaputt.jpg"), "kein Bild");
     BildLabel bild;
@@ -58,7 +59,7 @@ TEST(BildLabel, LoadsPicturesCaseBlindAndStaysEmptyOnAMissingOrBadFile)
 
 TEST(BildLabel, CursorFromAnIconFileOrUnchanged)
 {
-    Datenbaum baum;
+    LeererBaum baum;
     schreibeBild(baum, QStringLiteral("KZData/Gra/Hand.ico"), {32, 32}, "ICO", Qt::yellow);
     BildLabel bild;
     bild.setCursor(Qt::CrossCursor);
@@ -104,7 +105,7 @@ TEST(BildLabel, MouseEvents)
 
 TEST(BildTaste, PressedAndNormalPicturesWithTheTwoHands)
 {
-    Datenbaum baum;
+    LeererBaum baum;
     schreibeBild(baum, QStringLiteral("KZData/Gra/OKg.jpg"), {50, 50}, "JPG", Qt::darkGreen);
     schreibeBild(baum, QStringLiteral("KZData/Gra/OKn.jpg"), {50, 50}, "JPG", Qt::green);
     schreibeBild(baum, QStringLiteral("KZData/Gra/X_Greifhand_re3.ico"), {32, 32}, "ICO", Qt::blue);
@@ -126,7 +127,7 @@ TEST(BildTaste, PressedAndNormalPicturesWithTheTwoHands)
 
 TEST(BildTaste, MissingFilesNoOwnPointerAndNoAutomatik)
 {
-    Datenbaum baum;
+    LeererBaum baum;
     schreibeBild(baum, QStringLiteral("KZData/Gra/X_Greifhand_re3.ico"), {32, 32}, "ICO", Qt::blue);
 
     BildTaste fehlend(nullptr, QStringLiteral("fehlt_g.jpg"), QStringLiteral("fehlt_n.jpg"));
@@ -202,7 +203,7 @@ TEST(DialogFenster, LanguageSuffixAndHeaderPicture)
     for (const auto& [sprache, suffix] : faelle)
         EXPECT_EQ(DialogFenster::sprachSuffix(QLatin1String(sprache)), QLatin1String(suffix)) << sprache;
 
-    Datenbaum baum;
+    LeererBaum baum;
     schreibeBild(baum, QStringLiteral("KZData/Gra/Y_Hilfe_fr.jpg"), {200, 40}, "JPG", Qt::magenta);
     BildLabel kopf;
     EXPECT_TRUE(DialogFenster::ladeKopf(&kopf, QStringLiteral("Hilfe"), QStringLiteral("F")));

@@ -1,3 +1,4 @@
+#include "LeererBaum.h"
 #include "TestHilfe.h"
 #include "shared/DialogFenster.h"
 #include "shared/Haupt.h"
@@ -70,7 +71,7 @@ TEST(BildeNummernName, TheNumberOverwritesTheTailOfTheTemplate)
 
 TEST(SpieleTon, PlaysTheFileOfTheNameUnlessMuted)
 {
-    Datenbaum baum;
+    LeererBaum baum;
     baum.schreibe(QStringLiteral("KZData/Ton/Ding.wst"), kleineWelle());
     struct Fall {
         int tonAus;
@@ -98,7 +99,7 @@ TEST(SpieleTon, PlaysTheFileOfTheNameUnlessMuted)
 
 TEST(SpieleTon, TheSoundEffectReadsAWaveFileWithTheWstExtension)
 {
-    Datenbaum baum;
+    LeererBaum baum;
     baum.schreibe(QStringLiteral("KZData/Ton/Applaus.wst"), kleineWelle());
     QSoundEffect effekt;
     QSignalSpy spion(&effekt, &QSoundEffect::statusChanged);
@@ -166,7 +167,7 @@ TEST(SetzeDickenRand, GivesEachKindOfWindowItsSunkenEdge)
 
 TEST(OeffneWebseite, LocalAddressesAreFilesOfTheTreeAndThePointerIsRestored)
 {
-    Datenbaum baum;
+    LeererBaum baum;
     baum.schreibe(QStringLiteral("KZData/Web/Index.html"), "<html></html>");
     struct Fall {
         const char* adresse;
@@ -216,7 +217,7 @@ TEST(Ordner, StartFolderAndTheFoldersBuiltFromIt)
     SetzePfade(H().StartOrdner);
     EXPECT_EQ(H().BasisPfad, QStringLiteral("/"));
 
-    Datenbaum baum;
+    LeererBaum baum;
     ErmittleOrdner();
     EXPECT_EQ(QDir(H().StartOrdner).canonicalPath(), QDir(baum.basis()).canonicalPath());
     EXPECT_FALSE(H().StartOrdner.endsWith(u'/'));

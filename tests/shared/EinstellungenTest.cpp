@@ -1,3 +1,4 @@
+#include "LeererBaum.h"
 #include "TestHilfe.h"
 #include "shared/Haupt.h"
 #include "shared/Routinen.h"
@@ -39,7 +40,7 @@ void erwarteVorgaben(const std::string& fall)
 
 TEST(StartIni, WrittenAndReadBackUnchanged)
 {
-    Datenbaum baum;
+    LeererBaum baum;
     QDir().mkpath(baum.datei(QStringLiteral("KZData")));
     H().Sprache = QStringLiteral("NL");
     H().RueckenNummer = 17;
@@ -89,7 +90,7 @@ TEST(StartIni, EveryBadFileGivesAllFiveDefaults)
         {"card back out of range", Cp1252Zeilen(grosseZahl), false},
     };
     for (const Fall& f : faelle) {
-        Datenbaum baum;
+        LeererBaum baum;
         QFile::remove(baum.datei(QStringLiteral("KZData/KZ_Start.ini")));
         if (!f.fehlt)
             baum.schreibe(QStringLiteral("KZData/KZ_Start.ini"), f.inhalt);
@@ -119,7 +120,7 @@ TEST(StartIni, ValuesAreTakenAsTheyAreButOnlyNamesListFilesAsFileName)
         {"E", "2", "sub\\skz_names1.dat", "1", "E", 2, "", 1},
     };
     for (const Fall& f : faelle) {
-        Datenbaum baum;
+        LeererBaum baum;
         baum.schreibe(QStringLiteral("KZData/KZ_Start.ini"), Cp1252Zeilen(startIni(f.sprache, f.ruecken, f.namen, f.fragen)));
         setzeFremdeWerte();
         LeseStartIni();
@@ -133,7 +134,7 @@ TEST(StartIni, ValuesAreTakenAsTheyAreButOnlyNamesListFilesAsFileName)
 
 TEST(StartIni, SectionLinesAreNotCompared)
 {
-    Datenbaum baum;
+    LeererBaum baum;
     baum.schreibe(QStringLiteral("KZData/KZ_Start.ini"),
                   Cp1252Zeilen({q(StartKopf), q("a"), q("E"), QStringLiteral("7"), QStringLiteral("3"), q(""),
                                 q("skz_names5.dat"), QStringLiteral("x"), QStringLiteral("1")}));
@@ -147,7 +148,7 @@ TEST(StartIni, SectionLinesAreNotCompared)
 
 TEST(StartIni, WritingIntoAMissingFolderFailsAndIsRaised)
 {
-    Datenbaum baum;
+    LeererBaum baum;
     H().DatenPfad = baum.basis() + QStringLiteral("gibtsnicht\\");
     H().Sprache = QStringLiteral("D");
     EXPECT_THROW(SchreibeStartIni(), LaufzeitFehler);
@@ -155,7 +156,7 @@ TEST(StartIni, WritingIntoAMissingFolderFailsAndIsRaised)
 
 TEST(MaxIni, ReadsTheTwoCounts)
 {
-    Datenbaum baum;
+    LeererBaum baum;
     baum.schreibe(QStringLiteral("KZData/KZ_Max.ini"),
                   Cp1252Zeilen({q(MaxKopf), q("[Gruppen]"), QStringLiteral("14"), q("[Rücken]"), QStringLiteral("25")}));
     LeseMaxIni();
@@ -165,7 +166,7 @@ TEST(MaxIni, ReadsTheTwoCounts)
 
 TEST(MaxIni, AnotherHeaderGivesOneAndOne)
 {
-    Datenbaum baum;
+    LeererBaum baum;
     baum.schreibe(QStringLiteral("KZData/KZ_Max.ini"),
                   Cp1252Zeilen({q(MaxKopf + u' '), q("[Gruppen]"), QStringLiteral("14"), q("[Rücken]"), QStringLiteral("25")}));
     LeseMaxIni();
@@ -181,7 +182,7 @@ TEST(MaxIni, AMissingOrShortFileIsRaised)
         Cp1252Zeilen({q(MaxKopf), q("[Gruppen]"), QStringLiteral("viele"), q("[Rücken]"), QStringLiteral("3")}),
     };
     for (const QByteArray& inhalt : inhalte) {
-        Datenbaum baum;
+        LeererBaum baum;
         QFile::remove(baum.datei(QStringLiteral("KZData/KZ_Max.ini")));
         if (inhalt != "<missing>")
             baum.schreibe(QStringLiteral("KZData/KZ_Max.ini"), inhalt);

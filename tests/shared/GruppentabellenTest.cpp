@@ -1,3 +1,4 @@
+#include "LeererBaum.h"
 #include "TestHilfe.h"
 #include "shared/Haupt.h"
 #include "shared/Routinen.h"
@@ -72,7 +73,7 @@ const QString Fehltext = QStringLiteral("Bilder fehlen / No Pictures / Pas des i
 
 TEST(KartenDaten, ReadsAsManyRecordsAsAnnounced)
 {
-    Datenbaum baum;
+    LeererBaum baum;
     baum.schreibe(QStringLiteral("KZData/KZ_KDaten.dat"), standardTabelle({Tiere, Blumen, Autos}));
     H().AnzahlGruppen = 2;
     LadeKartenDaten();
@@ -94,7 +95,7 @@ TEST(KartenDaten, ReadsAsManyRecordsAsAnnounced)
 
 TEST(KartenDaten, ZeroGroupsDimensionsEveryArrayAsOneElementAndReadsNoRecord)
 {
-    Datenbaum baum;
+    LeererBaum baum;
     baum.schreibe(QStringLiteral("KZData/KZ_KDaten.dat"), standardTabelle({}));
     H().AnzahlGruppen = 0;
     H().GruppenOrdner = {QString(), QStringLiteral("alt")};
@@ -132,7 +133,7 @@ TEST(KartenDaten, AnUnreadableTableEndsTheProgramAfterTheMessageWithTheSettingsW
                           {QStringLiteral("c"), 1, 9000, 0}, {QStringLiteral("d"), 1, 9000, 0}})},
     };
     for (const Fall& f : faelle) {
-        Datenbaum baum;
+        LeererBaum baum;
         QDir().mkpath(baum.datei(QStringLiteral("KZData")));
         QFile::remove(baum.datei(QStringLiteral("KZData/KZ_KDaten.dat")));
         QFile::remove(baum.datei(QStringLiteral("KZData/KZ_Start.ini")));
@@ -163,7 +164,7 @@ TEST(KartenDaten, AnUnreadableTableEndsTheProgramAfterTheMessageWithTheSettingsW
 
 TEST(KartenDaten, TheProgramEndsAlsoWhenTheSettingsCannotBeWritten)
 {
-    Datenbaum baum;
+    LeererBaum baum;
     QFile::remove(baum.datei(QStringLiteral("KZData/KZ_Start.ini")));
     // A folder in the place of the settings file cannot be replaced by a file.
     QDir().mkpath(baum.datei(QStringLiteral("KZData/KZ_Start.ini")));
@@ -176,7 +177,7 @@ TEST(KartenDaten, TheProgramEndsAlsoWhenTheSettingsCannotBeWritten)
 
 TEST(StandardGruppen, TheWholeChainReadsEveryFileInOrder)
 {
-    Datenbaum baum;
+    LeererBaum baum;
     baum.schreibe(QStringLiteral("KZData/KZ_Start.ini"),
                   Cp1252Zeilen({q(QLatin1String(Kopfzeile::StartIni)), q("[Sprache]"), q("S"), q("[Rücken]"), z(5),
                                 q("[Namenliste]"), q("skz_names2.dat"), q("[Starte m Fragefenster]"), z(1)}));
@@ -225,7 +226,7 @@ TEST(StandardGruppen, AFailingReaderEndsTheChainAtItsStep)
         {"language file missing", "KZData/Sprache_de.dat", true},
     };
     for (const Fall& f : faelle) {
-        Datenbaum baum;
+        LeererBaum baum;
         baum.schreibe(QStringLiteral("KZData/KZ_Max.ini"), maxIni(1, 3));
         baum.schreibe(QStringLiteral("KZData/KZ_KDaten.dat"), standardTabelle({Tiere}));
         baum.schreibe(QStringLiteral("KZData/Sprache_de.dat"), sprachDatei(QStringLiteral("de"), 1));
@@ -243,7 +244,7 @@ TEST(StandardGruppen, AFailingReaderEndsTheChainAtItsStep)
 
 TEST(PrivatGruppen, ReplaceTheGroupsButKeepTheStandardFormatsAndTexts)
 {
-    Datenbaum baum;
+    LeererBaum baum;
     baum.schreibe(QStringLiteral("KZData/KZ_KDaten.dat"), standardTabelle({Tiere, Blumen, Autos}));
     baum.schreibe(QStringLiteral("Private.dat"),
                   privatTabelle(2, {{QStringLiteral("Urlaub"), 2, 30, 0}, {QStringLiteral("Familie"), 1, 40, 0},
@@ -270,7 +271,7 @@ TEST(PrivatGruppen, ReplaceTheGroupsButKeepTheStandardFormatsAndTexts)
 
 TEST(PrivatGruppen, ACountOfZeroChangesNothingElse)
 {
-    Datenbaum baum;
+    LeererBaum baum;
     baum.schreibe(QStringLiteral("Private.dat"), privatTabelle(0, {}));
     H().AnzahlGruppen = 3;
     H().PrivatGruppenZahl = 5;
@@ -305,7 +306,7 @@ TEST(PrivatGruppen, FailuresAreRaisedAndLeaveWhatWasRead)
         {"absurd Joker count", privatTabelle(1, {{QStringLiteral("Urlaub"), 500, 30, 0}}), 1, 2, QStringLiteral("PRI\\Urlaub\\")},
     };
     for (const Fall& f : faelle) {
-        Datenbaum baum;
+        LeererBaum baum;
         QFile::remove(baum.datei(QStringLiteral("Private.dat")));
         if (f.inhalt != fehlt)
             baum.schreibe(QStringLiteral("Private.dat"), f.inhalt);
@@ -327,7 +328,7 @@ TEST(SprachDatei, TheLanguageCodeChoosesTheFile)
     };
     const Fall faelle[] = {{"D", "de"}, {"E", "en"}, {"S", "es"}, {"F", "fr"}, {"NL", "nl"},
                            {"X", "en"}, {"nl", "en"}, {"", "en"}, {"d", "en"}};
-    Datenbaum baum;
+    LeererBaum baum;
     for (const char* k : {"de", "en", "es", "fr", "nl"})
         baum.schreibe(QStringLiteral("KZData/Sprache_%1.dat").arg(QLatin1String(k)), sprachDatei(QLatin1String(k), 3));
     for (const Fall& f : faelle) {
@@ -344,7 +345,7 @@ TEST(SprachDatei, TheLanguageCodeChoosesTheFile)
 
 TEST(SprachDatei, AShortFileIsRaisedWithTheArraysPartlyFilled)
 {
-    Datenbaum baum;
+    LeererBaum baum;
     baum.schreibe(QStringLiteral("KZData/Sprache_de.dat"), sprachDatei(QStringLiteral("de"), 2));
     H().Sprache = QStringLiteral("D");
     H().AnzahlGruppen = 4;

@@ -1,3 +1,4 @@
+#include "LeererBaum.h"
 #include "TestHilfe.h"
 #include "shared/Haupt.h"
 #include "shared/Routinen.h"
@@ -57,7 +58,7 @@ struct InfoHaken {
 
 TEST(NamenListe, SavedAndReadBackGivesTheSameSlots)
 {
-    Datenbaum baum;
+    LeererBaum baum;
     QDir().mkpath(baum.datei(QStringLiteral("KZData")));
     H().NamenDatei = QStringLiteral("skz_names3.dat");
     H().NamenListe.assign(19, QString());
@@ -85,7 +86,7 @@ TEST(NamenListe, SavedAndReadBackGivesTheSameSlots)
 
 TEST(NamenListe, ANameWithAQuoteIsStoredSoThatItReadsBackAsOneName)
 {
-    Datenbaum baum;
+    LeererBaum baum;
     QDir().mkpath(baum.datei(QStringLiteral("KZData")));
     H().NamenDatei = QStringLiteral("skz_names1.dat");
     H().NamenListe.assign(19, QStringLiteral("x"));
@@ -103,7 +104,7 @@ TEST(NamenListe, ANameWithAQuoteIsStoredSoThatItReadsBackAsOneName)
 
 TEST(NamenListe, NoFileGivesTheBuiltInListAndSavingCreatesTheFile)
 {
-    Datenbaum baum;
+    LeererBaum baum;
     QDir().mkpath(baum.datei(QStringLiteral("KZData")));
     H().NamenDatei = QStringLiteral("skz_names5.dat");
     QFile::remove(baum.datei(QStringLiteral("KZData/skz_names5.dat")));
@@ -126,7 +127,7 @@ TEST(NamenListe, APartialReadIsOverlaidByTheBuiltInList)
     };
     const Fall faelle[] = {{"ends after slot 10", 10, false}, {"ends inside slot 11", 10, true}, {"header only", 0, false}};
     for (const Fall& f : faelle) {
-        Datenbaum baum;
+        LeererBaum baum;
         QStringList namen = achtzehnNamen().mid(0, f.plaetze + (f.nameOhneFlag ? 1 : 0));
         QList<int> flaggen;
         for (int k = 1; k <= f.plaetze; ++k)
@@ -144,7 +145,7 @@ TEST(NamenListe, APartialReadIsOverlaidByTheBuiltInList)
 
 TEST(NamenListe, OnlyTheSixListFilesAreRead)
 {
-    Datenbaum baum;
+    LeererBaum baum;
     baum.schreibe(QStringLiteral("KZData/skz_names1.dat"), namenDatei(achtzehnNamen(), QList<int>(18, 1)));
     baum.schreibe(QStringLiteral("KZData/andere.dat"), namenDatei(achtzehnNamen(), QList<int>(18, 1)));
     for (const char* name : {"", "andere.dat", "../KZData/skz_names1.dat", "skz_names7.dat", "skz_names0.dat"}) {
@@ -160,7 +161,7 @@ TEST(NamenListe, OnlyTheSixListFilesAreRead)
 TEST(NamenListe, SavingWithoutAListFileNameWritesTheFirstList)
 {
     for (const char* name : {"", "../../boese.dat", "skz_names9.dat"}) {
-        Datenbaum baum;
+        LeererBaum baum;
         QDir().mkpath(baum.datei(QStringLiteral("KZData")));
         H().NamenDatei = QLatin1String(name);
         H().NamenListe.assign(19, QStringLiteral("A"));
@@ -174,7 +175,7 @@ TEST(NamenListe, SavingWithoutAListFileNameWritesTheFirstList)
 
 TEST(NamenListe, AFailedSaveIsReportedAndLeavesTheOldFile)
 {
-    Datenbaum baum;
+    LeererBaum baum;
     const QByteArray alt = namenDatei(achtzehnNamen(), QList<int>(18, 0));
     baum.schreibe(QStringLiteral("KZData/skz_names2.dat"), alt);
     H().NamenDatei = QStringLiteral("skz_names2.dat");

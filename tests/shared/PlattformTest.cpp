@@ -1,3 +1,4 @@
+#include "LeererBaum.h"
 #include "TestHilfe.h"
 #include "shared/Mauszeiger.h"
 #include "shared/Twips.h"
@@ -25,7 +26,7 @@ TEST(Pfade, BackslashesBecomeSeparatorsAndDoubleSeparatorsOne)
 
 TEST(Pfade, FindsFilesWithoutRegardToLetterCaseExactNameFirst)
 {
-    Datenbaum baum;
+    LeererBaum baum;
     baum.schreibe(QStringLiteral("KZData/Gra/X_GreifHand_re2.ico"), "a");
     baum.schreibe(QStringLiteral("KZData/Gra/JaG.jpg"), "b");
     baum.schreibe(QStringLiteral("KZData/Gra/jaG.jpg"), "c");
