@@ -4,8 +4,6 @@
 #include "basis/Pfade.h"
 #include "basis/SeqDatei.h"
 
-#include <new>
-
 namespace {
 const QString Fehltext = QStringLiteral("Bilder fehlen / No Pictures / Pas des images / No imagenes / Geen belden");
 
