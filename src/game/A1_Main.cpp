@@ -727,7 +727,7 @@ void A1_Main::meldeZuWenigBilder()
         sprache,
         "Diese Bildergruppe hat weniger Bilder, als das Spiel Paare braucht. Einige Bilder kommen deshalb mehrfach vor.",
         "This picture group has fewer pictures than the game has pairs. Some pictures are therefore used more than once.",
-        "Este grupo de imágenes tiene menos imágenes que parejas el juego. Por eso algunas imágenes se repiten.",
+        "Este grupo de imágenes tiene menos imágenes que parejas tiene el juego. Por eso algunas imágenes se repiten.",
         "Ce groupe d'images a moins d'images que le jeu n'a de paires. Certaines images reviennent donc plusieurs fois.",
         "Deze beeldengroep heeft minder beelden dan het spel paren heeft. Sommige beelden komen daarom meer dan eens voor.");
     if (Dienste().meldung)

@@ -302,11 +302,9 @@ TEST_F(Tisch, GanzeSpieleBisZurPunkteliste)
         ASSERT_EQ(H().SpielLaeuft, -1);
         EXPECT_EQ(static_cast<int>(SichtbareKarten().size()), g.karten);
         EXPECT_EQ(fenster->size(), QSize(tw(g.breite), tw(g.hoehe)));
-        if (g.code == 64)
-            fenster->grab().save(Screenshotordner() + QStringLiteral("/spiel.png"));
 
-        bool listeGesehen = false;
-        std::vector<int> punkteInListe;
+        [[maybe_unused]] bool listeGesehen = false;
+        [[maybe_unused]] std::vector<int> punkteInListe;
         const auto antworte = [&] {
 #ifdef KZ_TEST_PUNKTELISTE
             BeantworteModal([&](QWidget* w) {
@@ -316,8 +314,11 @@ TEST_F(Tisch, GanzeSpieleBisZurPunkteliste)
                 EXPECT_EQ(H().SpielLaeuft, 0);
                 if (g.code == 34)
                     w->grab().save(Screenshotordner() + QStringLiteral("/punkteliste.png"));
-                for (int i = 1; i <= H().SpielerZahl; ++i)
+                for (int i = 1; i <= H().SpielerZahl; ++i) {
+                    EXPECT_EQ(liste->NamenText[i - 1]->text(), H().SpielerName[i]);
+                    EXPECT_EQ(liste->PunkteText[i - 1]->text(), QString::number(H().Punkte[i]));
                     punkteInListe.push_back(H().Punkte[i]);
+                }
                 liste->Verlassen_Click();
             });
 #endif
@@ -325,8 +326,8 @@ TEST_F(Tisch, GanzeSpieleBisZurPunkteliste)
         const Verlauf verlauf = SpieleZuEnde(antworte);
 #ifdef KZ_TEST_PUNKTELISTE
         EXPECT_TRUE(listeGesehen);
+        EXPECT_EQ(static_cast<int>(punkteInListe.size()), H().SpielerZahl);
 #endif
-        (void)punkteInListe;
         EXPECT_EQ(H().SpielLaeuft, 0);
         EXPECT_EQ(fenster->Nachricht->text(), QStringLiteral("Ende des Spiels."));
         EXPECT_TRUE(fenster->Verlassen->isVisibleTo(fenster.get()));
@@ -415,6 +416,7 @@ TEST_F(Tisch, ZeigerImLaufeEinesZuges)
     KlickeKarte(bild);
     KlickeKarte(andere);
     EXPECT_EQ(zeiger(fenster->Karte[0]), QStringLiteral("Hand(6)"));
+    fenster->grab().save(Screenshotordner() + QStringLiteral("/spiel.png"));
     QTest::mouseClick(fenster->NamenAnzeigeFeld, Qt::LeftButton);
     EXPECT_EQ(fenster->Zug.Warten, -1);
 }
