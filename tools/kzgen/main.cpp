@@ -1,21 +1,90 @@
 // Writes the data tree and the design pictures: kzgen <data folder> <design folder>
+// The contact sheets of the pictures go to <data folder>/../screenshots.
+//
+// The card folders are the bulk of the work; each is written by a worker process of its own
+// (kzgen --ordner <n> <data folder> <design folder>), so the build waits seconds, not minutes.
+// Painting text is not safe in threads on every platform plugin; separate processes are.
+#include "Teile.h"
+
 #include <QDir>
-#include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
-#include <QTextStream>
+#include <QProcess>
+#include <QThread>
+#include <cstdio>
+#include <deque>
+#include <memory>
+
+namespace {
+
+bool arbeiterFertig(QProcess& p, int nummer)
+{
+    if (!p.waitForFinished(-1) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
+        std::fprintf(stderr, "kzgen: worker for folder %d failed\n", nummer);
+        return false;
+    }
+    return true;
+}
+
+}
 
 int main(int argc, char* argv[])
 {
     QGuiApplication app(argc, argv);
-    if (argc < 3)
+    QStringList args = app.arguments();
+    int ordnerNummer = -1;
+    if (args.size() >= 3 && args[1] == QLatin1String("--ordner")) {
+        ordnerNummer = args[2].toInt();
+        args.remove(1, 2);
+    }
+    if (args.size() < 3) {
+        std::fprintf(stderr, "usage: kzgen <data folder> <design folder>\n");
         return 2;
-    const QString daten = QString::fromLocal8Bit(argv[1]);
-    const QString design = QString::fromLocal8Bit(argv[2]);
+    }
+    const QString daten = QDir(args[1]).absolutePath();
+    const QString design = QDir(args[2]).absolutePath();
+    const QString kontakt = QFileInfo(daten).absolutePath() + QStringLiteral("/screenshots");
+    using namespace kzgen;
+
+    if (ordnerNummer >= 0) {
+        schreibeKartenOrdner(ordnerNummer, daten, kontakt);
+        return 0;
+    }
+
     QDir().mkpath(daten);
     QDir().mkpath(design);
-    QFile qrc(design + QStringLiteral("/design.qrc"));
-    if (!qrc.open(QIODevice::WriteOnly))
-        return 1;
-    QTextStream(&qrc) << "<RCC><qresource prefix=\"/design\"></qresource></RCC>\n";
-    return 0;
+    QDir().mkpath(kontakt);
+
+    // Start the workers first; the main process writes the rest meanwhile.
+    const int parallel = qBound(2, QThread::idealThreadCount(), 8);
+    std::deque<std::pair<int, std::unique_ptr<QProcess>>> laufend;
+    int naechster = 0;
+    bool gut = true;
+    auto starteBisVoll = [&]() {
+        while (naechster < anzahlKartenOrdner() && int(laufend.size()) < parallel) {
+            auto p = std::make_unique<QProcess>();
+            p->setProcessChannelMode(QProcess::ForwardedChannels);
+            p->start(QCoreApplication::applicationFilePath(),
+                     {QStringLiteral("--ordner"), QString::number(naechster), daten, design});
+            laufend.emplace_back(naechster, std::move(p));
+            ++naechster;
+        }
+    };
+    starteBisVoll();
+
+    schreibeDatendateien(daten);
+    schreibeToene(daten + QStringLiteral("/KZData/Ton"));
+    schreibeGrafik(daten + QStringLiteral("/KZData/Gra"));
+    schreibeWebseiten(daten + QStringLiteral("/KZData/Web"));
+    schreibeDesign(design, daten + QStringLiteral("/KZData/Gra"));
+    schreibeKontaktbogen(daten + QStringLiteral("/KZData/Gra"), QStringLiteral("KZData/Gra"),
+                         kontaktbogenName(kontakt, QStringLiteral("KZData/Gra")));
+    schreibeKontaktbogen(design, QStringLiteral("design"), kontaktbogenName(kontakt, QStringLiteral("design")));
+
+    while (!laufend.empty()) {
+        gut = arbeiterFertig(*laufend.front().second, laufend.front().first) && gut;
+        laufend.pop_front();
+        starteBisVoll();
+    }
+    return gut ? 0 : 1;
 }

@@ -1,0 +1,503 @@
+// Walks the complete list of files the program expects in a fresh data tree and checks that each
+// one exists and loads: pictures decode at the size of the control that shows them, cursors as
+// 32 x 32 icons, sounds as PCM WAVE, and the data files read back through the program's reader
+// with consistent headers and counts. The list is written out here on purpose, from the
+// program's needs, not taken from the generator.
+#include "shared/DesignBilder.h"
+#include "shared/Webadressen.h"
+#include "shared/basis/Kopfzeilen.h"
+#include "shared/basis/LaufzeitFehler.h"
+#include "shared/basis/SeqDatei.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QImageReader>
+#include <QSet>
+#include <QtEndian>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString kBasis = QStringLiteral(KAZUMBO_DATA_DIR) + QLatin1Char('/');
+
+QString pfad(const QString& relativ)
+{
+    return kBasis + relativ;
+}
+
+struct BildGroesse {
+    const char* datei;
+    int breite;
+    int hoehe;
+};
+
+// Every picture and cursor of KZData/Gra except the headers, with the size its control shows.
+const BildGroesse kGra[] = {
+    {"01-Li_gedrückt.jpg", 50, 50},
+    {"01-Li_normal.jpg", 50, 50},
+    {"01-Re_gedrückt.jpg", 50, 50},
+    {"01-Re_normal.jpg", 50, 50},
+    {"05-Li_gedrückt.jpg", 50, 50},
+    {"05-Li_normal.jpg", 50, 50},
+    {"05-Re_gedrückt.jpg", 50, 50},
+    {"05-Re_normal.jpg", 50, 50},
+    {"1-blau.jpg", 49, 57},
+    {"1-rot.jpg", 49, 57},
+    {"10-Li_gedrückt.jpg", 50, 50},
+    {"10-Li_normal.jpg", 50, 50},
+    {"10-Re_gedrückt.jpg", 50, 50},
+    {"10-Re_normal.jpg", 50, 50},
+    {"2-blau.jpg", 49, 57},
+    {"2-rot.jpg", 49, 57},
+    {"3-blau.jpg", 49, 57},
+    {"3-rot.jpg", 49, 57},
+    {"4-blau.jpg", 49, 57},
+    {"4-rot.jpg", 49, 57},
+    {"5-blau.jpg", 49, 57},
+    {"5-rot.jpg", 49, 57},
+    {"6-blau.jpg", 49, 57},
+    {"6-rot.jpg", 49, 57},
+    {"Alpha1g.jpg", 50, 50},
+    {"Alpha1n.jpg", 50, 50},
+    {"Alpha2g.jpg", 50, 50},
+    {"Alpha2n.jpg", 50, 50},
+    {"Button01g.jpg", 50, 50},
+    {"Button01n.jpg", 50, 50},
+    {"Button02g.jpg", 50, 50},
+    {"Button02n.jpg", 50, 50},
+    {"Button03g.jpg", 50, 50},
+    {"Button03n.jpg", 50, 50},
+    {"Button04g.jpg", 50, 50},
+    {"Button04n.jpg", 50, 50},
+    {"Button05g.jpg", 50, 50},
+    {"Button05n.jpg", 50, 50},
+    {"Button06g.jpg", 50, 50},
+    {"Button06n.jpg", 50, 50},
+    {"Button07bg.jpg", 50, 50},
+    {"Button07g.jpg", 50, 50},
+    {"Button07n.jpg", 50, 50},
+    {"Button08g.jpg", 50, 50},
+    {"Button08n.jpg", 50, 50},
+    {"Button09g.jpg", 50, 50},
+    {"Button09n.jpg", 50, 50},
+    {"Button10closed.jpg", 50, 50},
+    {"Button10g.jpg", 50, 50},
+    {"Button10n.jpg", 50, 50},
+    {"Button11g.jpg", 50, 50},
+    {"Button11n.jpg", 50, 50},
+    {"Button12g.jpg", 50, 50},
+    {"EXIT_G.jpg", 50, 50},
+    {"EXIT_N.jpg", 50, 50},
+    {"EXIT_gedrückt.jpg", 50, 50},
+    {"EXIT_normal.jpg", 50, 50},
+    {"Haus_gedrückt.jpg", 50, 50},
+    {"Haus_normal.jpg", 50, 50},
+    {"JaG.jpg", 50, 50},
+    {"JaN.jpg", 50, 50},
+    {"Lampe_an.jpg", 36, 33},
+    {"Lampe_aus.jpg", 36, 33},
+    {"Mara.jpg", 161, 121},
+    {"Mädchen.jpg", 225, 193},
+    {"OK_G.jpg", 50, 50},
+    {"OK_N.jpg", 50, 50},
+    {"Open_gedrückt.jpg", 50, 50},
+    {"Open_normal.jpg", 50, 50},
+    {"RadierButton_gedrückt.jpg", 57, 39},
+    {"RadierButton_normal.jpg", 57, 39},
+    {"SaveDownoadG.jpg", 50, 50},
+    {"SaveDownoadN.jpg", 50, 50},
+    {"SpDeG.jpg", 50, 50},
+    {"SpDeN.jpg", 50, 50},
+    {"SpEnG.jpg", 50, 50},
+    {"SpEnN.jpg", 50, 50},
+    {"SpEsG.jpg", 50, 50},
+    {"SpEsN.jpg", 50, 50},
+    {"SpFrG.jpg", 50, 50},
+    {"SpFrN.jpg", 50, 50},
+    {"SpNLG.jpg", 50, 50},
+    {"SpNLN.jpg", 50, 50},
+    {"StarteAbfrageBeimStart_gedrückt.jpg", 50, 50},
+    {"StarteAbfrageBeimStart_normal.jpg", 50, 50},
+    {"Stift_ruht.jpg", 54, 36},
+    {"Stift_schreibt.jpg", 54, 36},
+    {"Titelbild.jpg", 457, 345},
+    {"Unterstrich0.jpg", 49, 9},
+    {"Unterstrich1.jpg", 49, 9},
+    {"X_Greifhand_re2.ico", 32, 32},
+    {"X_Greifhand_re3.ico", 32, 32},
+    {"neinG.jpg", 50, 50},
+    {"neinN.jpg", 50, 50},
+};
+
+// Header pictures "Y_<word>_<language>.jpg": one per language, at the header control's size.
+const BildGroesse kKoepfe[] = {
+    {"Spieler", 289, 73}, {"Punkte", 305, 81}, {"Kartenzahl", 265, 73}, {"Rückseite", 313, 65},
+    {"Thema", 281, 65}, {"Einstellungen", 265, 73}, {"Programmende", 281, 73}, {"Spielende", 281, 73},
+    {"WEB", 265, 73}, {"Infos", 273, 65},
+};
+const char* const kSprachen[] = {"de", "en", "es", "fr", "nl"};
+
+const char* const kToene[] = {"Titel", "OFF", "Karte1", "Karte2", "Karte3", "Karte4", "Karte5",
+                              "Karte6", "Karte7", "Karte8", "Joker", "APPLAUS1", "APPLAUS2",
+                              "Ungleich", "SpielEnde", "Mmh", "Hallo", "Halloo", "Ding", "Gitarre"};
+
+const char* const kRueckenOrdner[] = {"XRn", "XRr", "XRr2", "XRr3"};
+
+QSize bildGroesse(const QString& datei)
+{
+    QImageReader leser(datei);
+    const QImage bild = leser.read();
+    return bild.isNull() ? QSize() : bild.size();
+}
+
+QString nummer(const char* vorlage, int n)
+{
+    // "K0000", "J00", "R0000": the digits of the template, zero-padded.
+    const QString v = QString::fromLatin1(vorlage);
+    const int stellen = int(v.size()) - 1;
+    return v.left(1) + QStringLiteral("%1").arg(n, stellen, 10, QLatin1Char('0')) + QStringLiteral(".jpg");
+}
+
+struct Gruppe {
+    QString ordner;
+    int joker = 0;
+    int bilder = 0;
+    int format = -1;
+};
+
+struct Maxima {
+    int gruppen = 0;
+    int ruecken = 0;
+};
+
+Maxima leseMaxima()
+{
+    SeqLeser s(pfad(QStringLiteral("KZData/KZ_Max.ini")));
+    Maxima m;
+    EXPECT_EQ(s.leseText(), QString::fromLatin1(Kopfzeile::MaxIni));
+    s.leseText();
+    m.gruppen = s.leseZahl();
+    s.leseText();
+    m.ruecken = s.leseZahl();
+    EXPECT_TRUE(s.amEnde());
+    return m;
+}
+
+std::vector<Gruppe> leseStandardGruppen(int anzahl)
+{
+    SeqLeser s(pfad(QStringLiteral("KZData/KZ_KDaten.dat")));
+    EXPECT_EQ(s.leseText(), QString::fromLatin1(Kopfzeile::KartenDaten));
+    std::vector<Gruppe> gruppen;
+    for (int i = 0; i < anzahl; ++i) {
+        Gruppe g;
+        s.leseText();
+        g.ordner = s.leseText();
+        g.joker = s.leseZahl();
+        g.bilder = s.leseZahl();
+        g.format = s.leseZahl();
+        gruppen.push_back(g);
+    }
+    EXPECT_TRUE(s.amEnde()) << "more records than KZ_Max.ini announces";
+    return gruppen;
+}
+
+// K0000 (Bonus) … K<n>, J01 … J<m> (J01 even for m = 0), all card-sized, and nothing beyond n.
+void pruefeGruppenOrdner(const QString& ordner, int bilder, int joker)
+{
+    SCOPED_TRACE(ordner.toStdString());
+    ASSERT_TRUE(QFileInfo(ordner).isDir());
+    for (int n = 0; n <= bilder; ++n)
+        EXPECT_EQ(bildGroesse(ordner + QLatin1Char('/') + nummer("K0000", n)), QSize(105, 129)) << n;
+    EXPECT_FALSE(QFile::exists(ordner + QLatin1Char('/') + nummer("K0000", bilder + 1)))
+        << "more pictures than the table says";
+    for (int m = 1; m <= qMax(1, joker); ++m)
+        EXPECT_EQ(bildGroesse(ordner + QLatin1Char('/') + nummer("J00", m)), QSize(105, 129)) << m;
+}
+
+TEST(Datenbaum, GraBilderUndCursorLadenInIhrerGroesse)
+{
+    for (const BildGroesse& b : kGra) {
+        const QString datei = pfad(QStringLiteral("KZData/Gra/") + QString::fromUtf8(b.datei));
+        EXPECT_EQ(bildGroesse(datei), QSize(b.breite, b.hoehe)) << b.datei;
+        if (datei.endsWith(QLatin1String(".ico"))) {
+            QImageReader leser(datei);
+            EXPECT_EQ(leser.format(), QByteArray("ico")) << b.datei;
+        }
+    }
+    for (const BildGroesse& k : kKoepfe)
+        for (const char* s : kSprachen) {
+            const QString name = QStringLiteral("Y_%1_%2.jpg").arg(QString::fromUtf8(k.datei), QLatin1String(s));
+            EXPECT_EQ(bildGroesse(pfad(QStringLiteral("KZData/Gra/") + name)), QSize(k.breite, k.hoehe))
+                << name.toStdString();
+        }
+}
+
+TEST(Datenbaum, KeineZweiNamenUnterscheidenSichNurImGrossKlein)
+{
+    QDirIterator it(kBasis, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    QSet<QString> gesehen;
+    while (it.hasNext()) {
+        const QString voll = it.next();
+        const QString klein = voll.toLower();
+        EXPECT_FALSE(gesehen.contains(klein)) << voll.toStdString();
+        gesehen.insert(klein);
+        const QString name = QFileInfo(voll).fileName();
+        EXPECT_EQ(name, name.normalized(QString::NormalizationForm_C)) << voll.toStdString();
+    }
+    // The spellings the windows use for the same files are found through the case-blind lookup,
+    // so each exists exactly once.
+    EXPECT_TRUE(QFile::exists(pfad(QStringLiteral("KZData/Gra/JaG.jpg"))));
+    EXPECT_FALSE(QFile::exists(pfad(QStringLiteral("KZData/Gra/jaG.jpg"))));
+    EXPECT_TRUE(QFile::exists(pfad(QStringLiteral("KZData/Gra/X_Greifhand_re2.ico"))));
+    EXPECT_FALSE(QFile::exists(pfad(QStringLiteral("KZData/Gra/X_GreifHand_re2.ico"))));
+}
+
+TEST(Datenbaum, ToeneSindKurzePcmWaveDateien)
+{
+    for (const char* t : kToene) {
+        SCOPED_TRACE(t);
+        QFile f(pfad(QStringLiteral("KZData/Ton/%1.wst").arg(QLatin1String(t))));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QByteArray d = f.readAll();
+        ASSERT_GE(d.size(), 44);
+        EXPECT_EQ(d.mid(0, 4), QByteArray("RIFF"));
+        EXPECT_EQ(qFromLittleEndian<quint32>(d.constData() + 4), quint32(d.size() - 8));
+        EXPECT_EQ(d.mid(8, 8), QByteArray("WAVEfmt "));
+        EXPECT_EQ(qFromLittleEndian<quint16>(d.constData() + 20), 1);   // PCM
+        const quint16 kanaele = qFromLittleEndian<quint16>(d.constData() + 22);
+        const quint32 rate = qFromLittleEndian<quint32>(d.constData() + 24);
+        const quint16 bits = qFromLittleEndian<quint16>(d.constData() + 34);
+        EXPECT_EQ(kanaele, 1);
+        EXPECT_EQ(bits, 16);
+        EXPECT_TRUE(rate == 22050 || rate == 44100) << rate;
+        EXPECT_EQ(d.mid(36, 4), QByteArray("data"));
+        const quint32 laenge = qFromLittleEndian<quint32>(d.constData() + 40);
+        EXPECT_EQ(laenge, quint32(d.size() - 44));
+        const double sekunden = double(laenge) / (rate * 2);
+        EXPECT_GT(sekunden, 0.05);
+        EXPECT_LT(sekunden, 10.0);
+        // Not silence.
+        qint16 spitze = 0;
+        for (qsizetype i = 44; i + 1 < d.size(); i += 2)
+            spitze = qMax<qint16>(spitze, qAbs(qFromLittleEndian<qint16>(d.constData() + i)));
+        EXPECT_GT(spitze, 3000);
+    }
+}
+
+TEST(Datenbaum, StartUndMaximaPassenZueinander)
+{
+    const Maxima m = leseMaxima();
+    EXPECT_GE(m.gruppen, 12);
+    EXPECT_LE(m.gruppen, 45);
+    EXPECT_GE(m.ruecken, 12);
+
+    SeqLeser s(pfad(QStringLiteral("KZData/KZ_Start.ini")));
+    EXPECT_EQ(s.leseText(), QString::fromLatin1(Kopfzeile::StartIni));
+    s.leseText();
+    const QString sprache = s.leseText();
+    EXPECT_TRUE(QStringList({"D", "E", "S", "F", "NL"}).contains(sprache));
+    s.leseText();
+    const int ruecken = s.leseZahl();
+    EXPECT_GE(ruecken, 1);
+    EXPECT_LE(ruecken, m.ruecken);
+    s.leseText();
+    EXPECT_TRUE(QFile::exists(pfad(QStringLiteral("KZData/") + s.leseText())));
+    s.leseText();
+    const int fragen = s.leseZahl();
+    EXPECT_TRUE(fragen == 0 || fragen == 1);
+    EXPECT_TRUE(s.amEnde());
+}
+
+TEST(Datenbaum, StandardGruppenTabelleSprachenUndBilder)
+{
+    const Maxima m = leseMaxima();
+    const std::vector<Gruppe> gruppen = leseStandardGruppen(m.gruppen);
+    ASSERT_EQ(int(gruppen.size()), m.gruppen);
+    EXPECT_EQ(gruppen.front().format, 0) << "every game starts with group 1 and the class-0 backs";
+    QSet<int> klassen;
+    int summe = 0;
+    for (const Gruppe& g : gruppen) {
+        EXPECT_FALSE(g.ordner.contains(QLatin1Char('\\')));
+        EXPECT_GE(g.bilder, 60) << g.ordner.toStdString();
+        EXPECT_GE(g.joker, 1);
+        EXPECT_LE(g.joker, 99);
+        EXPECT_GE(g.format, 0);
+        EXPECT_LE(g.format, 3);
+        klassen.insert(g.format);
+        summe += g.bilder;
+        pruefeGruppenOrdner(pfad(QStringLiteral("KZKarten/") + g.ordner), g.bilder, g.joker);
+    }
+    EXPECT_EQ(klassen.size(), 4) << "every format class is used by a group";
+    EXPECT_LE(summe, 32767);
+
+    for (const char* sp : kSprachen) {
+        SCOPED_TRACE(sp);
+        SeqLeser s(pfad(QStringLiteral("KZData/Sprache_%1.dat").arg(QLatin1String(sp))));
+        EXPECT_EQ(s.leseText(), QString::fromLatin1(Kopfzeile::Sprache));
+        for (int i = 0; i < m.gruppen; ++i) {
+            s.leseText();
+            const QString titel = s.leseText();
+            const QString inhalt = s.leseText();
+            EXPECT_FALSE(titel.trimmed().isEmpty());
+            EXPECT_LE(titel.size(), 35) << titel.toStdString();
+            EXPECT_FALSE(inhalt.trimmed().isEmpty());
+            EXPECT_LE(inhalt.size(), 200) << inhalt.toStdString();
+            // A character Windows-1252 lacks would have been stored as "?".
+            EXPECT_FALSE(titel.contains(QLatin1Char('?')) || inhalt.contains(QLatin1Char('?')))
+                << titel.toStdString();
+        }
+        EXPECT_TRUE(s.amEnde()) << "language file has more records than groups";
+    }
+}
+
+TEST(Datenbaum, KartenRueckenGleichVieleInAllenVierOrdnern)
+{
+    const Maxima m = leseMaxima();
+    for (const char* o : kRueckenOrdner) {
+        const QString ordner = pfad(QStringLiteral("KZData/") + QLatin1String(o));
+        for (int n = 1; n <= m.ruecken; ++n)
+            EXPECT_EQ(bildGroesse(ordner + QLatin1Char('/') + nummer("R0000", n)), QSize(105, 129)) << o << n;
+        EXPECT_FALSE(QFile::exists(ordner + QLatin1Char('/') + nummer("R0000", m.ruecken + 1))) << o;
+    }
+}
+
+TEST(Datenbaum, NamenslistenHabenAchtzehnPlaetze)
+{
+    for (int liste = 1; liste <= 6; ++liste) {
+        SCOPED_TRACE(liste);
+        SeqLeser s(pfad(QStringLiteral("KZData/skz_names%1.dat").arg(liste)));
+        EXPECT_EQ(s.leseText(), QString::fromLatin1(Kopfzeile::Namen));
+        int aktive = 0;
+        for (int k = 0; k < 18; ++k) {
+            const QString name = s.leseText();
+            EXPECT_LE(name.size(), 17);
+            EXPECT_FALSE(name.isEmpty());
+            const int flagge = s.leseZahl();
+            EXPECT_TRUE(flagge == 0 || flagge == 1);
+            aktive += flagge;
+        }
+        EXPECT_GE(aktive, 2);
+        EXPECT_TRUE(s.amEnde());
+    }
+}
+
+TEST(Datenbaum, PrivateGruppeUndBeschreibungsdatei)
+{
+    {
+        SeqLeser s(pfad(QStringLiteral("Private.dat")));
+        EXPECT_EQ(s.leseText(), QString::fromLatin1(Kopfzeile::Privat));
+        s.leseText();
+        const int n = s.leseZahl();
+        EXPECT_GE(n, 1);
+        for (int i = 0; i < n; ++i) {
+            s.leseText();
+            const QString ordner = s.leseText();
+            const int joker = s.leseZahl();
+            const int bilder = s.leseZahl();
+            EXPECT_GE(bilder, 52);
+            pruefeGruppenOrdner(pfad(QStringLiteral("PRI/") + ordner), bilder, joker);
+        }
+        EXPECT_TRUE(s.amEnde());
+    }
+    const QStringList kzd = QDir(pfad(QStringLiteral("DLO"))).entryList({QStringLiteral("*.kzd")}, QDir::Files);
+    ASSERT_FALSE(kzd.isEmpty());
+    for (const QString& datei : kzd) {
+        SCOPED_TRACE(datei.toStdString());
+        SeqLeser s(pfad(QStringLiteral("DLO/") + datei));
+        s.leseText();
+        const QString ordner = s.leseText();
+        EXPECT_FALSE(ordner.endsWith(QLatin1Char('\\')));
+        const int joker = s.leseZahl();
+        const int bilder = s.leseZahl();
+        const int format = s.leseZahl();
+        EXPECT_TRUE(s.amEnde()) << "a description file holds exactly five items";
+        EXPECT_GE(format, 0);
+        EXPECT_LE(format, 3);
+        pruefeGruppenOrdner(pfad(QStringLiteral("DLO/") + ordner), bilder, joker);
+    }
+}
+
+TEST(Datenbaum, WebseitenFuerJedeAdresse)
+{
+    QStringList adressen = {QLatin1String(Webadresse::Macher), QLatin1String(Webadresse::Spiel),
+                            QLatin1String(Webadresse::Bildergruppen), QLatin1String(Webadresse::Lizenz)};
+    for (const char* a : Webadresse::Links)
+        adressen << QLatin1String(a);
+    for (const QString& a : adressen) {
+        QFile f(pfad(a));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << a.toStdString();
+        const QByteArray html = f.readAll();
+        EXPECT_TRUE(html.startsWith("<!DOCTYPE html>")) << a.toStdString();
+        EXPECT_TRUE(html.contains("<title>")) << a.toStdString();
+        // Links between the pages lead to pages that exist.
+        qsizetype pos = 0;
+        while ((pos = html.indexOf("href=\"", pos)) >= 0) {
+            pos += 6;
+            const QByteArray ziel = html.mid(pos, html.indexOf('"', pos) - pos);
+            EXPECT_TRUE(QFile::exists(QFileInfo(f).absolutePath() + QLatin1Char('/') + QString::fromUtf8(ziel)))
+                << a.toStdString() << " -> " << ziel.toStdString();
+        }
+    }
+}
+
+TEST(Datenbaum, DesignBilderSindEinkompiliert)
+{
+    struct DesignBild {
+        const char* name;
+        int breite, hoehe;
+        bool zeiger;   // a pointer: transparent around the hand
+    };
+    const DesignBild bilder[] = {
+        {Design::Fensterhand, 32, 32, true}, {Design::Zeigehand, 32, 32, true},
+        {Design::Tischhand, 32, 32, true}, {Design::RechtsHand, 32, 32, true},
+        {Design::EndeMaus, 32, 32, true}, {Design::Hand1, 32, 32, true}, {Design::Hand2, 32, 32, true},
+        {Design::Hand5, 32, 32, true}, {Design::Hand6, 32, 32, true}, {Design::Hand_normal, 32, 32, true},
+        {Design::Joker_Ikon, 32, 32, true}, {Design::Bonus_Ikon, 32, 32, true},
+        {Design::Hand_ENDE, 32, 32, true}, {Design::Hand_END, 32, 32, true}, {Design::Hand_FIN, 32, 32, true},
+        {Design::Hand_EINDE, 32, 32, true}, {Design::NamenEin, 172, 25, false},
+        {Design::NamenAus, 172, 25, false}, {Design::Ampel_aus, 50, 50, false},
+        {Design::Ampel_gelb, 50, 50, false}, {Design::Ampel_rot, 50, 50, false},
+        {Design::Face0, 32, 32, false}, {Design::Face1, 32, 32, false}, {Design::Face2, 32, 32, false},
+        {Design::Face3, 32, 32, false}, {Design::Face4, 32, 32, false}, {Design::Face5, 32, 32, false},
+        {Design::PunkteDeko, 55, 47, false}, {Design::Auge, 38, 26, false},
+        {Design::Pfeil_leer, 70, 33, false}, {Design::StartOK, 50, 50, false},
+        {Design::Optionen_normal, 50, 50, false}, {Design::InfoKnopf, 50, 50, false},
+    };
+    for (const DesignBild& b : bilder) {
+        const QImage bild = Design::Bild(QString::fromLatin1(b.name)).toImage();
+        ASSERT_FALSE(bild.isNull()) << b.name;
+        EXPECT_EQ(bild.size(), QSize(b.breite, b.hoehe)) << b.name;
+        if (b.zeiger) {
+            EXPECT_TRUE(bild.hasAlphaChannel()) << b.name;
+            EXPECT_EQ(qAlpha(bild.pixel(0, 0)), 0) << b.name;
+        }
+    }
+    EXPECT_FALSE(Design::Bild(QString::fromLatin1(Design::Programmsymbol)).isNull());
+    // A button's design picture is its normal picture file.
+    for (const BildGroesse& b : kGra) {
+        const QString name = QString::fromUtf8(b.datei);
+        if (name.endsWith(QLatin1String(".ico")))
+            continue;
+        EXPECT_EQ(Design::Knopf(name).size(), QSize(b.breite, b.hoehe)) << b.datei;
+    }
+}
+
+TEST(Datenbaum, KontaktboegenFuerJedenBilderOrdner)
+{
+    const QString boegen = QFileInfo(QStringLiteral(KAZUMBO_DATA_DIR)).absolutePath() + QStringLiteral("/screenshots");
+    QStringList ordner = {QStringLiteral("KZData/Gra")};
+    for (const char* o : kRueckenOrdner)
+        ordner << QStringLiteral("KZData/") + QLatin1String(o);
+    for (const Gruppe& g : leseStandardGruppen(leseMaxima().gruppen))
+        ordner << QStringLiteral("KZKarten/") + g.ordner;
+    for (const QString& o : ordner) {
+        const QString datei = boegen + QStringLiteral("/contact_") + QString(o).replace(QLatin1Char('/'), QLatin1Char('_'))
+                            + QStringLiteral(".png");
+        EXPECT_FALSE(QImage(datei).isNull()) << datei.toStdString();
+    }
+}
+
+}

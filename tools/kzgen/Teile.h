@@ -1,0 +1,25 @@
+#pragma once
+// The parts of the tree, each written by its own file of the generator.
+#include <QString>
+
+namespace kzgen {
+
+// KZ_Start.ini, KZ_Max.ini, KZ_KDaten.dat, Sprache_xx.dat, skz_namesN.dat, Private.dat, DLO/*.kzd.
+void schreibeDatendateien(const QString& basis);
+// KZData/Ton/*.wst.
+void schreibeToene(const QString& tonOrdner);
+// KZData/Gra: buttons, headers, decorations, the two cursor files.
+void schreibeGrafik(const QString& graOrdner);
+// The pictures compiled into the windows, a copy of every Gra picture, and design.qrc.
+void schreibeDesign(const QString& designOrdner, const QString& graOrdner);
+// KZData/Web/*.html.
+void schreibeWebseiten(const QString& webOrdner);
+// A contact sheet of the pictures of one folder.
+void schreibeKontaktbogen(const QString& ordner, const QString& titel, const QString& zielDatei);
+// The contact sheet's file for a folder of the tree (relative path like "KZKarten/Tiere").
+QString kontaktbogenName(const QString& zielOrdner, const QString& relativ);
+// The picture folders written by separate worker processes: their number, and one of them.
+int anzahlKartenOrdner();
+void schreibeKartenOrdner(int index, const QString& basis, const QString& kontaktOrdner);
+
+}
