@@ -2,6 +2,7 @@
 
 #include "DeckHilfen.h"
 #include "DeckSteuerelemente.h"
+#include "info/Rahmen.h"
 #include "info/Info09.h"
 #include "shared/BildLabel.h"
 #include "shared/BildTaste.h"
@@ -76,7 +77,7 @@ A3_Kartenzahl::A3_Kartenzahl(QWidget* eltern)
     : DialogFenster(eltern, 13560, 8640)
 {
     using namespace Deck;
-    const QColor akzent = Akzent();
+    const QColor akzent = Rahmen::Akzentfarbe;
 
     Kopf = new BildLabel(this);
     Kopf->setzeTwips(0, 0, 3975, 1095);
@@ -97,18 +98,18 @@ A3_Kartenzahl::A3_Kartenzahl(QWidget* eltern)
     Berechne_Karten_ohne_JB = NeuesLabel(this, 4200, 840, 6495, 375, QStringLiteral("0"),
                                          Schrift("Arial", 12, true), akzent, Qt::AlignLeft | Qt::AlignTop);
 
-    Q1 = NeueTaste(this, 9360, 120, QStringLiteral("Button09g.jpg"), QStringLiteral("Button09n.jpg"));
+    Q1 = Rahmen::NeueBildTaste(this, 9360, 120, QStringLiteral("Button09g.jpg"), QStringLiteral("Button09n.jpg"));
     Label2[4] = NeuesLabel(this, 10200, 225, 1575, 855, QStringLiteral("Auswahl nehmen"),
                            Schrift("Arial", 12, true), akzent, Qt::AlignRight | Qt::AlignTop);
     Label2[4]->setWordWrap(true);
-    OKTaste = NeueTaste(this, 11880, 120, QStringLiteral("OK_G.jpg"), QStringLiteral("OK_N.jpg"));
+    OKTaste = Rahmen::NeueBildTaste(this, 11880, 120, QStringLiteral("OK_G.jpg"), QStringLiteral("OK_N.jpg"));
     OKTaste->setToolTip(QStringLiteral("Fertig!"));
     OKTaste->setVisible(false);
-    Verlassen = NeueTaste(this, 12600, 120, QStringLiteral("EXIT_G.jpg"), QStringLiteral("EXIT_N.jpg"));
+    Verlassen = Rahmen::NeueBildTaste(this, 12600, 120, QStringLiteral("EXIT_G.jpg"), QStringLiteral("EXIT_N.jpg"));
     Verlassen->setToolTip(QStringLiteral("Programm verlassen"));
 
-    Line1[1] = NeueLinie(this, -120, 1220, 13560, akzent);
-    Line1[0] = NeueLinie(this, 0, 8150, 13680, akzent);
+    Line1[1] = new Linie(this, -120, 1220, 13560, 1220);
+    Line1[0] = new Linie(this, 0, 8150, 13680, 8150);
 
     const QFont knopfSchrift = Schrift("Arial", 12, true);
     for (int i = 0; i < AnzahlKnoepfe; ++i) {
@@ -157,7 +158,7 @@ void A3_Kartenzahl::Form_Load()
             lampe->ladeBild(h.GraPfad + QStringLiteral("Lampe_aus.jpg"));
     });
     Ladeschritt([&] {
-        const int s = Deck::SprachNummer(h.Sprache);
+        const int s = Rahmen::SprachIndex(h.Sprache);
         if (s < 0)
             return;
         Kopf->ladeBild(h.GraPfad + Deck::Text(KopfBild, s));
@@ -213,7 +214,7 @@ void A3_Kartenzahl::ZeigeKartenwahl(int Index)
 
     // Read back from the labels as they now stand, as the line has always done.
     const double bildkarten = KartenFeld->text().toDouble() - (JokerFeld->text().toDouble() + BonusFeld->text().toDouble());
-    const int s = Deck::SprachNummer(H().Sprache);
+    const int s = Rahmen::SprachIndex(H().Sprache);
     if (s < 0)
         return;
     Berechne_Karten_ohne_JB->setText(Deck::Text(BildkartenPrefix, s) + MitVorzeichenplatz(bildkarten)

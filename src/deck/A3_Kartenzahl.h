@@ -5,7 +5,7 @@
 
 class BildLabel;
 class BildTaste;
-class QFrame;
+class Linie;
 class QLabel;
 class QPushButton;
 
@@ -37,7 +37,7 @@ public:
     BildTaste* Q1;
     BildTaste* OKTaste;
     BildTaste* Verlassen;
-    std::array<QFrame*, 2> Line1;
+    std::array<Linie*, 2> Line1;
     std::array<BildLabel*, AnzahlKnoepfe> Schalter1;
     std::array<QPushButton*, AnzahlKnoepfe> Schalter2;
 

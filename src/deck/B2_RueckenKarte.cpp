@@ -2,6 +2,7 @@
 
 #include "DeckHilfen.h"
 #include "DeckSteuerelemente.h"
+#include "info/Rahmen.h"
 #include "info/Info05.h"
 #include "shared/BildLabel.h"
 #include "shared/BildTaste.h"
@@ -75,20 +76,19 @@ B2_RueckenKarte::B2_RueckenKarte(QWidget* eltern)
     : DialogFenster(eltern, 8790, 6360)
 {
     using namespace Deck;
-    const QColor akzent = Akzent();
 
     Kopf = new BildLabel(this);
     Kopf->setzeTwips(0, 0, 4695, 975);
-    H1 = NeueTaste(this, 6000, 120, QStringLiteral("Button09g.jpg"), QStringLiteral("Button09n.jpg"));
-    OKTaste = NeueTaste(this, 7200, 120, QStringLiteral("JaG.jpg"), QStringLiteral("JaN.jpg"));
-    Verlassen = NeueTaste(this, 7920, 120, QStringLiteral("EXIT_G.jpg"), QStringLiteral("EXIT_N.jpg"));
+    H1 = Rahmen::NeueBildTaste(this, 6000, 120, QStringLiteral("Button09g.jpg"), QStringLiteral("Button09n.jpg"));
+    OKTaste = Rahmen::NeueBildTaste(this, 7200, 120, QStringLiteral("JaG.jpg"), QStringLiteral("JaN.jpg"));
+    Verlassen = Rahmen::NeueBildTaste(this, 7920, 120, QStringLiteral("EXIT_G.jpg"), QStringLiteral("EXIT_N.jpg"));
     Verlassen->setToolTip(QStringLiteral("zurück"));
-    Line1[1] = NeueLinie(this, 0, 1200, 8790, akzent);
+    Line1[1] = new Linie(this, 0, 1200, 8790, 1200);
 
     // The arrows have no pointer of their own and change their pictures in their own handlers.
     auto pfeil = [this](int links, int oben, const char* name) {
         const QString normal = QString::fromUtf8(name) + QStringLiteral("_normal.jpg");
-        BildTaste* taste = NeueTaste(this, links, oben, QString(), normal);
+        BildTaste* taste = Rahmen::NeueBildTaste(this, links, oben, QString(), normal);
         taste->setzeEigenerCursor(false);
         taste->setzeAutomatik(false);
         connect(taste, &BildLabel::MouseUp, taste, [taste, normal] { taste->ladeBild(H().GraPfad + normal); });
@@ -125,7 +125,7 @@ B2_RueckenKarte::B2_RueckenKarte(QWidget* eltern)
     AlteRückenkarte = new BildLabel(this);
     AlteRückenkarte->setzeTwips(6600, 2040, 1560, 1875);
     AlteRückenkarte->setToolTip(QStringLiteral("gewählte Karte"));
-    Line1[0] = NeueLinie(this, 0, 4560, 8790, akzent);
+    Line1[0] = new Linie(this, 0, 4560, 8790, 4560);
     Text1 = NeuesLabel(this, 120, 4680, 8415, 1575, QStringLiteral("Text1"), Schrift("Arial", 9.75), QColor(),
                        Qt::AlignLeft | Qt::AlignTop);
     Text1->setWordWrap(true);
@@ -169,11 +169,7 @@ void B2_RueckenKarte::Form_Load()
     // An edited settings file may hold a back that does not exist: start from back 1 then.
     const int start = (h.RueckenNummer >= 1 && h.RueckenNummer <= anzahl) ? h.RueckenNummer : 1;
 
-    Ladeschritt([this] {
-        Mauszeiger(0);
-        ZentriereFenster(this, 4);
-        SetzeDickenRand(this);
-    });
+    Ladeschritt([this] { Rahmen::LadeAnfang(this); });
     Ladeschritt([&] { Zähler->setText(QString::number(start)); });
     Ladeschritt([&] {
         BildeNummernName(h.RueckenVorlage, start);
@@ -187,7 +183,7 @@ void B2_RueckenKarte::Form_Load()
         AlteRückenkarte->ladeBild(datei);
     });
     Ladeschritt([&] {
-        const int s = Deck::SprachNummer(h.Sprache);
+        const int s = Rahmen::SprachIndex(h.Sprache);
         if (s < 0)
             return;
         Kopf->ladeBild(h.GraPfad + Deck::Text(KopfBild, s));
@@ -249,7 +245,7 @@ void B2_RueckenKarte::OKTaste_Click()
         SchreibeStartIni();
     } catch (const std::exception&) {
         // The old file stays whole; the new back holds for this run, and the user is told so.
-        const int s = std::max(0, Deck::SprachNummer(H().Sprache));
+        const int s = std::max(0, Rahmen::SprachIndex(H().Sprache));
         Mauszeiger(0);
         if (Dienste().meldung)
             Dienste().meldung(Deck::Text(NichtGespeichert, s));

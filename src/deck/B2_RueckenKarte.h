@@ -5,7 +5,7 @@
 
 class BildLabel;
 class BildTaste;
-class QFrame;
+class Linie;
 class QLabel;
 
 // The card-back chooser: steps through the numbered backs of the back folder in use and
@@ -24,7 +24,7 @@ public:
     BildTaste* H1;
     BildTaste* OKTaste;
     BildTaste* Verlassen;
-    std::array<QFrame*, 2> Line1;
+    std::array<Linie*, 2> Line1;
     BildTaste* PfeilLi01;
     BildTaste* PfeilLi05;
     BildTaste* PfeilLi10;

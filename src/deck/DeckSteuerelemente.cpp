@@ -1,9 +1,7 @@
 #include "DeckSteuerelemente.h"
 
-#include "shared/BildTaste.h"
 #include "shared/Twips.h"
 
-#include <QFrame>
 #include <QLabel>
 
 namespace Deck {
@@ -29,24 +27,6 @@ QLabel* NeuesLabel(QWidget* eltern, int links, int oben, int breite, int hoehe, 
         label->setPalette(farben);
     }
     return label;
-}
-
-BildTaste* NeueTaste(QWidget* eltern, int links, int oben, const QString& gedrueckt, const QString& normal)
-{
-    auto* taste = new BildTaste(eltern, gedrueckt, normal);
-    taste->setzeTwips(links, oben, 750, 750);
-    return taste;
-}
-
-QFrame* NeueLinie(QWidget* eltern, int links, int oben, int rechts, const QColor& farbe)
-{
-    auto* linie = new QFrame(eltern);
-    linie->setGeometry(tw(links), tw(oben) - 1, tw(rechts) - tw(links), 2);
-    linie->setAutoFillBackground(true);
-    QPalette farben = linie->palette();
-    farben.setColor(QPalette::Window, farbe);
-    linie->setPalette(farben);
-    return linie;
 }
 
 }
