@@ -176,21 +176,21 @@ QString AnsichtsFeldText(const QString& sprache, int restKarten, int restJoker, 
 namespace Spiel {
 Platz KartenPlatz(int index)
 {
+    // Beyond the first block of 3 x 5 the cards run down a column or along a row.
     struct Abschnitt {
         int von, bis;
-        bool zeilenweise;  // true: one row, columns counted from `start`; false: one column
-        int fest, start;   // the fixed row or column, the first varying one
+        bool zeilenweise;  // true: along row `fest` from column 0; false: down column `fest` from row 0
+        int fest;
     };
     static constexpr Abschnitt abschnitte[] = {
-        {15, 17, false, 5, 0},  {18, 20, false, 6, 0},  {21, 27, true, 3, 0},   {28, 31, false, 7, 0},
-        {32, 39, true, 4, 0},   {40, 44, false, 8, 0},  {45, 49, false, 9, 0},  {50, 59, true, 5, 0},
-        {60, 65, false, 10, 0}, {66, 76, true, 6, 0},   {77, 83, false, 11, 0}, {84, 90, false, 12, 0},
-        {91, 97, false, 13, 0}, {98, 104, false, 14, 0}};
+        {15, 17, false, 5},  {18, 20, false, 6},  {21, 27, true, 3},   {28, 31, false, 7}, {32, 39, true, 4},
+        {40, 44, false, 8},  {45, 49, false, 9},  {50, 59, true, 5},   {60, 65, false, 10}, {66, 76, true, 6},
+        {77, 83, false, 11}, {84, 90, false, 12}, {91, 97, false, 13}, {98, 104, false, 14}};
     if (index >= 0 && index <= 14)
         return {index % 5, index / 5};
     for (const Abschnitt& a : abschnitte) {
         if (index >= a.von && index <= a.bis) {
-            const int lauf = a.start + index - a.von;
+            const int lauf = index - a.von;
             return a.zeilenweise ? Platz{lauf, a.fest} : Platz{a.fest, lauf};
         }
     }
