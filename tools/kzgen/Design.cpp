@@ -37,21 +37,20 @@ QImage zeigehand()
     QPainter p(&bild);
     bereite(p);
     const QColor linie(40, 40, 60);
-    QPainterPath hand;
-    hand.addRoundedRect(QRectF(12, 1.5, 6, 16), 3, 3);             // index finger
-    hand.addRoundedRect(QRectF(17.5, 10, 5, 9), 2.5, 2.5);          // folded fingers
-    hand.addRoundedRect(QRectF(21.5, 11, 4.5, 9), 2.2, 2.2);
-    hand.addRoundedRect(QRectF(7, 13, 5.5, 9), 2.5, 2.5);           // thumb
-    hand.addRoundedRect(QRectF(9, 14, 16, 11), 4, 4);               // palm
-    hand = hand.simplified();
-    p.setPen(QPen(linie, 1.3));
+    p.setPen(QPen(linie, 1.2));
     p.setBrush(Qt::white);
-    p.drawPath(hand);
-    p.setPen(QPen(linie, 1.1));
-    p.drawLine(QPointF(18, 14), QPointF(18, 18));
-    p.drawLine(QPointF(22, 14), QPointF(22, 18.5));
+    p.drawRoundedRect(QRectF(9.5, 13, 15, 13), 4, 4);               // fist
+    for (const qreal x : {15.5, 19.0})                               // folded fingers
+        p.drawRoundedRect(QRectF(x, 11.5, 5, 7), 2.5, 2.5);
+    p.drawRoundedRect(QRectF(20.5, 13, 4.5, 7), 2.2, 2.2);
+    p.drawRoundedRect(QRectF(11, 1.5, 5.5, 17), 2.75, 2.75);        // index finger
+    p.save();                                                        // thumb across the front
+    p.translate(12, 19);
+    p.rotate(-25);
+    p.drawRoundedRect(QRectF(-5, -2.5, 10, 5), 2.5, 2.5);
+    p.restore();
     p.setBrush(QColor(40, 90, 220));
-    p.drawRoundedRect(QRectF(10, 24.5, 15, 6.5), 1.5, 1.5);
+    p.drawRoundedRect(QRectF(10, 25, 14, 6), 1.5, 1.5);            // cuff
     return bild;
 }
 

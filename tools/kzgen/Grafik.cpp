@@ -33,14 +33,17 @@ QImage knopfBild(int breite, int hoehe, const Motivzeichner& motiv, bool gedruec
     p.setBrush(v);
     p.drawRoundedRect(aussen, radius, radius);
     // Bevel: light above and left when raised, dark there when pressed.
-    const QColor licht = gedrueckt ? QColor(0, 0, 0, 70) : QColor(255, 255, 255, 200);
-    const QColor schatten = gedrueckt ? QColor(255, 255, 255, 120) : QColor(0, 0, 0, 60);
+    const QColor licht = gedrueckt ? QColor(0, 0, 0, 80) : QColor(255, 255, 255, 230);
+    const QColor schatten = gedrueckt ? QColor(255, 255, 255, 140) : QColor(0, 0, 0, 70);
     const QRectF innen = aussen.adjusted(1.5, 1.5, -1.5, -1.5);
+    QLinearGradient kante(innen.topLeft(), innen.bottomRight());
+    kante.setColorAt(0, licht);
+    kante.setColorAt(0.45, QColor(128, 128, 128, 0));
+    kante.setColorAt(0.55, QColor(128, 128, 128, 0));
+    kante.setColorAt(1, schatten);
     p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(licht, 2));
-    p.drawArc(innen, 45 * 16, 180 * 16);
-    p.setPen(QPen(schatten, 2));
-    p.drawArc(innen, 225 * 16, 180 * 16);
+    p.setPen(QPen(QBrush(kante), 2));
+    p.drawRoundedRect(innen, radius - 1, radius - 1);
     QPainterPath seiten;
     seiten.addRoundedRect(innen, radius, radius);
     p.setClipPath(seiten);
@@ -301,33 +304,58 @@ QImage kopfBild(int breite, int hoehe, const QString& text, int farbton)
     p.setPen(QPen(hsv(farbton, 120, 180), 1.5));
     p.setBrush(v);
     p.drawRoundedRect(band, hoehe * 0.3, hoehe * 0.3);
-    // Fit the whole line, then paint it letter by letter in changing colours.
+    // One line as large as fits; a long question goes on two lines when that is larger.
     QFont f(QStringLiteral("Liberation Sans"));
     f.setBold(true);
-    int px = int(hoehe * 0.6);
-    for (; px > 8; --px) {
-        f.setPixelSize(px);
-        if (QFontMetricsF(f).horizontalAdvance(text) <= band.width() - 16)
-            break;
+    auto groesste = [&](const QStringList& zeilen) {
+        int px = int(band.height() * 0.75 / zeilen.size());
+        for (; px > 8; --px) {
+            f.setPixelSize(px);
+            const QFontMetricsF fm(f);
+            bool passt = fm.height() * zeilen.size() <= band.height() + 4;
+            for (const QString& z : zeilen)
+                passt = passt && fm.horizontalAdvance(z) <= band.width() - 16;
+            if (passt)
+                break;
+        }
+        return px;
+    };
+    QStringList zeilen = {text};
+    int px = groesste(zeilen);
+    const int mitte = int(text.size() / 2);
+    const int links = int(text.lastIndexOf(QLatin1Char(' '), mitte)), rechts = int(text.indexOf(QLatin1Char(' '), mitte));
+    const int bruch = links < 0 ? rechts : (rechts < 0 || mitte - links <= rechts - mitte ? links : rechts);
+    if (bruch > 0) {
+        const QStringList zwei = {text.left(bruch), text.mid(bruch + 1)};
+        const int px2 = groesste(zwei);
+        if (px2 > px * 1.2) {
+            zeilen = zwei;
+            px = px2;
+        }
     }
     f.setPixelSize(px);
     const QFontMetricsF fm(f);
-    qreal x = band.center().x() - fm.horizontalAdvance(text) / 2;
-    const qreal y = band.center().y() + (fm.ascent() - fm.descent()) / 2;
-    QPainterPath umriss;
-    umriss.addText(QPointF(x, y), f, text);
-    p.setPen(QPen(Qt::white, 5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.setBrush(Qt::NoBrush);
-    p.drawPath(umriss);
-    p.setPen(QPen(QColor(60, 60, 60, 120), 1));
+    const qreal zeilenHoehe = fm.height() * 0.92;
+    qreal y = band.center().y() - zeilenHoehe * (zeilen.size() - 1) / 2 + (fm.ascent() - fm.descent()) / 2;
     int farbe = 0;
-    for (const QChar c : text) {
-        QPainterPath buchstabe;
-        buchstabe.addText(QPointF(x, y), f, QString(c));
-        if (!c.isSpace())
-            p.setBrush(hsv(farbton + 180 + 47 * farbe++, 210, 205));
-        p.drawPath(buchstabe);
-        x += fm.horizontalAdvance(QString(c));
+    for (const QString& zeile : zeilen) {
+        qreal x = band.center().x() - fm.horizontalAdvance(zeile) / 2;
+        QPainterPath umriss;
+        umriss.addText(QPointF(x, y), f, zeile);
+        p.setPen(QPen(Qt::white, 5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.setBrush(Qt::NoBrush);
+        p.drawPath(umriss);
+        // Letter by letter in changing colours.
+        p.setPen(QPen(QColor(60, 60, 60, 120), 1));
+        for (const QChar c : zeile) {
+            QPainterPath buchstabe;
+            buchstabe.addText(QPointF(x, y), f, QString(c));
+            if (!c.isSpace())
+                p.setBrush(hsv(farbton + 180 + 47 * farbe++, 210, 195));
+            p.drawPath(buchstabe);
+            x += fm.horizontalAdvance(QString(c));
+        }
+        y += zeilenHoehe;
     }
     return bild;
 }
@@ -362,24 +390,30 @@ QImage titelBild()
     himmel.setColorAt(0, QColor(120, 200, 255));
     himmel.setColorAt(1, QColor(255, 240, 200));
     p.fillRect(bild.rect(), himmel);
-    // A fan of cards from several groups.
+    // A fan of cards from several groups, turned about a point below the picture.
     const auto& gruppen = StandardGruppen();
-    const int karten = 7;
-    for (int i = 0; i < karten; ++i) {
-        const Gruppe& g = gruppen[size_t(i * 3 % int(gruppen.size()))];
-        const QImage k = kartenBild(g, 1 + i * 7 % g.bilder);
+    // Group and picture of each card of the fan: dog, strawberry, train, smile, sunflower, ball, star.
+    const std::pair<size_t, int> karten[] = {{0, 1}, {2, 14}, {4, 1}, {8, 1}, {6, 9}, {5, 1}, {12, 4}};
+    for (int i = 0; i < 7; ++i) {
+        const Gruppe& g = gruppen[qMin(karten[i].first, gruppen.size() - 1)];
+        const QImage k = kartenBild(g, qMin(karten[i].second, g.bilder));
         p.save();
-        p.translate(228, 330);
-        p.rotate(-42 + i * 14);
+        p.translate(228.5, 448);
+        p.rotate(-33 + i * 11);
+        const QRectF feld(-42, -260 - 52, 84, 103);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(0, 0, 0, 50));
+        p.drawRect(feld.translated(3, 3));
+        p.drawImage(feld, k);
         p.setPen(QPen(QColor(60, 60, 60), 1));
-        p.drawImage(QRectF(-42, -230, 84, 103), k);
-        p.drawRect(QRectF(-42, -230, 84, 103));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(feld);
         p.restore();
     }
-    zeichneText(p, QRectF(10, 10, 437, 70), QStringLiteral("Kazumbo Plus"), QColor(230, 60, 40), 62, true,
+    zeichneText(p, QRectF(10, 8, 437, 74), QStringLiteral("Kazumbo Plus"), QColor(230, 60, 40), 64, true,
                 Qt::white, 4);
-    zeichneEmoji(p, QRectF(20, 250, 80, 80), QStringLiteral("🎉"));
-    zeichneEmoji(p, QRectF(357, 250, 80, 80), QStringLiteral("⭐"));
+    zeichneEmoji(p, QRectF(16, 92, 44, 44), QStringLiteral("🎉"));
+    zeichneEmoji(p, QRectF(397, 92, 44, 44), QStringLiteral("⭐"));
     return bild;
 }
 

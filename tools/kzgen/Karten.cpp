@@ -88,6 +88,7 @@ void zeichneForm(QPainter& p, const QRectF& r, int form, const QColor& farbe)
         const qreal d = s * 0.36;
         pfad.addRect(QRectF(m.x() - d, m.y() - s, 2 * d, 2 * s));
         pfad.addRect(QRectF(m.x() - s, m.y() - d, 2 * s, 2 * d));
+        pfad.setFillRule(Qt::WindingFill);
         pfad = pfad.simplified();
         break;
     }
@@ -110,6 +111,7 @@ void zeichneForm(QPainter& p, const QRectF& r, int form, const QColor& farbe)
             const qreal w = qDegreesToRadians(-90 + i * 72.0);
             pfad.addEllipse(m + QPointF(std::cos(w), std::sin(w)) * s * 0.55, s * 0.45, s * 0.45);
         }
+        pfad.setFillRule(Qt::WindingFill);
         pfad = pfad.simplified();
         QPainterPath mitte;
         mitte.addEllipse(m, s * 0.3, s * 0.3);
@@ -141,7 +143,9 @@ void zeichneForm(QPainter& p, const QRectF& r, int form, const QColor& farbe)
 
 void zeichneZahl(QPainter& p, const QRectF& r, int n)
 {
-    const QColor farbe = hsv(n * 67, 200, 210);
+    // Hues 40..80 (yellow) are too pale on the light cards: skip them.
+    const int ton = (n * 67) % 320;
+    const QColor farbe = hsv(ton < 40 ? ton : ton + 40, 215, 190);
     const QRectF oben(r.x(), r.y(), r.width(), r.height() * 0.62);
     zeichneText(p, oben, QString::number(n), farbe, 58, true, Qt::white, 2.5);
     // Tens as bars and units as dots, so the number can be counted.
@@ -232,12 +236,19 @@ QImage jokerBild(const Gruppe& g, int k)
     return bild;
 }
 
+// Back n: pattern (n - 1) mod 8; backs with the same pattern lie a third of the colour wheel apart.
+QColor rueckenFarbe(int n)
+{
+    const int muster = (n - 1) % 8, variante = ((n - 1) / 8) % 3;
+    return hsv(200 + muster * 45 + variante * 120, 170, variante == 1 ? 165 : 195);
+}
+
 // Eight patterns for the backs; back n has its own pattern and colours.
 void rueckenMuster(QPainter& p, const QRectF& r, int n)
 {
     const int muster = (n - 1) % 8;
-    const QColor grund = hsv((n - 1) * 137 + 200, 170, 190);
-    const QColor zweit = hsv((n - 1) * 137 + 200, 70, 250);
+    const QColor grund = rueckenFarbe(n);
+    const QColor zweit = hsv(grund.hue(), 70, 250);
     p.save();
     bereite(p);
     p.setClipRect(r);
@@ -331,7 +342,7 @@ QImage rueckenBild(int nummer, int formatKlasse)
     QImage bild = leeresBild(kKarteBreite, kKarteHoehe, Qt::white);
     QPainter p(&bild);
     bereite(p);
-    const QColor dunkel = hsv((nummer - 1) * 137 + 200, 200, 110);
+    const QColor dunkel = hsv(rueckenFarbe(nummer).hue(), 200, 110);
     switch (formatKlasse) {
     case 0:
         rueckenMuster(p, kKarte, nummer);

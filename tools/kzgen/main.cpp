@@ -7,6 +7,7 @@
 #include "Teile.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QProcess>
@@ -51,6 +52,14 @@ int main(int argc, char* argv[])
         return 0;
     }
 
+    // Pictures of an older generator (a group since renamed, more cards than now) must not
+    // linger, so the folders the generator owns are emptied first; nothing else is touched.
+    for (const char* ordner : {"KZKarten", "PRI", "DLO", "KZData/Gra", "KZData/Ton", "KZData/Web", "KZData/XRn",
+                               "KZData/XRr", "KZData/XRr2", "KZData/XRr3"})
+        QDir(daten + QLatin1Char('/') + QLatin1String(ordner)).removeRecursively();
+    for (const QString& alt : QDir(kontakt).entryList({QStringLiteral("contact_*.png")}, QDir::Files))
+        QFile::remove(kontakt + QLatin1Char('/') + alt);
+    QDir(design + QStringLiteral("/Gra")).removeRecursively();
     QDir().mkpath(daten);
     QDir().mkpath(design);
     QDir().mkpath(kontakt);
