@@ -144,22 +144,7 @@ QImage auge()
 {
     QImage bild = transparentesBild(38, 26);
     QPainter p(&bild);
-    bereite(p);
-    QPainterPath lid;
-    lid.moveTo(2, 13);
-    lid.quadTo(19, -3, 36, 13);
-    lid.quadTo(19, 29, 2, 13);
-    p.setPen(QPen(QColor(50, 50, 80), 1.6));
-    p.setBrush(Qt::white);
-    p.drawPath(lid);
-    p.setClipPath(lid);
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(60, 140, 90));
-    p.drawEllipse(QPointF(19, 13), 8, 8);
-    p.setBrush(QColor(20, 20, 30));
-    p.drawEllipse(QPointF(19, 13), 4, 4);
-    p.setBrush(Qt::white);
-    p.drawEllipse(QPointF(17, 11), 1.6, 1.6);
+    motivAuge(p, QRectF(1, 0, 36, 26), false);
     return bild;
 }
 

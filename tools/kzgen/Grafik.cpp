@@ -77,15 +77,8 @@ void motivInfo(QPainter& p, const QRectF& r)
 
 void motivOK(QPainter& p, const QRectF& r)
 {
-    p.save();
-    bereite(p);
-    p.setPen(QPen(QColor(20, 110, 40), 1.5));
-    QLinearGradient v(r.topLeft(), r.bottomLeft());
-    v.setColorAt(0, QColor(110, 210, 110));
-    v.setColorAt(1, QColor(30, 150, 60));
-    p.setBrush(v);
-    p.drawRoundedRect(r.adjusted(0, 4, 0, -4), 8, 8);
-    p.restore();
+    malePfad(p, rundesRechteck(r.adjusted(0, 4, 0, -4), 8), QColor(110, 210, 110), QColor(30, 150, 60),
+             QColor(20, 110, 40));
     zeichneText(p, r.adjusted(3, 6, -3, -6), QStringLiteral("OK"), Qt::white, 40, true, QColor(20, 90, 30), 1);
 }
 
@@ -105,6 +98,44 @@ void motivLampe(QPainter& p, const QRectF& r, const QColor& farbe)
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(255, 255, 255, 170));
     p.drawEllipse(QRectF(kreis.x() + d * 0.25, kreis.y() + d * 0.16, d * 0.25, d * 0.16));
+    p.restore();
+}
+
+void motivAuge(QPainter& p, const QRectF& r, bool zu)
+{
+    p.save();
+    bereite(p);
+    const QPointF m = r.center();
+    const qreal b = r.width() * 0.48, h = r.height() * 0.3;
+    QPainterPath lid;
+    lid.moveTo(m.x() - b, m.y());
+    lid.quadTo(m.x(), m.y() - h * 2, m.x() + b, m.y());
+    lid.quadTo(m.x(), m.y() + h * 2, m.x() - b, m.y());
+    if (zu) {
+        p.setPen(QPen(QColor(50, 50, 80), 3, Qt::SolidLine, Qt::RoundCap));
+        p.setBrush(Qt::NoBrush);
+        QPainterPath strich;
+        strich.moveTo(m.x() - b, m.y());
+        strich.quadTo(m.x(), m.y() + h * 1.6, m.x() + b, m.y());
+        p.drawPath(strich);
+        for (int i = -2; i <= 2; ++i) {
+            const qreal x = m.x() + i * b * 0.38;
+            const qreal y = m.y() + h * 0.8 * (1 - (i * i) / 6.0);
+            p.drawLine(QPointF(x, y), QPointF(x + i * 2, y + 6));
+        }
+    } else {
+        p.setPen(QPen(QColor(50, 50, 80), 2));
+        p.setBrush(Qt::white);
+        p.drawPath(lid);
+        p.setClipPath(lid);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(60, 140, 220));
+        p.drawEllipse(m, h * 1.25, h * 1.25);
+        p.setBrush(QColor(20, 20, 30));
+        p.drawEllipse(m, h * 0.6, h * 0.6);
+        p.setBrush(Qt::white);
+        p.drawEllipse(m + QPointF(-h * 0.35, -h * 0.35), h * 0.25, h * 0.25);
+    }
     p.restore();
 }
 
@@ -170,13 +201,8 @@ void motivPfeil(QPainter& p, const QRectF& r, bool rechts, int schritt)
         t.translate(-m.x(), -m.y());
         pfad = t.map(pfad);
     }
-    QLinearGradient v(r.topLeft(), r.bottomLeft());
-    v.setColorAt(0, QColor(90, 160, 250));
-    v.setColorAt(1, QColor(20, 80, 200));
-    p.setPen(QPen(QColor(10, 50, 140), 1.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.setBrush(v);
-    p.drawPath(pfad);
     p.restore();
+    malePfad(p, pfad, QColor(90, 160, 250), QColor(20, 80, 200), QColor(10, 50, 140));
     const QRectF textFeld(rechts ? m.x() - b * 0.95 : m.x() - b * 0.05, m.y() - h * 0.45, b * 1.0, h * 0.9);
     zeichneText(p, textFeld, QString::number(schritt), Qt::white, 16);
 }
@@ -277,15 +303,7 @@ void zeichneStift(QPainter& p, QPointF spitze, QPointF ende, qreal dicke)
 void motivKind(QPainter& p, const QRectF& r, int nummer, bool rot)
 {
     const QColor farbe = rot ? QColor(220, 50, 50) : QColor(40, 110, 220);
-    p.save();
-    bereite(p);
-    QLinearGradient v(r.topLeft(), r.bottomLeft());
-    v.setColorAt(0, farbe.lighter(150));
-    v.setColorAt(1, farbe);
-    p.setPen(QPen(farbe.darker(150), 1.5));
-    p.setBrush(v);
-    p.drawRoundedRect(r.adjusted(0.5, 0.5, -0.5, -0.5), 6, 6);
-    p.restore();
+    malePfad(p, rundesRechteck(r.adjusted(0.5, 0.5, -0.5, -0.5), 6), farbe.lighter(150), farbe, farbe.darker(150));
     zeichneEmoji(p, QRectF(r.x() + 4, r.y() + 4, r.width() - 8, r.height() * 0.55), QStringLiteral("🧒"));
     zeichneText(p, QRectF(r.x(), r.y() + r.height() * 0.6, r.width(), r.height() * 0.38), QString::number(nummer),
                 Qt::white, 22, true, farbe.darker(170), 1.5);
@@ -298,12 +316,8 @@ QImage kopfBild(int breite, int hoehe, const QString& text, int farbton)
     QPainter p(&bild);
     bereite(p);
     const QRectF band(2, 3, breite - 4, hoehe - 6);
-    QLinearGradient v(band.topLeft(), band.bottomLeft());
-    v.setColorAt(0, hsv(farbton, 40, 255));
-    v.setColorAt(1, hsv(farbton, 90, 235));
-    p.setPen(QPen(hsv(farbton, 120, 180), 1.5));
-    p.setBrush(v);
-    p.drawRoundedRect(band, hoehe * 0.3, hoehe * 0.3);
+    malePfad(p, rundesRechteck(band, hoehe * 0.3), hsv(farbton, 40, 255), hsv(farbton, 90, 235),
+             hsv(farbton, 120, 180));
     // One line as large as fits; a long question goes on two lines when that is larger.
     QFont f(QStringLiteral("Liberation Sans"));
     f.setBold(true);
@@ -462,43 +476,6 @@ QImage maedchenBild()
     return bild;
 }
 
-void motivAuge(QPainter& p, const QRectF& r, bool zu)
-{
-    p.save();
-    bereite(p);
-    const QPointF m = r.center();
-    const qreal b = r.width() * 0.48, h = r.height() * 0.3;
-    QPainterPath lid;
-    lid.moveTo(m.x() - b, m.y());
-    lid.quadTo(m.x(), m.y() - h * 2, m.x() + b, m.y());
-    lid.quadTo(m.x(), m.y() + h * 2, m.x() - b, m.y());
-    if (zu) {
-        p.setPen(QPen(QColor(50, 50, 80), 3, Qt::SolidLine, Qt::RoundCap));
-        p.setBrush(Qt::NoBrush);
-        QPainterPath strich;
-        strich.moveTo(m.x() - b, m.y());
-        strich.quadTo(m.x(), m.y() + h * 1.6, m.x() + b, m.y());
-        p.drawPath(strich);
-        for (int i = -2; i <= 2; ++i) {
-            const qreal x = m.x() + i * b * 0.38;
-            const qreal y = m.y() + h * 0.8 * (1 - (i * i) / 6.0);
-            p.drawLine(QPointF(x, y), QPointF(x + i * 2, y + 6));
-        }
-    } else {
-        p.setPen(QPen(QColor(50, 50, 80), 2));
-        p.setBrush(Qt::white);
-        p.drawPath(lid);
-        p.setClipPath(lid);
-        p.setPen(Qt::NoPen);
-        p.setBrush(QColor(60, 140, 220));
-        p.drawEllipse(m, h * 1.25, h * 1.25);
-        p.setBrush(QColor(20, 20, 30));
-        p.drawEllipse(m, h * 0.6, h * 0.6);
-        p.setBrush(Qt::white);
-        p.drawEllipse(m + QPointF(-h * 0.35, -h * 0.35), h * 0.25, h * 0.25);
-    }
-    p.restore();
-}
 
 void motivRuecken(QPainter& p, const QRectF& r, int reihen, int spalten)
 {
@@ -535,12 +512,7 @@ void motivSpeichern(QPainter& p, const QRectF& r)
     pfeil.lineTo(m.x() - b * 0.85, m.y() - h * 0.1);
     pfeil.lineTo(m.x() - b * 0.35, m.y() - h * 0.1);
     pfeil.closeSubpath();
-    QLinearGradient v(r.topLeft(), r.bottomLeft());
-    v.setColorAt(0, QColor(255, 235, 90));
-    v.setColorAt(1, QColor(240, 170, 0));
-    p.setPen(QPen(QColor(150, 100, 0), 1.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.setBrush(v);
-    p.drawPath(pfeil);
+    malePfad(p, pfeil, QColor(255, 235, 90), QColor(240, 170, 0), QColor(150, 100, 0));
     p.setPen(QPen(QColor(110, 110, 120), 3, Qt::SolidLine, Qt::RoundCap));
     p.drawLine(QPointF(m.x() - b * 0.9, m.y() + h * 0.92), QPointF(m.x() + b * 0.9, m.y() + h * 0.92));
     p.restore();
@@ -696,13 +668,10 @@ void schreibeGrafik(const QString& graOrdner)
                 schein.setColorAt(1, QColor(255, 240, 120, 0));
                 p.fillRect(bild.rect(), schein);
             }
-            QLinearGradient v(0, 3, 0, 30);
-            v.setColorAt(0, an ? QColor(255, 220, 60) : QColor(110, 170, 250));
-            v.setColorAt(1, an ? QColor(240, 120, 0) : QColor(30, 80, 190));
-            p.setPen(QPen(an ? QColor(170, 70, 0) : QColor(20, 50, 130), 1.5, Qt::SolidLine, Qt::RoundCap,
-                          Qt::RoundJoin));
-            p.setBrush(v);
-            p.drawPath(pfeil);
+            if (an)
+                malePfad(p, pfeil, QColor(255, 220, 60), QColor(240, 120, 0), QColor(170, 70, 0));
+            else
+                malePfad(p, pfeil, QColor(110, 170, 250), QColor(30, 80, 190), QColor(20, 50, 130));
             return bild;
         };
         schreibe(QStringLiteral("Lampe_aus.jpg"), lampe(false));

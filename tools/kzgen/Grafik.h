@@ -20,6 +20,7 @@ QImage knopfBild(int breite, int hoehe, const Motivzeichner& motiv, bool gedruec
 void motivEmoji(QPainter& p, const QRectF& r, const char* emoji);
 void motivInfo(QPainter& p, const QRectF& r);
 void motivOK(QPainter& p, const QRectF& r);
+void motivAuge(QPainter& p, const QRectF& r, bool zu);
 void motivLampe(QPainter& p, const QRectF& r, const QColor& farbe);
 
 // A cursor-sized picture with a transparent background.

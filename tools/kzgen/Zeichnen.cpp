@@ -10,6 +10,7 @@
 #include <QtMath>
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <cstdlib>
 
 namespace kzgen {
@@ -163,6 +164,28 @@ void fuelleVerlauf(QPainter& p, const QRectF& r, const QColor& farbe, qreal radi
     p.restore();
 }
 
+void malePfad(QPainter& p, const QPainterPath& pfad, const QColor& oben, const QColor& unten, const QColor& linie,
+              qreal breite)
+{
+    const QRectF r = pfad.boundingRect();
+    QLinearGradient v(r.topLeft(), r.bottomLeft());
+    v.setColorAt(0, oben);
+    v.setColorAt(1, unten);
+    p.save();
+    bereite(p);
+    p.setPen(QPen(linie, breite, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(v);
+    p.drawPath(pfad);
+    p.restore();
+}
+
+QPainterPath rundesRechteck(const QRectF& r, qreal radius)
+{
+    QPainterPath pfad;
+    pfad.addRoundedRect(r, radius, radius);
+    return pfad;
+}
+
 QColor hsv(int h, int s, int v)
 {
     return QColor::fromHsv(((h % 360) + 360) % 360, s, v);
@@ -182,13 +205,13 @@ double Zufall::real()
     return (naechste() >> 8) / double(1u << 24);
 }
 
-QPainterPath sternPfad(const QPointF& mitte, qreal aussen, qreal innen, int zacken, qreal drehung)
+// A closed path through `punkte` points around the centre, point i at distance radius(i).
+static QPainterPath umlauf(const QPointF& mitte, int punkte, qreal drehung, const std::function<qreal(int)>& radius)
 {
     QPainterPath pfad;
-    for (int i = 0; i < zacken * 2; ++i) {
-        const qreal r = (i % 2 == 0) ? aussen : innen;
-        const qreal w = qDegreesToRadians(drehung + i * 180.0 / zacken);
-        const QPointF punkt(mitte.x() + r * std::cos(w), mitte.y() + r * std::sin(w));
+    for (int i = 0; i < punkte; ++i) {
+        const qreal w = qDegreesToRadians(drehung + i * 360.0 / punkte);
+        const QPointF punkt(mitte.x() + radius(i) * std::cos(w), mitte.y() + radius(i) * std::sin(w));
         if (i == 0)
             pfad.moveTo(punkt);
         else
@@ -196,6 +219,11 @@ QPainterPath sternPfad(const QPointF& mitte, qreal aussen, qreal innen, int zack
     }
     pfad.closeSubpath();
     return pfad;
+}
+
+QPainterPath sternPfad(const QPointF& mitte, qreal aussen, qreal innen, int zacken, qreal drehung)
+{
+    return umlauf(mitte, zacken * 2, drehung, [=](int i) { return i % 2 == 0 ? aussen : innen; });
 }
 
 QPainterPath herzPfad(const QRectF& r)
@@ -211,17 +239,7 @@ QPainterPath herzPfad(const QRectF& r)
 
 QPainterPath vieleckPfad(const QPointF& mitte, qreal radius, int ecken, qreal drehung)
 {
-    QPainterPath pfad;
-    for (int i = 0; i < ecken; ++i) {
-        const qreal w = qDegreesToRadians(drehung + i * 360.0 / ecken);
-        const QPointF punkt(mitte.x() + radius * std::cos(w), mitte.y() + radius * std::sin(w));
-        if (i == 0)
-            pfad.moveTo(punkt);
-        else
-            pfad.lineTo(punkt);
-    }
-    pfad.closeSubpath();
-    return pfad;
+    return umlauf(mitte, ecken, drehung, [=](int) { return radius; });
 }
 
 QStringList teile(const char* utf8)

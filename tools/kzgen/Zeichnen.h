@@ -36,6 +36,11 @@ void zeichneText(QPainter& p, const QRectF& r, const QString& text, const QColor
 // A soft vertical gradient from a lighter to a darker shade of the colour.
 void fuelleVerlauf(QPainter& p, const QRectF& r, const QColor& farbe, qreal radius = 0);
 
+// Fills a path with a vertical gradient from `oben` to `unten` and outlines it.
+void malePfad(QPainter& p, const QPainterPath& pfad, const QColor& oben, const QColor& unten, const QColor& linie,
+              qreal breite = 1.5);
+QPainterPath rundesRechteck(const QRectF& r, qreal radius);
+
 // Colour from hue 0..359, saturation and value 0..255.
 QColor hsv(int h, int s, int v);
 
