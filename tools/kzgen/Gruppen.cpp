@@ -38,7 +38,7 @@ std::vector<Gruppe> baueStandard()
 {
     std::vector<Gruppe> g;
     g.push_back(emojiGruppe("Tiere", 0, 3, 30,
-        "🐶 🐱 🐭 🐹 🐰 🦊 🐻 🐼 🐨 🐯 🦁 🐮 🐷 🐸 🐵 🐺 🐗 🐴 🦄 🦓 🦍 🦧 🐘 🦛 🦏 🐪 🐫 🦒 🦘 🦬 "
+        "🐶 🐱 🐭 🐹 🐰 🦊 🐻 🐼 🐨 🐯 🦁 🐮 🐷 🐵 🐺 🐗 🐴 🦄 🦓 🦍 🦧 🐘 🦛 🦏 🐪 🐫 🦒 🦘 🦬 "
         "🐂 🐄 🐎 🐖 🐏 🐑 🦙 🐐 🦌 🐕 🐩 🦮 🐈 🐅 🐆 🦝 🦨 🦡 🦫 🦦 🦥 🐁 🐀 🐿️ 🦔 🐇 🐻‍❄️ 🦣 "
         "🫎 🫏 🐒 🐽 🐾",
         {"Tiere", "Animals", "Animales", "Animaux", "Dieren"},
@@ -49,8 +49,8 @@ std::vector<Gruppe> baueStandard()
          "Honden, katten, leeuwen, olifanten en nog veel meer dieren uit de hele wereld."}));
     g.push_back(emojiGruppe("Kleintiere", 1, 2, 190,
         "🐔 🐧 🐦 🐤 🐣 🦆 🦅 🦉 🦇 🐝 🐛 🦋 🐌 🐞 🐜 🦗 🕷️ 🦂 🐢 🐍 🦎 🦖 🦕 🐙 🦑 🦐 🦞 🦀 "
-        "🐡 🐠 🐟 🐬 🐳 🐋 🦈 🐊 🦃 🦚 🦜 🦢 🦩 🕊️ 🐓 🦤 🪶 🦭 🪲 🪳 🦟 🪰 🪱 🦠 🐚 🪸 🪼 🐲 "
-        "🐉 🐥 🪿 🐦‍⬛ 🕸️",
+        "🐡 🐠 🐟 🐬 🐳 🦈 🐊 🦃 🦚 🦜 🦢 🦩 🕊️ 🐓 🦤 🪶 🦭 🪲 🪳 🦟 🪰 🪱 🦠 🐚 🪸 🪼 🐲 "
+        "🐉 🪿 🐦‍⬛ 🕸️ 🐸 🪽",
         {"Vögel, Fische und Käfer", "Birds, fish and bugs", "Aves, peces e insectos",
          "Oiseaux, poissons et insectes", "Vogels, vissen en kevers"},
         {"Was fliegt, schwimmt und krabbelt: Vögel, Fische, Käfer, Schnecken und sogar Drachen.",
@@ -71,8 +71,8 @@ std::vector<Gruppe> baueStandard()
          "Appels, bananen, aardbeien, wortels, taart en ijs: een kleurige markt vol lekkers."}));
     g.push_back(emojiGruppe("Essen", 3, 4, 20,
         "🍞 🥐 🥖 🫓 🥨 🥯 🧀 🥚 🍳 🧈 🥓 🥩 🍗 🍖 🌭 🍔 🍟 🍕 🥪 🌮 🌯 🫔 🥙 🧆 🥘 🍲 🫕 🥣 "
-        "🥗 🥫 🍱 🍘 🍙 🍚 🍛 🍜 🍝 🍠 🍢 🍣 🍤 🍥 🥮 🥟 🥡 🦪 ☕ 🫖 🍶 🍾 🍷 🍸 🍹 🍺 🥂 🥃 "
-        "🫗 🧉 🧊 🥢 🍴 🥄 🔪 🫙 🏺",
+        "🥗 🥫 🍱 🍘 🍙 🍚 🍛 🍜 🍝 🍠 🍢 🍣 🍤 🍥 🥮 🥟 🥡 🦪 ☕ 🫖 🍹 "
+        "🫗 🧉 🧊 🥢 🍴 🥄 🔪 🫙 🏺 🧂 🍽️",
         {"Essen und Trinken", "Food and drink", "Comida y bebida", "À boire et à manger",
          "Eten en drinken"},
         {"Brot, Käse, Pizza, Nudeln, Suppe und viele Getränke: alles, was auf den Tisch kommt.",
@@ -92,8 +92,8 @@ std::vector<Gruppe> baueStandard()
          "Treinen, auto's, bussen, schepen, vliegtuigen en raketten: alles wat rijdt, vaart en vliegt."}));
     g.push_back(emojiGruppe("Sport", 1, 3, 280,
         "⚽ ⚾ 🥎 🏀 🏐 🏈 🏉 🎾 🥏 🎳 🏏 🏑 🏒 🥍 🏓 🏸 🥊 🥋 🥅 ⛳ ⛸️ 🎣 🤿 🎽 🎿 🛷 🥌 🎯 🪀 "
-        "🪁 🎱 🔮 🪄 🎮 🕹️ 🎰 🎲 🧩 🧸 🪅 🪩 🪆 ♟️ 🃏 🀄 🎴 🎭 🎨 🧵 🧶 🏆 🏅 🥇 🥈 🥉 🎖️ "
-        "🎫 🎪 🛝 🎠 🎡 🎢",
+        "🪁 🎱 🔮 🎮 🕹️ 🎲 🧩 🧸 🪅 🪩 🪆 ♟️ 🀄 🎴 🎨 🧵 🧶 🏆 🏅 🥇 🥈 🥉 🎖️ "
+        "🎫 🎪 🛝 🎠 🎢 🪃 🏹 🏁",
         {"Sport und Spiel", "Sports and games", "Deporte y juego", "Sport et jeux", "Sport en spel"},
         {"Bälle, Schläger, Pokale, Würfel, Puzzles und Karussells für Sportler und Spielkinder.",
          "Balls, bats, cups, dice, puzzles and merry-go-rounds for athletes and players.",
@@ -113,8 +113,8 @@ std::vector<Gruppe> baueStandard()
          "Bloemen, bomen, bladeren, zon, maan, regen, sneeuw en regenbogen."}));
     g.push_back(emojiGruppe("Gebaeude", 3, 3, 45,
         "🌍 🗺️ 🧭 🏔️ 🌋 🗻 🏕️ 🏖️ 🏜️ 🏝️ 🏞️ 🏟️ 🏛️ 🏗️ 🧱 🛖 🏘️ 🏚️ 🏠 🏡 🏢 🏣 🏤 🏥 🏦 🏨 "
-        "🏩 🏪 🏫 🏬 🏭 🏯 🏰 💒 🗼 🗽 ⛪ 🕌 🛕 🕍 ⛩️ 🕋 ⛲ ⛺ 🌁 🏙️ 🌅 🌇 🌉 ♨️ 💈 🗿 🛤️ 🛣️ "
-        "🌐 🏧 🚏 🪧 🎑 🗾",
+        "🏪 🏫 🏬 🏭 🏯 🏰 💒 🗼 🗽 ⛪ 🕌 🛕 🕍 ⛩️ ⛲ 🏙️ 🌅 🌇 🌉 ♨️ 💈 🗿 🛤️ 🛣️ "
+        "🌐 🏧 🚏 🪧 🎑 🗾 🚉 🛗 🌃 🎡",
         {"Häuser und Orte", "Houses and places", "Casas y lugares", "Maisons et lieux",
          "Huizen en plaatsen"},
         {"Burgen, Türme, Häuser, Schulen, Berge, Inseln und Brücken: eine kleine Reise um die Welt.",
@@ -123,9 +123,9 @@ std::vector<Gruppe> baueStandard()
          "Châteaux, tours, maisons, écoles, montagnes, îles et ponts : un petit tour du monde.",
          "Kastelen, torens, huizen, scholen, bergen, eilanden en bruggen: een kleine reis om de wereld."}));
     g.push_back(emojiGruppe("Gesichter", 0, 5, 55,
-        "😀 😂 🙂 🙃 😉 😊 😇 🥰 😍 🤩 😘 😋 😛 😜 🤪 🤑 🤗 🤭 🤫 🤔 🤐 🤨 😐 😏 😒 🙄 😬 😌 "
-        "😔 😪 🤤 😴 😷 🤒 🤕 🤢 🤮 🥵 🥶 🥴 😵 🤯 🤠 🥳 🥸 😎 🤓 🧐 😟 😮 😲 😳 🥺 😨 😢 😭 "
-        "😱 😤 😡 🤬 😈 💀 💩 🤡 👹 👻 👽 🤖 😺 🙈 🙉 🙊",
+        "😀 😂 🙂 🙃 😉 😇 🥰 😍 🤩 😘 😋 😛 😜 🤪 🤑 🤗 🤭 🤫 🤔 🤐 🤨 😐 😏 😒 🙄 😬 "
+        "😔 😪 🤤 😴 😷 🤒 🤕 🤢 🤮 🥵 🥶 🥴 😵 🤯 🤠 🥳 😎 🤓 🧐 😮 😲 😳 🥺 😨 😢 😭 "
+        "😱 😤 😡 😈 💀 💩 👹 👻 👽 🤖 😺 🙈 🙉 🙊",
         {"Lustige Gesichter", "Funny faces", "Caras divertidas", "Drôles de têtes",
          "Grappige gezichten"},
         {"Lachen, staunen, schlafen, frieren: viele Gesichter, die man gut auseinanderhalten muss.",
@@ -135,7 +135,7 @@ std::vector<Gruppe> baueStandard()
          "Lachen, verbaasd zijn, slapen, het koud hebben: veel gezichten om goed uit elkaar te houden."}));
     g.push_back(emojiGruppe("Dinge", 1, 2, 330,
         "👓 🕶️ 🥽 🥼 🦺 👔 👕 👖 🧣 🧤 🧥 🧦 👗 👘 🥻 🩱 🩳 👙 👚 👛 👜 🎒 🩴 👞 👟 🥾 🥿 👠 "
-        "👡 🩰 👢 👑 👒 🎩 🎓 🧢 ⛑️ 💄 💍 💎 🔔 🎀 🎁 🛏️ 🛋️ 🪑 🚽 🛁 🧴 🧹 🧺 🧻 🪣 🧼 🧽 "
+        "👡 🩰 👢 👑 👒 🎓 🧢 ⛑️ 💄 💍 💎 🔔 🎀 🛏️ 🛋️ 🪑 🚽 🛁 🧴 🧹 🧺 🧻 🪣 🧼 🧽 "
         "🧯 🛒 🚪 🪞 🪟 🕯️ 💡 🔦 ⏰ ⌛ 🔑",
         {"Kleider und Sachen im Haus", "Clothes and things at home", "Ropa y cosas de casa",
          "Vêtements et objets de la maison", "Kleren en dingen in huis"},
@@ -186,7 +186,7 @@ const Gruppe& PrivatGruppe()
 {
     static const Gruppe g = emojiGruppe("Leute", 0, 2, 160,
         "👶 🧒 👦 👧 🧑 👱 👨 🧔 👩 🧓 👴 👵 🙋 🙆 🙅 🤷 💁 🙇 👮 🕵️ 💂 🥷 👷 🤴 👸 👳 👲 🧕 🤵 "
-        "👰 🤰 🤱 👼 🎅 🤶 🦸 🦹 🧙 🧚 🧛 🧜 🧝 🧞 🧟 💆 💇 🚶 🧍 🏃 💃 🕺 👯 🧖 🧗 🤺 🏇 ⛷️ 🏂 "
+        "👰 🤰 🤱 👼 🎅 🤶 🦸 🧙 🧚 🧛 🧜 🧝 🧞 🧟 💆 💇 🚶 🧍 🏃 💃 🕺 👯 🧖 🧗 🤺 🏇 ⛷️ 🏂 "
         "🏌️ 🏄 🚣 🏊 ⛹️ 🏋️ 🚴 🤸 🤹 🧘 🛌 👪",
         {"Leute", "People", "Gente", "Gens", "Mensen"}, {"", "", "", "", ""});
     return g;

@@ -141,11 +141,16 @@ void zeichneForm(QPainter& p, const QRectF& r, int form, const QColor& farbe)
     p.restore();
 }
 
+// A strong colour that reads well on the pale cards: the yellows (hues 40..80) are left out.
+QColor kraeftigeFarbe(int ton)
+{
+    ton %= 320;
+    return hsv(ton < 40 ? ton : ton + 40, 215, 190);
+}
+
 void zeichneZahl(QPainter& p, const QRectF& r, int n)
 {
-    // Hues 40..80 (yellow) are too pale on the light cards: skip them.
-    const int ton = (n * 67) % 320;
-    const QColor farbe = hsv(ton < 40 ? ton : ton + 40, 215, 190);
+    const QColor farbe = kraeftigeFarbe(n * 67);
     const QRectF oben(r.x(), r.y(), r.width(), r.height() * 0.62);
     zeichneText(p, oben, QString::number(n), farbe, 58, true, Qt::white, 2.5);
     // Tens as bars and units as dots, so the number can be counted.
@@ -170,9 +175,10 @@ void zeichneZahl(QPainter& p, const QRectF& r, int n)
 
 void zeichneBuchstabe(QPainter& p, const QRectF& r, int n)
 {
-    static const QString zeichen = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZÄÖÜ0123456789&");
+    // No zero: it would pass for the letter O.
+    static const QString zeichen = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZÄÖÜß123456789&");
     const QString z = zeichen.mid((n - 1) % zeichen.size(), 1);
-    zeichneText(p, r, z, hsv(n * 83, 210, 215), 80, true, Qt::white, 3,
+    zeichneText(p, r, z, kraeftigeFarbe(n * 83), 80, true, Qt::white, 3,
                 QStringLiteral("Liberation Serif"));
 }
 
@@ -214,7 +220,11 @@ QImage bonusBild(const Gruppe& g)
 
 QImage jokerBild(const Gruppe& g, int k)
 {
-    static const QStringList figuren = teile("🃏 🤡 🎭 🦹 🥸 🪄 🎩 🐒");
+    // A Joker never shows a figure that is also one of the group's cards.
+    QStringList figuren;
+    for (const QString& f : teile("🃏 🤡 🎭 🦹 🥸 🪄 🎩 🧞 👻 🐒"))
+        if (!g.emoji.contains(f))
+            figuren << f;
     QImage bild = leeresBild(kKarteBreite, kKarteHoehe, Qt::white);
     QPainter p(&bild);
     const QColor ton = hsv(280 + k * 25, 60, 250);
