@@ -322,7 +322,7 @@ QImage kopfBild(int breite, int hoehe, const QString& text, int farbton)
     QFont f(QStringLiteral("Liberation Sans"));
     f.setBold(true);
     auto groesste = [&](const QStringList& zeilen) {
-        int px = int(band.height() * 0.75 / zeilen.size());
+        int px = int(band.height() * (zeilen.size() == 1 ? 0.75 : 0.46));
         for (; px > 8; --px) {
             f.setPixelSize(px);
             const QFontMetricsF fm(f);
@@ -342,7 +342,7 @@ QImage kopfBild(int breite, int hoehe, const QString& text, int farbton)
     if (bruch > 0) {
         const QStringList zwei = {text.left(bruch), text.mid(bruch + 1)};
         const int px2 = groesste(zwei);
-        if (px2 > px * 1.2) {
+        if (px2 > px * 1.15) {
             zeilen = zwei;
             px = px2;
         }
