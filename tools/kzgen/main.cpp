@@ -1,8 +1,8 @@
 // Writes the data tree and the design pictures: kzgen <data folder> <design folder>
 // The contact sheets of the pictures go to <data folder>/../screenshots.
 //
-// The card folders are the bulk of the work; each is written by a worker process of its own
-// (kzgen --ordner <n> <data folder> <design folder>), so the build waits seconds, not minutes.
+// The card folders are the bulk of the work; worker processes share them out
+// (kzgen --ordner <k> <n> <data folder> <design folder>), so the build waits seconds, not minutes.
 // Painting text is not safe in threads on every platform plugin; separate processes are.
 #include "Teile.h"
 
@@ -13,7 +13,7 @@
 #include <QProcess>
 #include <QThread>
 #include <cstdio>
-#include <deque>
+#include <vector>
 #include <memory>
 
 namespace {
@@ -21,7 +21,7 @@ namespace {
 bool arbeiterFertig(QProcess& p, int nummer)
 {
     if (!p.waitForFinished(-1) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
-        std::fprintf(stderr, "kzgen: worker for folder %d failed\n", nummer);
+        std::fprintf(stderr, "kzgen: worker %d failed\n", nummer);
         return false;
     }
     return true;
@@ -33,10 +33,12 @@ int main(int argc, char* argv[])
 {
     QGuiApplication app(argc, argv);
     QStringList args = app.arguments();
-    int ordnerNummer = -1;
-    if (args.size() >= 3 && args[1] == QLatin1String("--ordner")) {
+    // Worker: kzgen --ordner <k> <n> … writes the card folders k, k + n, k + 2n, …
+    int ordnerNummer = -1, schritt = 1;
+    if (args.size() >= 4 && args[1] == QLatin1String("--ordner")) {
         ordnerNummer = args[2].toInt();
-        args.remove(1, 2);
+        schritt = qMax(1, args[3].toInt());
+        args.remove(1, 3);
     }
     if (args.size() < 3) {
         std::fprintf(stderr, "usage: kzgen <data folder> <design folder>\n");
@@ -48,7 +50,8 @@ int main(int argc, char* argv[])
     using namespace kzgen;
 
     if (ordnerNummer >= 0) {
-        schreibeKartenOrdner(ordnerNummer, daten, kontakt);
+        for (int i = ordnerNummer; i < anzahlKartenOrdner(); i += schritt)
+            schreibeKartenOrdner(i, daten, kontakt);
         return 0;
     }
 
@@ -65,21 +68,15 @@ int main(int argc, char* argv[])
     QDir().mkpath(kontakt);
 
     // Start the workers first; the main process writes the rest meanwhile.
-    const int parallel = qBound(2, QThread::idealThreadCount(), 8);
-    std::deque<std::pair<int, std::unique_ptr<QProcess>>> laufend;
-    int naechster = 0;
-    bool gut = true;
-    auto starteBisVoll = [&]() {
-        while (naechster < anzahlKartenOrdner() && int(laufend.size()) < parallel) {
-            auto p = std::make_unique<QProcess>();
-            p->setProcessChannelMode(QProcess::ForwardedChannels);
-            p->start(QCoreApplication::applicationFilePath(),
-                     {QStringLiteral("--ordner"), QString::number(naechster), daten, design});
-            laufend.emplace_back(naechster, std::move(p));
-            ++naechster;
-        }
-    };
-    starteBisVoll();
+    const int arbeiter = qBound(2, QThread::idealThreadCount(), 8);
+    std::vector<std::unique_ptr<QProcess>> laufend;
+    for (int k = 0; k < arbeiter; ++k) {
+        auto p = std::make_unique<QProcess>();
+        p->setProcessChannelMode(QProcess::ForwardedChannels);
+        p->start(QCoreApplication::applicationFilePath(),
+                 {QStringLiteral("--ordner"), QString::number(k), QString::number(arbeiter), daten, design});
+        laufend.push_back(std::move(p));
+    }
 
     schreibeDatendateien(daten);
     schreibeToene(daten + QStringLiteral("/KZData/Ton"));
@@ -90,10 +87,8 @@ int main(int argc, char* argv[])
                          kontaktbogenName(kontakt, QStringLiteral("KZData/Gra")));
     schreibeKontaktbogen(design, QStringLiteral("design"), kontaktbogenName(kontakt, QStringLiteral("design")));
 
-    while (!laufend.empty()) {
-        gut = arbeiterFertig(*laufend.front().second, laufend.front().first) && gut;
-        laufend.pop_front();
-        starteBisVoll();
-    }
+    bool gut = true;
+    for (size_t k = 0; k < laufend.size(); ++k)
+        gut = arbeiterFertig(*laufend[k], int(k)) && gut;
     return gut ? 0 : 1;
 }
