@@ -1,0 +1,354 @@
+// The settings window: texts per language, the three switches and their effect on the shared
+// state, and the start settings written on leaving.
+#include "Bedienung.h"
+#include "TestHilfe.h"
+
+#include "info/B1_Optionen.h"
+#include "shared/BildTaste.h"
+#include "shared/Haupt.h"
+#include "shared/Mauszeiger.h"
+#include "shared/Routinen.h"
+#include "shared/Webadressen.h"
+#include "shared/basis/Pfade.h"
+
+#include <QFile>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Catches the messages the window would show in a box.
+struct Meldungen {
+    Meldungen() : alt(Dienste().meldung) { Dienste().meldung = [this](const QString& t) { texte << t; }; }
+    ~Meldungen() { Dienste().meldung = alt; }
+    std::function<void(const QString&)> alt;
+    QStringList texte;
+};
+
+// A data tree with the standard groups loaded, as after the program's start.
+struct Einstellungen : ::testing::Test {
+    Einstellungen()
+    {
+        LadeStandardGruppen();
+        SpieleTon(QString());
+    }
+    // Marks the group titles so that a fresh read of a language file shows.
+    void markiereTitel() { H().GruppenName.assign(H().AnzahlGruppen + 1, QStringLiteral("Wächter")); }
+    bool titelGelesen() const
+    {
+        return static_cast<int>(H().GruppenName.size()) == H().AnzahlGruppen + 1 && H().AnzahlGruppen > 0
+            && H().GruppenName[1] != QStringLiteral("Wächter");
+    }
+    void bediene(B1_Optionen& fenster, const std::function<void()>& schritte = {})
+    {
+        Bediene(fenster, fenster.Verlassen, schritte);
+    }
+
+    Datenbaum baum;
+    Meldungen meldungen;
+};
+
+struct SprachFall {
+    QString sprache;
+    QString kopf;  // empty: no header picture
+    QString zeigSprache, label2, label3, ohrTipp, verlassenTipp;
+};
+const SprachFall SprachFaelle[] = {
+    {QStringLiteral("D"), QStringLiteral("Y_Einstellungen_de.jpg"), QStringLiteral("Deutsch"),
+     QStringLiteral("Starte mit Abfragen: Ja/nein"), QStringLiteral("Ton ausschalten / Ton einschalten"),
+     QStringLiteral(" Ton ja/nein "), QStringLiteral(" Verlassen ")},
+    {QStringLiteral("E"), QStringLiteral("Y_Einstellungen_en.jpg"), QStringLiteral("English"),
+     QStringLiteral("Automatically start windows: Yes/No"), QStringLiteral("Switch sound off/on "),
+     QStringLiteral(" Sound off/on "), QStringLiteral(" Exit ")},
+    {QStringLiteral("S"), QStringLiteral("Y_Einstellungen_es.jpg"), QStringLiteral("Español"),
+     QStringLiteral("Ventana de inicio automático Sí / No"), QStringLiteral("Tono sí o no "),
+     QStringLiteral(" Tono sí o no "), QStringLiteral(" Abandonar ")},
+    {QStringLiteral("F"), QStringLiteral("Y_Einstellungen_fr.jpg"), QStringLiteral("Français"),
+     QStringLiteral("Fenêtre de démarrage automatique Oui / Non"), QStringLiteral("Son oui / non "),
+     QStringLiteral(" Son oui / non "), QStringLiteral(" Quitter ")},
+    {QStringLiteral("NL"), QStringLiteral("Y_Einstellungen_nl.jpg"), QStringLiteral("Nederlands"),
+     QStringLiteral("Automatisch start venster Ja / Nee"), QStringLiteral("Geluid ja / nee "),
+     QStringLiteral(" Geluid ja / nee "), QStringLiteral(" Exit ")},
+    {QStringLiteral("nl"), QString(), QStringLiteral("Deutsch"), QStringLiteral("Ton"), QStringLiteral("Ton"),
+     QStringLiteral("Ton ein-/ausschalten."), QStringLiteral("Fertig!")},
+    {QString(), QString(), QStringLiteral("Deutsch"), QStringLiteral("Ton"), QStringLiteral("Ton"),
+     QStringLiteral("Ton ein-/ausschalten."), QStringLiteral("Fertig!")},
+    {QStringLiteral("X"), QString(), QStringLiteral("Deutsch"), QStringLiteral("Ton"), QStringLiteral("Ton"),
+     QStringLiteral("Ton ein-/ausschalten."), QStringLiteral("Fertig!")},
+};
+
+TEST_F(Einstellungen, OeffnenJeSprache)
+{
+    for (const SprachFall& fall : SprachFaelle) {
+        SCOPED_TRACE(fall.sprache.toStdString());
+        H().Sprache = fall.sprache;
+        markiereTitel();
+        SpieleTon(QString());
+        B1_Optionen fenster;
+        BeantworteModal([&](QWidget*) {
+            if (fall.kopf.isEmpty())
+                EXPECT_TRUE(fenster.Kopf->bild().isNull());
+            else
+                EXPECT_EQ(fenster.Kopf->bildDatei(), H().GraPfad + fall.kopf);
+            EXPECT_EQ(fenster.ZeigSprache->text(), fall.zeigSprache);
+            EXPECT_EQ(fenster.Label2->text(), fall.label2);
+            EXPECT_EQ(fenster.Label3->text(), fall.label3);
+            EXPECT_EQ(fenster.Ohr->toolTip(), fall.ohrTipp);
+            EXPECT_EQ(fenster.Verlassen->toolTip(), fall.verlassenTipp);
+            EXPECT_EQ(titelGelesen(), !fall.kopf.isEmpty());
+            EXPECT_TRUE(LetzteTonDatei().isEmpty()) << "no sound on opening";
+            // Texts that never change.
+            EXPECT_EQ(fenster.EnglischeSprache->toolTip(), QStringLiteral("Help Online"));
+            EXPECT_EQ(fenster.Label1[2]->text(), QStringLiteral("Français"));
+            EXPECT_EQ(fenster.Label1[5]->text(), QLatin1String(Webadresse::Macher));
+            EXPECT_EQ(fenster.MacherWebButton->toolTip(), QLatin1String(Webadresse::Macher));
+            EXPECT_EQ(fenster.StarteOnStart->toolTip(), QStringLiteral("???"));
+            QTest::keyClick(&fenster, Qt::Key_Escape);
+        });
+        fenster.zeige();
+        EXPECT_FALSE(fenster.isVisible());
+        EXPECT_EQ(H().Sprache, fall.sprache);
+    }
+}
+
+TEST_F(Einstellungen, SprachtastenSetzenAlles)
+{
+    struct Taste {
+        BildTaste* B1_Optionen::*taste;
+        SprachFall fall;
+    };
+    const Taste tasten[] = {
+        {&B1_Optionen::DeutscheSprache, SprachFaelle[0]},   {&B1_Optionen::EnglischeSprache, SprachFaelle[1]},
+        {&B1_Optionen::SpanischeSprache, SprachFaelle[2]},  {&B1_Optionen::FranzösischeSprache, SprachFaelle[3]},
+        {&B1_Optionen::NiederländischeSprache, SprachFaelle[4]},
+    };
+    for (const Taste& t : tasten) {
+        SCOPED_TRACE(t.fall.sprache.toStdString());
+        // From a code of none of the five, so that the click has to set everything itself.
+        H().Sprache = QStringLiteral("X");
+        H().StarteMitFragen = 0;
+        markiereTitel();
+        B1_Optionen fenster;
+        bediene(fenster, [&] {
+            // A switch first: the language button puts the two-way texts back, the values stay.
+            QTest::mouseClick(fenster.StarteOnStart, Qt::LeftButton);
+            QTest::mouseClick(fenster.Ohr, Qt::LeftButton);
+            QTest::mouseClick(fenster.*t.taste, Qt::LeftButton);
+            EXPECT_EQ(H().Sprache, t.fall.sprache);
+            EXPECT_EQ(fenster.Kopf->bildDatei(), H().GraPfad + t.fall.kopf);
+            EXPECT_EQ(fenster.ZeigSprache->text(), t.fall.zeigSprache);
+            EXPECT_EQ(fenster.Label2->text(), t.fall.label2);
+            EXPECT_EQ(fenster.Label3->text(), t.fall.label3);
+            EXPECT_EQ(fenster.Ohr->toolTip(), t.fall.ohrTipp);
+            EXPECT_EQ(fenster.Verlassen->toolTip(), t.fall.verlassenTipp);
+            EXPECT_TRUE(titelGelesen());
+            EXPECT_EQ(H().StarteMitFragen, 1);
+            EXPECT_EQ(H().TonAus, -1);
+        });
+        // Leaving saved the language and the start question, not the sound.
+        H().Sprache.clear();
+        H().StarteMitFragen = 7;
+        LeseStartIni();
+        EXPECT_EQ(H().Sprache, t.fall.sprache);
+        EXPECT_EQ(H().StarteMitFragen, 1);
+        H().TonAus = 0;
+    }
+}
+
+TEST_F(Einstellungen, DieselbeSpracheLiestDieDateiNochmal)
+{
+    H().Sprache = QStringLiteral("F");
+    B1_Optionen fenster;
+    bediene(fenster, [&] {
+        markiereTitel();
+        QTest::mouseClick(fenster.FranzösischeSprache, Qt::LeftButton);
+        EXPECT_TRUE(titelGelesen());
+        EXPECT_EQ(fenster.ZeigSprache->text(), QStringLiteral("Français"));
+    });
+}
+
+TEST_F(Einstellungen, OhrZeigtUndSchaltetDenTon)
+{
+    for (int tonAus : {0, -1}) {
+        SCOPED_TRACE(tonAus);
+        H().Sprache = QStringLiteral("D");
+        H().TonAus = tonAus;
+        B1_Optionen fenster;
+        bediene(fenster, [&] {
+            const char* bild = tonAus == -1 ? "Button07bg.jpg" : "Button07g.jpg";
+            EXPECT_EQ(fenster.Ohr->bildDatei(), H().GraPfad + QLatin1String(bild));
+            EXPECT_EQ(fenster.Ohr->toolTip(), QStringLiteral(" Ton ja/nein "));
+
+            for (int schritt = 0; schritt < 2; ++schritt) {
+                const bool warAus = H().TonAus == -1;
+                SpieleTon(QString());
+                QTest::mouseClick(fenster.Ohr, Qt::LeftButton);
+                if (warAus) {
+                    EXPECT_EQ(H().TonAus, 0);
+                    EXPECT_EQ(fenster.Ohr->toolTip(), QStringLiteral(" Ton ausschalten "));
+                    EXPECT_EQ(fenster.Ohr->bildDatei(), H().GraPfad + QStringLiteral("Button07g.jpg"));
+                    EXPECT_TRUE(LetzteTonDatei().endsWith(QStringLiteral("Halloo.wst"), Qt::CaseInsensitive));
+                } else {
+                    EXPECT_EQ(H().TonAus, -1);
+                    EXPECT_EQ(fenster.Ohr->toolTip(), QStringLiteral(" X "));
+                    EXPECT_EQ(fenster.Ohr->bildDatei(), H().GraPfad + QStringLiteral("Button07bg.jpg"));
+                    EXPECT_TRUE(LetzteTonDatei().isEmpty());
+                }
+            }
+        });
+        EXPECT_EQ(H().TonAus, tonAus);
+    }
+}
+
+TEST_F(Einstellungen, OhrOhneSpracheSchaltetAuchUm)
+{
+    H().Sprache = QStringLiteral("d");
+    H().TonAus = 0;
+    B1_Optionen fenster;
+    bediene(fenster, [&] {
+        QTest::mouseClick(fenster.Ohr, Qt::LeftButton);
+        EXPECT_EQ(H().TonAus, -1);
+        EXPECT_EQ(fenster.Ohr->toolTip(), QStringLiteral(" X "));
+        QTest::mouseClick(fenster.Ohr, Qt::LeftButton);
+        EXPECT_EQ(H().TonAus, 0);
+        EXPECT_EQ(fenster.Ohr->toolTip(), QStringLiteral(" X ")) << "no text is set for an unknown code";
+        EXPECT_EQ(fenster.Label2->text(), QStringLiteral("Ton"));
+    });
+}
+
+TEST_F(Einstellungen, StartfrageSchalter)
+{
+    struct Fall {
+        QString sprache;
+        int vorher, nachher;
+        QString text;
+    };
+    const Fall faelle[] = {
+        {QStringLiteral("D"), 0, 1, QStringLiteral("Starte mit Abfragen: Ja")},
+        {QStringLiteral("D"), 1, 0, QStringLiteral("Starte mit Abfragen: Nein")},
+        {QStringLiteral("E"), 5, 0, QStringLiteral("Automatic start windows: No")},
+        {QStringLiteral("S"), 0, 1, QStringLiteral("Ventana de inicio automático Sí ")},
+        {QStringLiteral("F"), 1, 0, QStringLiteral("Fenêtre de démarrage automatique Non")},
+        {QStringLiteral("NL"), 0, 1, QStringLiteral("Automatisch startvenster Ja")},
+        {QStringLiteral("X"), 0, 1, QStringLiteral("Ton")},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.sprache.toStdString() + " " + std::to_string(f.vorher));
+        H().Sprache = f.sprache;
+        H().StarteMitFragen = f.vorher;
+        B1_Optionen fenster;
+        bediene(fenster, [&] {
+            QTest::mouseClick(fenster.StarteOnStart, Qt::LeftButton);
+            EXPECT_EQ(H().StarteMitFragen, f.nachher);
+            EXPECT_EQ(fenster.Label2->text(), f.text);
+            EXPECT_TRUE(fenster.StarteOnStart->bildDatei().endsWith(QStringLiteral("StarteAbfrageBeimStart_normal.jpg")));
+        });
+    }
+}
+
+TEST_F(Einstellungen, LosgelassenNebenDerTasteAendertNurDasBild)
+{
+    H().Sprache = QStringLiteral("E");
+    H().TonAus = 0;
+    B1_Optionen fenster;
+    bediene(fenster, [&] {
+        QTest::mousePress(fenster.Ohr, Qt::LeftButton);
+        EXPECT_EQ(fenster.Ohr->bildDatei(), H().GraPfad + QStringLiteral("Button07g.jpg"));
+        QTest::mouseRelease(fenster.Ohr, Qt::LeftButton, {}, QPoint(-30, -30));
+        EXPECT_EQ(fenster.Ohr->bildDatei(), H().GraPfad + QStringLiteral("Button07n.jpg"));
+        EXPECT_EQ(H().TonAus, 0);
+        EXPECT_EQ(fenster.Ohr->toolTip(), QStringLiteral(" Sound off/on "));
+        // The Dutch button has no pointer of its own: only its picture changes.
+        QTest::mousePress(fenster.NiederländischeSprache, Qt::LeftButton);
+        EXPECT_TRUE(fenster.NiederländischeSprache->bildDatei().endsWith(QStringLiteral("SpNLG.jpg")));
+        EXPECT_TRUE(fenster.NiederländischeSprache->cursorDatei().isEmpty());
+        QTest::mouseRelease(fenster.NiederländischeSprache, Qt::LeftButton, {}, QPoint(-30, -30));
+        EXPECT_FALSE(fenster.NiederländischeSprache->bild().isNull());
+        EXPECT_EQ(H().Sprache, QStringLiteral("E"));
+    });
+}
+
+TEST_F(Einstellungen, VerlassenSchreibtAuchOhneAenderung)
+{
+    const QString ini = Pfade::finde(baum.datei(QStringLiteral("KZData/KZ_Start.ini")));
+    ASSERT_TRUE(QFile::remove(ini));
+    H().Sprache = QStringLiteral("NL");
+    H().StarteMitFragen = 1;
+    H().RueckenNummer = 3;
+    H().NamenDatei = QStringLiteral("skz_names2.dat");
+    B1_Optionen fenster;
+    bediene(fenster);
+    ASSERT_TRUE(QFile::exists(ini));
+    H().Sprache.clear();
+    H().StarteMitFragen = 0;
+    H().RueckenNummer = 0;
+    H().NamenDatei.clear();
+    LeseStartIni();
+    EXPECT_EQ(H().Sprache, QStringLiteral("NL"));
+    EXPECT_EQ(H().StarteMitFragen, 1);
+    EXPECT_EQ(H().RueckenNummer, 3);
+    EXPECT_EQ(H().NamenDatei, QStringLiteral("skz_names2.dat"));
+    EXPECT_TRUE(meldungen.texte.isEmpty());
+}
+
+TEST_F(Einstellungen, EscapeVerlaesstWieDieTaste)
+{
+    H().Sprache = QStringLiteral("D");
+    B1_Optionen fenster;
+    BeantworteModal([&](QWidget*) {
+        QTest::mouseClick(fenster.SpanischeSprache, Qt::LeftButton);
+        QTest::keyClick(&fenster, Qt::Key_Escape);
+    });
+    fenster.zeige();
+    H().Sprache.clear();
+    LeseStartIni();
+    EXPECT_EQ(H().Sprache, QStringLiteral("S"));
+}
+
+TEST_F(Einstellungen, SchreibfehlerWirdGemeldetUndSchliesst)
+{
+    H().Sprache = QStringLiteral("E");
+    H().DatenPfad = baum.basis() + QStringLiteral("gibt\\es\\nicht\\");
+    B1_Optionen fenster;
+    bediene(fenster, [&] { QTest::mouseClick(fenster.FranzösischeSprache, Qt::LeftButton); });
+    ASSERT_EQ(meldungen.texte.size(), 1);
+    EXPECT_TRUE(meldungen.texte[0].startsWith(QStringLiteral("Einstellungen nicht gespeichert / Settings not saved")));
+    EXPECT_EQ(H().Sprache, QStringLiteral("F"));
+    EXPECT_EQ(AktuellerMauszeiger(), 0);
+}
+
+TEST_F(Einstellungen, FehlendeDateienBeimOeffnenUndKlicken)
+{
+    QFile::remove(Pfade::finde(baum.datei(QStringLiteral("KZData/Gra/Y_Einstellungen_en.jpg"))));
+    QFile::remove(Pfade::finde(baum.datei(QStringLiteral("KZData/Gra/Button07g.jpg"))));
+    QFile::remove(Pfade::finde(baum.datei(QStringLiteral("KZData/Sprache_es.dat"))));
+    H().Sprache = QStringLiteral("E");
+    H().TonAus = 0;
+    markiereTitel();
+    B1_Optionen fenster;
+    bediene(fenster, [&] {
+        // Opening: the step ends at the missing header picture; the texts are already set.
+        EXPECT_TRUE(fenster.Kopf->bild().isNull());
+        EXPECT_EQ(fenster.ZeigSprache->text(), QStringLiteral("Deutsch"));
+        EXPECT_EQ(fenster.Label3->text(), QStringLiteral("Switch sound off/on "));
+        EXPECT_FALSE(titelGelesen());
+        EXPECT_FALSE(fenster.Ohr->bild().isNull()) << "keeps its design picture";
+        EXPECT_TRUE(meldungen.texte.isEmpty());
+
+        // A click on a language whose file is missing says so; the language is set all the same.
+        QTest::mouseClick(fenster.SpanischeSprache, Qt::LeftButton);
+        EXPECT_EQ(H().Sprache, QStringLiteral("S"));
+        EXPECT_EQ(fenster.ZeigSprache->text(), QStringLiteral("Español"));
+        EXPECT_EQ(meldungen.texte.size(), 1);
+        EXPECT_TRUE(meldungen.texte.value(0).startsWith(QStringLiteral("Sprachdatei nicht lesbar / Language file unreadable")));
+
+        // A click after a missing header picture goes on to the name and the language file.
+        markiereTitel();
+        QTest::mouseClick(fenster.EnglischeSprache, Qt::LeftButton);
+        EXPECT_TRUE(fenster.Kopf->bild().isNull());
+        EXPECT_EQ(fenster.ZeigSprache->text(), QStringLiteral("English"));
+        EXPECT_TRUE(titelGelesen());
+    });
+}
+
+}
