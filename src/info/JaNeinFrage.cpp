@@ -3,6 +3,7 @@
 #include "Rahmen.h"
 
 #include "shared/BildTaste.h"
+#include "shared/DesignBilder.h"
 #include "shared/Haupt.h"
 #include "shared/Routinen.h"
 #include "shared/Twips.h"
@@ -17,6 +18,8 @@ JaNeinFrage::JaNeinFrage(QWidget* eltern, int hoehe, int bildHoehe, const QStrin
     Bild->setzeTwips(240, 1440, 3375, bildHoehe);
     Bild->setzeStrecken(false);
     ja1 = Rahmen::NeueBildTaste(this, 4200, 3000, QStringLiteral("jaG.jpg"), QStringLiteral("jaN.jpg"));
+    // The design's thumb is the OK buttons' picture, which the data tree spells "JaN.jpg".
+    ja1->setzeBild(Design::Knopf(QStringLiteral("JaN.jpg")));
     nein1 = Rahmen::NeueBildTaste(this, 5640, 3000, QStringLiteral("neinG.jpg"), QStringLiteral("neinN.jpg"));
     if (griffZeiger) {
         ja1->setzeHoverCursor(QLatin1String(BildTaste::CursorGedrueckt));

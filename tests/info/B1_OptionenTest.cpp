@@ -103,6 +103,11 @@ TEST_F(Einstellungen, OeffnenJeSprache)
             EXPECT_EQ(fenster.Label1[5]->text(), QLatin1String(Webadresse::Macher));
             EXPECT_EQ(fenster.MacherWebButton->toolTip(), QLatin1String(Webadresse::Macher));
             EXPECT_EQ(fenster.StarteOnStart->toolTip(), QStringLiteral("???"));
+            for (BildTaste* taste : {fenster.Verlassen, fenster.DeutscheSprache, fenster.EnglischeSprache,
+                                     fenster.FranzösischeSprache, fenster.SpanischeSprache,
+                                     fenster.NiederländischeSprache, fenster.MacherWebButton, fenster.Ohr,
+                                     fenster.StarteOnStart})
+                EXPECT_FALSE(taste->bild().isNull()) << "design picture";
             QTest::keyClick(&fenster, Qt::Key_Escape);
         });
         fenster.zeige();

@@ -182,7 +182,7 @@ TEST_P(InfoSeiteSprache, ZeigtKopfTexteTippUndSpieltIhrenTon)
     H().Sprache = fall.sprache;
     VergissTon();
     auto seite = NeueSeite(fall.seite);
-    OeffneUndSchliesse(*seite);
+    OeffneUndSchliesse(*seite, [&] { EXPECT_FALSE(seite->Verlassen->bild().isNull()) << "design picture"; });
 
     int sprache = -1;
     for (int i = 0; i < 5; ++i)

@@ -48,7 +48,12 @@ TEST(JaNeinFrage, KopfTexteUndTippsJeSprache)
             H().Sprache = fall.sprache;
             SpieleTon(QString());
             auto frage = NeueFrage(programm);
-            BeantworteModal([&](QWidget*) { QTest::mouseClick(frage->nein1, Qt::LeftButton); });
+            BeantworteModal([&](QWidget*) {
+                // Both buttons show their design pictures until the mouse touches them.
+                EXPECT_FALSE(frage->ja1->bild().isNull());
+                EXPECT_FALSE(frage->nein1->bild().isNull());
+                QTest::mouseClick(frage->nein1, Qt::LeftButton);
+            });
             frage->zeige();
 
             const QString wort = programm ? QStringLiteral("Programmende") : QStringLiteral("Spielende");
