@@ -163,11 +163,10 @@ void schreibeWav(const QString& pfad, Spur spur, double pegel = 0.8)
     for (double w : spur)
         spitze = std::max(spitze, std::abs(w));
     const double faktor = pegel / spitze;
-    // Short fades at both ends so no sound starts or stops with a click.
-    const size_t rampe = std::min<size_t>(spur.size() / 2, 64);
-    for (size_t i = 0; i < rampe; ++i) {
+    // A fade at the end (a quarter of a second at most) so that no sound stops with a click.
+    const size_t rampe = std::min<size_t>(spur.size() / 4, size_t(0.25 * kRate));
+    for (size_t i = 0; i < rampe; ++i)
         spur[spur.size() - 1 - i] *= double(i) / rampe;
-    }
     QByteArray daten;
     daten.reserve(int(spur.size() * 2));
     for (double w : spur) {
@@ -315,8 +314,8 @@ void schreibeToene(const QString& ordner)
     const auto hallo = [&z](double dehnung, double hoch) {
         return stimme({{0.00, 700, 1200, 2500, 0.0, 1.0, 210 * hoch, 0.0},
                        {0.07, 700, 1200, 2500, 0.2, 0.8, 215 * hoch, 0.6},
-                       {0.12, 750, 1250, 2600, 1.0, 0.1, 240 * hoch, 1.0},
-                       {0.26, 720, 1200, 2500, 1.0, 0.0, 250 * hoch, 1.0},
+                       {0.12, 750, 1250, 2600, 1.0, 0.1, 240 * hoch, 1.5},
+                       {0.26, 720, 1200, 2500, 1.0, 0.0, 250 * hoch, 1.5},
                        {0.32, 380, 1100, 2600, 1.0, 0.0, 230 * hoch, 0.6},
                        {0.38, 480, 850, 2500, 1.0, 0.0, 220 * hoch, 1.0},
                        {0.38 + 0.3 * dehnung, 450, 800, 2500, 1.0, 0.0, 170 * hoch, 0.9},
