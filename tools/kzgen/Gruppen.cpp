@@ -61,7 +61,7 @@ std::vector<Gruppe> baueStandard()
     g.push_back(emojiGruppe("Obst", 2, 2, 100,
         "🍇 🍈 🍉 🍊 🍋 🍌 🍍 🥭 🍎 🍏 🍐 🍑 🍒 🍓 🫐 🥝 🍅 🫒 🥥 🥑 🍆 🥔 🥕 🌽 🌶️ 🫑 🥒 "
         "🥬 🥦 🧄 🧅 🍄 🥜 🫘 🌰 🫚 🫛 🍦 🍧 🍨 🍩 🍪 🎂 🍰 🧁 🥧 🍫 🍬 🍭 🍮 🍯 🍼 🥛 🧃 "
-        "🥤 🧋 🍵 🍡 🥠 🍿 🧇 🥞",
+        "🥤 🧋 🍵 🍡 🧇 🥞",
         {"Obst, Gemüse und Süßes", "Fruit, vegetables and sweets", "Frutas, verduras y dulces",
          "Fruits, légumes et douceurs", "Fruit, groente en snoep"},
         {"Äpfel, Bananen, Erdbeeren, Möhren, Kuchen und Eis: ein bunter Markt voller Leckereien.",
@@ -70,9 +70,9 @@ std::vector<Gruppe> baueStandard()
          "Pommes, bananes, fraises, carottes, gâteaux et glaces : un marché plein de gourmandises.",
          "Appels, bananen, aardbeien, wortels, taart en ijs: een kleurige markt vol lekkers."}));
     g.push_back(emojiGruppe("Essen", 3, 4, 20,
-        "🍞 🥐 🥖 🫓 🥨 🥯 🧀 🥚 🍳 🧈 🥓 🥩 🍗 🍖 🌭 🍔 🍟 🍕 🥪 🌮 🌯 🫔 🥙 🧆 🥘 🍲 🫕 🥣 "
-        "🥗 🥫 🍱 🍘 🍙 🍚 🍛 🍜 🍝 🍠 🍢 🍣 🍤 🍥 🥮 🥟 🥡 🦪 ☕ 🫖 🍹 "
-        "🫗 🧉 🧊 🥢 🍴 🥄 🔪 🫙 🏺 🧂 🍽️",
+        "🍞 🥐 🥖 🫓 🥨 🥯 🧀 🥚 🍳 🧈 🥓 🥩 🍗 🍖 🌭 🍔 🍟 🍕 🥪 🌮 🌯 🥙 🧆 🥘 🍲 🫕 🥣 "
+        "🥗 🥫 🍱 🍙 🍚 🍛 🍜 🍝 🍠 🍢 🍣 🍤 🍥 🥮 🥟 🥡 🦪 ☕ 🫖 🍹 "
+        "🫗 🧉 🧊 🥢 🍴 🥄 🔪 🫙 🏺 🧂 🍽️ 🥠 🍿",
         {"Essen und Trinken", "Food and drink", "Comida y bebida", "À boire et à manger",
          "Eten en drinken"},
         {"Brot, Käse, Pizza, Nudeln, Suppe und viele Getränke: alles, was auf den Tisch kommt.",
@@ -185,9 +185,9 @@ const std::vector<Gruppe>& StandardGruppen()
 const Gruppe& PrivatGruppe()
 {
     static const Gruppe g = emojiGruppe("Leute", 0, 2, 160,
-        "👶 🧒 👦 👧 🧑 👱 👨 🧔 👩 🧓 👴 👵 🙋 🙆 🙅 🤷 💁 🙇 👮 🕵️ 💂 🥷 👷 🤴 👸 👳 👲 🧕 🤵 "
-        "👰 🤰 🤱 👼 🎅 🤶 🦸 🧙 🧚 🧛 🧜 🧝 🧞 🧟 💆 💇 🚶 🧍 🏃 💃 🕺 👯 🧖 🧗 🤺 🏇 ⛷️ 🏂 "
-        "🏌️ 🏄 🚣 🏊 ⛹️ 🏋️ 🚴 🤸 🤹 🧘 🛌 👪",
+        "👶 🧒 👦 👧 👱 🧔 👩 👴 👵 🙋 🙆 🙅 🤷 💁 🙇 👮 🕵️ 💂 🥷 👷 🤴 👸 👳 👲 🧕 🤵 "
+        "👰 🤰 🤱 👼 🎅 🤶 🦸 🧙 🧚 🧛 🧜 🧝 🧞 🧟 💆 💇 🚶 🏃 💃 🕺 👯 🧖 🧗 🤺 🏇 ⛷️ 🏂 "
+        "🏌️ 🏄 🚣 🏊 ⛹️ 🏋️ 🚴 🤸 🤹 🧘 🛌",
         {"Leute", "People", "Gente", "Gens", "Mensen"}, {"", "", "", "", ""});
     return g;
 }
