@@ -81,9 +81,9 @@ std::vector<Gruppe> baueStandard()
          "Pain, fromage, pizza, nouilles, soupe et boissons : tout ce qui arrive sur la table.",
          "Brood, kaas, pizza, noedels, soep en veel drankjes: alles wat op tafel komt."}));
     g.push_back(emojiGruppe("Fahrzeuge", 0, 2, 210,
-        "🚂 🚃 🚄 🚅 🚆 🚇 🚈 🚊 🚝 🚞 🚌 🚎 🚐 🚑 🚒 🚓 🚕 🚗 🚙 🛻 🚚 🚛 🚜 🏎️ 🏍️ 🛵 🦽 🦼 🛺 "
-        "🚲 🛴 🛹 🛼 ⛽ 🚨 🚥 🚦 🛑 🚧 ⚓ 🛟 ⛵ 🛶 🚤 🛳️ ⛴️ 🛥️ 🚢 ✈️ 🛩️ 🛫 🪂 🚁 🚟 🚠 🚡 🛰️ "
-        "🚀 🛸 🛞",
+        "🚂 🚃 🚄 🚆 🚇 🚈 🚊 🚝 🚞 🚌 🚎 🚐 🚑 🚒 🚓 🚕 🚗 🚙 🛻 🚚 🚛 🚜 🏎️ 🏍️ 🛵 🦽 🛺 "
+        "🚲 🛴 🛹 🛼 ⛽ 🚨 🚦 🛑 🚧 ⚓ 🛟 ⛵ 🛶 🚤 🛥️ 🚢 ✈️ 🛩️ 🛫 🪂 🚁 🚟 🚠 🛰️ "
+        "🚀 🛸 🛞 🅿️ 🚸 ⛔ 🧳 🛢️ 🚍",
         {"Fahrzeuge", "Vehicles", "Vehículos", "Véhicules", "Voertuigen"},
         {"Züge, Autos, Busse, Schiffe, Flugzeuge und Raketen: alles, was fährt, schwimmt und fliegt.",
          "Trains, cars, buses, ships, planes and rockets: everything that drives, floats and flies.",
@@ -92,8 +92,8 @@ std::vector<Gruppe> baueStandard()
          "Treinen, auto's, bussen, schepen, vliegtuigen en raketten: alles wat rijdt, vaart en vliegt."}));
     g.push_back(emojiGruppe("Sport", 1, 3, 280,
         "⚽ ⚾ 🥎 🏀 🏐 🏈 🏉 🎾 🥏 🎳 🏏 🏑 🏒 🥍 🏓 🏸 🥊 🥋 🥅 ⛳ ⛸️ 🎣 🤿 🎽 🎿 🛷 🥌 🎯 🪀 "
-        "🪁 🎱 🔮 🎮 🕹️ 🎲 🧩 🧸 🪅 🪩 🪆 ♟️ 🀄 🎴 🎨 🧵 🧶 🏆 🏅 🥇 🥈 🥉 🎖️ "
-        "🎫 🎪 🛝 🎠 🎢 🪃 🏹 🏁",
+        "🪁 🎱 🔮 🎮 🕹️ 🎲 🧩 🧸 🪅 🪩 🪆 ♟️ 🀄 🎴 🎨 🧵 🧶 🏆 🥇 🥈 🥉 🎖️ "
+        "🎫 🎪 🛝 🎠 🎢 🪃 🏹 🏁 🎈",
         {"Sport und Spiel", "Sports and games", "Deporte y juego", "Sport et jeux", "Sport en spel"},
         {"Bälle, Schläger, Pokale, Würfel, Puzzles und Karussells für Sportler und Spielkinder.",
          "Balls, bats, cups, dice, puzzles and merry-go-rounds for athletes and players.",
@@ -101,9 +101,9 @@ std::vector<Gruppe> baueStandard()
          "Ballons, raquettes, coupes, dés, puzzles et manèges pour sportifs et joueurs.",
          "Ballen, rackets, bekers, dobbelstenen, puzzels en draaimolens voor sporters en spelers."}));
     g.push_back(emojiGruppe("Natur", 2, 2, 130,
-        "💐 🌸 💮 🪷 🏵️ 🌹 🥀 🌺 🌻 🌼 🌷 🪻 🌱 🪴 🌲 🌳 🌴 🌵 🌾 🌿 ☘️ 🍀 🍁 🍂 🍃 🪹 🪺 "
-        "🌕 🌙 🌛 🌡️ ☀️ 🪐 ⭐ 🌠 🌌 ☁️ ⛅ ⛈️ 🌧️ 🌨️ 🌩️ 🌪️ 🌫️ 🌬️ 🌀 🌈 🌂 ☔ ⛱️ ⚡ ❄️ ☃️ "
-        "⛄ ☄️ 🔥 💧 🌊 🪨 🪵",
+        "💐 🌸 💮 🪷 🏵️ 🌹 🥀 🌺 🌻 🌼 🌷 🪻 🌱 🪴 🌲 🌳 🌴 🌵 🌾 🌿 ☘️ 🍀 🍁 🍂 🍃 🪺 "
+        "🌕 🌙 🌡️ ☀️ 🪐 ⭐ 🌠 🌌 ☁️ ⛅ ⛈️ 🌧️ 🌨️ 🌪️ 🌫️ 🌬️ 🌀 🌈 🌂 ☔ ⛱️ ⚡ ❄️ "
+        "⛄ ☄️ 🔥 💧 🌊 🪨 🪵 🎋 🫧 🌚 🎍",
         {"Natur und Wetter", "Nature and weather", "Naturaleza y tiempo", "Nature et météo",
          "Natuur en weer"},
         {"Blumen, Bäume, Blätter, Sonne, Mond, Regen, Schnee und Regenbogen.",
@@ -147,7 +147,7 @@ std::vector<Gruppe> baueStandard()
     g.push_back(emojiGruppe("Musik", 2, 3, 250,
         "🎷 🪗 🎸 🎹 🎺 🎻 🪕 🥁 🪘 🎤 🎧 📻 📱 💻 ⌨️ 🖨️ 🖱️ 📷 📹 📺 🎬 📞 ☎️ 📟 📠 🔋 🔌 "
         "📔 📕 📖 📚 📓 📜 📰 🏷️ 💰 🪙 ✉️ 📦 📫 📮 ✏️ ✒️ 🖌️ 🖍️ 📝 📁 📅 📌 📎 ✂️ 🔒 🔨 "
-        "🪓 🔧 🪛 🔩 ⚙️ 🧲 🪜 🧪 🔬 🔭 📡 🩺 🧮 🎈",
+        "🪓 🔧 🪛 🔩 ⚙️ 🧲 🪜 🧪 🔬 🔭 📡 🩺 🧮",
         {"Musik, Schule und Werkzeug", "Music, school and tools", "Música, escuela y herramientas",
          "Musique, école et outils", "Muziek, school en gereedschap"},
         {"Gitarre, Trommel, Bücher, Stifte, Telefon, Hammer und Zange: Dinge zum Spielen und Arbeiten.",
