@@ -14,17 +14,23 @@
 #include "shared/Haupt.h"
 #include "shared/Routinen.h"
 
+#include <QApplication>
+
 void ZeigeInfoSeite(int nummer)
 {
+    // The page stays above the window that asked for it (the names window, the start frame...).
+    QWidget* oben = QApplication::activeModalWidget();
+    if (!oben)
+        oben = QApplication::activeWindow();
     switch (nummer) {
-    case 1: { Info01 f; f.zeige(); break; }
-    case 2: { Info02 f; f.zeige(); break; }
-    case 4: { Info04 f; f.zeige(); break; }
-    case 5: { Info05 f; f.zeige(); break; }
-    case 7: { Info07 f; f.zeige(); break; }
-    case 8: { Info08 f; f.zeige(); break; }
-    case 9: { Info09 f; f.zeige(); break; }
-    case 11: { Info11 f; f.zeige(); break; }
+    case 1: { Info01 f(oben); f.zeige(); break; }
+    case 2: { Info02 f(oben); f.zeige(); break; }
+    case 4: { Info04 f(oben); f.zeige(); break; }
+    case 5: { Info05 f(oben); f.zeige(); break; }
+    case 7: { Info07 f(oben); f.zeige(); break; }
+    case 8: { Info08 f(oben); f.zeige(); break; }
+    case 9: { Info09 f(oben); f.zeige(); break; }
+    case 11: { Info11 f(oben); f.zeige(); break; }
     default: break;
     }
 }
