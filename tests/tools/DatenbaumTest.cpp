@@ -9,10 +9,12 @@
 #include "shared/basis/LaufzeitFehler.h"
 #include "shared/basis/SeqDatei.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QImage>
 #include <QImageReader>
 #include <QSet>
@@ -205,16 +207,26 @@ std::vector<Gruppe> leseStandardGruppen(int anzahl)
 }
 
 // K0000 (Bonus) … K<n>, J01 … J<m> (J01 even for m = 0), all card-sized, and nothing beyond n.
+// Every picture of a group differs from the others: two equal faces would make a false pair.
 void pruefeGruppenOrdner(const QString& ordner, int bilder, int joker)
 {
     SCOPED_TRACE(ordner.toStdString());
     ASSERT_TRUE(QFileInfo(ordner).isDir());
+    QHash<QByteArray, QString> gesehen;
+    auto pruefe = [&](const QString& name) {
+        const QImage bild(ordner + QLatin1Char('/') + name);
+        EXPECT_EQ(bild.size(), QSize(105, 129)) << name.toStdString();
+        const QByteArray inhalt = QCryptographicHash::hash(
+            QByteArrayView(bild.constBits(), bild.sizeInBytes()), QCryptographicHash::Sha1);
+        EXPECT_FALSE(gesehen.contains(inhalt)) << name.toStdString() << " = " << gesehen.value(inhalt).toStdString();
+        gesehen.insert(inhalt, name);
+    };
     for (int n = 0; n <= bilder; ++n)
-        EXPECT_EQ(bildGroesse(ordner + QLatin1Char('/') + nummer("K0000", n)), QSize(105, 129)) << n;
+        pruefe(nummer("K0000", n));
     EXPECT_FALSE(QFile::exists(ordner + QLatin1Char('/') + nummer("K0000", bilder + 1)))
         << "more pictures than the table says";
     for (int m = 1; m <= qMax(1, joker); ++m)
-        EXPECT_EQ(bildGroesse(ordner + QLatin1Char('/') + nummer("J00", m)), QSize(105, 129)) << m;
+        pruefe(nummer("J00", m));
 }
 
 TEST(Datenbaum, GraBilderUndCursorLadenInIhrerGroesse)
