@@ -365,7 +365,7 @@ QImage kopfBild(int breite, int hoehe, const QString& text, int farbton)
             QPainterPath buchstabe;
             buchstabe.addText(QPointF(x, y), f, QString(c));
             if (!c.isSpace())
-                p.setBrush(hsv(farbton + 180 + 47 * farbe++, 210, 195));
+                p.setBrush(kraeftigeFarbe(farbton + 180 + 47 * farbe++));
             p.drawPath(buchstabe);
             x += fm.horizontalAdvance(QString(c));
         }

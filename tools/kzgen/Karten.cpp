@@ -141,13 +141,6 @@ void zeichneForm(QPainter& p, const QRectF& r, int form, const QColor& farbe)
     p.restore();
 }
 
-// A strong colour that reads well on the pale cards: the yellows (hues 40..80) are left out.
-QColor kraeftigeFarbe(int ton)
-{
-    ton %= 320;
-    return hsv(ton < 40 ? ton : ton + 40, 215, 190);
-}
-
 void zeichneZahl(QPainter& p, const QRectF& r, int n)
 {
     const QColor farbe = kraeftigeFarbe(n * 67);

@@ -191,6 +191,12 @@ QColor hsv(int h, int s, int v)
     return QColor::fromHsv(((h % 360) + 360) % 360, s, v);
 }
 
+QColor kraeftigeFarbe(int ton)
+{
+    ton = ((ton % 320) + 320) % 320;
+    return hsv(ton < 40 ? ton : ton + 40, 215, 190);
+}
+
 quint32 Zufall::naechste()
 {
     // xorshift32

@@ -44,6 +44,9 @@ QPainterPath rundesRechteck(const QRectF& r, qreal radius);
 // Colour from hue 0..359, saturation and value 0..255.
 QColor hsv(int h, int s, int v);
 
+// A strong colour that reads well on pale ground: the yellows (hues 40..80) are left out.
+QColor kraeftigeFarbe(int ton);
+
 // A small deterministic random generator, so that every run writes the same bytes.
 class Zufall {
 public:
