@@ -5,9 +5,8 @@
 #include "Zeichnen.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFileInfo>
-#include <QImageReader>
+#include <QFontMetrics>
 
 namespace kzgen {
 
@@ -18,7 +17,7 @@ void schreibeKontaktbogen(const QString& ordner, const QString& titel, const QSt
         {QStringLiteral("*.jpg"), QStringLiteral("*.png"), QStringLiteral("*.ico")}, QDir::Files, QDir::Name);
     if (dateien.isEmpty())
         return;
-    const int zelleB = 130, zelleH = 150, spalten = 10, bildH = 129;
+    const int zelleB = 130, zelleH = 162, spalten = 10, bildH = 129;
     const int zeilen = int((dateien.size() + spalten - 1) / spalten);
     QImage blatt = leeresBild(spalten * zelleB + 20, zeilen * zelleH + 50, QColor(250, 250, 250));
     QPainter p(&blatt);
@@ -53,8 +52,11 @@ void schreibeKontaktbogen(const QString& ordner, const QString& titel, const QSt
             p.drawRect(ziel.adjusted(-0.5, -0.5, 0.5, 0.5));
         }
         p.setPen(Qt::black);
-        p.drawText(QRect(x, y + bildH + 2, zelleB - 4, 16), Qt::AlignHCenter | Qt::AlignTop,
-                   QStringLiteral("%1 %2x%3").arg(dateien[i]).arg(bild.width()).arg(bild.height()));
+        const QFontMetrics fm(p.font());
+        p.drawText(QRect(x, y + bildH + 2, zelleB - 4, 14), Qt::AlignHCenter | Qt::AlignTop,
+                   fm.elidedText(dateien[i], Qt::ElideMiddle, zelleB - 6));
+        p.drawText(QRect(x, y + bildH + 15, zelleB - 4, 14), Qt::AlignHCenter | Qt::AlignTop,
+                   QStringLiteral("%1 x %2").arg(bild.width()).arg(bild.height()));
     }
     p.end();
     speichere(blatt, zielDatei);
