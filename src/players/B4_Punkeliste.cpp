@@ -162,7 +162,9 @@ void B4_Punkeliste::setzeTexte()
     Q1->setToolTip(Text(TipHilfe, sprache));
     Label1[0]->setText(Text(TextNeuesSpiel, sprache));
     Label1[1]->setText(Text(TextAnsehen, sprache));
-    Text1->setText(Regeltext(sprache, h.PunktePaar, h.PunkteJoker, h.PunkteBonus, h.PunkteUngleich));
+    // A label breaks lines at a line feed, not at the carriage return the text carries.
+    Text1->setText(Regeltext(sprache, h.PunktePaar, h.PunkteJoker, h.PunkteBonus, h.PunkteUngleich)
+                       .replace(u'\r', u'\n'));
 }
 
 void B4_Punkeliste::ZeigePunkteListe()

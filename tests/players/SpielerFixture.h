@@ -76,7 +76,7 @@ protected:
     }
 
     // The 18 slots of the shared list, as (name, flag).
-    static std::vector<Platz> slots()
+    static std::vector<Platz> namenImSpeicher()
     {
         std::vector<Platz> ergebnis;
         for (size_t k = 1; k <= 18 && k < H().NamenListe.size() && k < H().NamenAktiv.size(); ++k)
