@@ -19,17 +19,7 @@
 
 namespace {
 
-QString U(const char* text) { return QString::fromUtf8(text); }
-
 void klicke(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton); }
-
-void bewegeMaus(QWidget* w)
-{
-    const QPointF mitte = QRectF(w->rect()).center();
-    QMouseEvent ereignis(QEvent::MouseMove, mitte, w->mapToGlobal(mitte), Qt::NoButton, Qt::NoButton,
-                         Qt::NoModifier);
-    QApplication::sendEvent(w, &ereignis);
-}
 
 QString dateiName(const BildLabel* bild)
 {

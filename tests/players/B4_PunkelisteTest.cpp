@@ -15,21 +15,6 @@
 #include <QTest>
 #include <memory>
 
-namespace {
-
-QString U(const char* text) { return QString::fromUtf8(text); }
-
-void bewegeMaus(QWidget* w, QPoint wo)
-{
-    QMouseEvent ereignis(QEvent::MouseMove, QPointF(wo), QPointF(w->mapToGlobal(wo)), Qt::NoButton, Qt::NoButton,
-                         Qt::NoModifier);
-    QApplication::sendEvent(w, &ereignis);
-}
-
-void bewegeMaus(QWidget* w) { bewegeMaus(w, w->rect().center()); }
-
-}
-
 class Punkteliste : public SpielerTest {
 protected:
     void SetUp() override

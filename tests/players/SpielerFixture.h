@@ -5,7 +5,10 @@
 #include "shared/Haupt.h"
 #include "shared/Routinen.h"
 
+#include <QApplication>
 #include <QColor>
+#include <QMouseEvent>
+#include <QWidget>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -13,6 +16,17 @@
 #include <gtest/gtest.h>
 #include <utility>
 #include <vector>
+
+inline QString U(const char* text) { return QString::fromUtf8(text); }
+
+// A mouse move without a button at a point of a widget (its centre by default).
+inline void bewegeMaus(QWidget* w, QPoint wo)
+{
+    QMouseEvent ereignis(QEvent::MouseMove, QPointF(wo), QPointF(w->mapToGlobal(wo)), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
+    QApplication::sendEvent(w, &ereignis);
+}
+inline void bewegeMaus(QWidget* w) { bewegeMaus(w, w->rect().center()); }
 
 // One slot of a names list: name and flag.
 using Platz = std::pair<QString, int>;
