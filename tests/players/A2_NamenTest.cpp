@@ -289,9 +289,11 @@ TEST_F(NamenFenster, SlotEdgeCases)
 
     // The next showing clears the marks of empty slots.
     klicke(w.ABC);
-    for (int k = 1; k <= 18; ++k)
-        if (IstLeererName(H().NamenListe[k]))
+    for (int k = 1; k <= 18; ++k) {
+        if (IstLeererName(H().NamenListe[k])) {
             EXPECT_EQ(H().NamenAktiv[k], 0) << k;
+        }
+    }
 }
 
 TEST_F(NamenFenster, TheEraserEmptiesTheEntryBoxAndGivesItTheFocus)

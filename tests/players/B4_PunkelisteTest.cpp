@@ -43,6 +43,14 @@ protected:
         return *fenster;
     }
 
+    // Stand-in sound files; only their presence matters here.
+    void toene(const QStringList& namen) const
+    {
+        for (const QString& name : namen)
+            if (!QFile::exists(baum.datei(QStringLiteral("KZData/Ton/") + name)))
+                baum.schreibe(QStringLiteral("KZData/Ton/") + name, "RIFF");
+    }
+
     std::unique_ptr<B4_Punkeliste> fenster;
 };
 
@@ -199,8 +207,20 @@ TEST_F(Punkteliste, TheNewGameButtonAsksForANewGameAndTheExitButtonDoesNot)
     EXPECT_EQ(H().NeuesSpielNachListe, 0);
 }
 
+TEST_F(Punkteliste, OpeningPlaysTheEndSoundEvenWhenMuted)
+{
+    toene({"SpielEnde.wst"});
+    spieler({{"Anna", 5}});
+    oeffne();
+    EXPECT_TRUE(LetzteTonDatei().endsWith(QStringLiteral("SpielEnde.wst"))) << LetzteTonDatei().toStdString();
+    H().TonAus = -1;
+    oeffne();
+    EXPECT_EQ(LetzteTonDatei(), QString()) << "muted";
+}
+
 TEST_F(Punkteliste, TheFaceFollowsTheMouse)
 {
+    toene({"SpielEnde.wst", "Mmh.wst"});
     spieler({{"Anna", 5}});
     B4_Punkeliste& w = oeffne();
     EXPECT_EQ(w.gezeigtesGesicht(), 0);
@@ -222,8 +242,11 @@ TEST_F(Punkteliste, TheFaceFollowsTheMouse)
         {"over the new-game button leaves it", [&] { bewegeMaus(w.SpielBeginn); }, 1},
     };
     for (const Schritt& s : schritte) {
+        SpieleTon(QStringLiteral("nichts"));
         s.tue();
         EXPECT_EQ(w.gezeigtesGesicht(), s.gesicht) << s.was;
+        // Only the face itself hums, at every move over it.
+        EXPECT_EQ(LetzteTonDatei().endsWith(QStringLiteral("Mmh.wst")), s.gesicht == 3) << s.was;
         EXPECT_EQ(w.face[0]->bild().cacheKey(), w.face[s.gesicht]->bild().cacheKey()) << s.was;
     }
 }
