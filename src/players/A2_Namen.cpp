@@ -1,8 +1,10 @@
 #include "A2_Namen.h"
 
 #include "Fensterteile.h"
+#include "info/Rahmen.h"
 #include "NamenSortierung.h"
 
+#include "info/Info02.h"
 #include "shared/BildLabel.h"
 #include "shared/BildTaste.h"
 #include "shared/DesignBilder.h"
@@ -153,20 +155,20 @@ void A2_Namen::baueOberflaeche()
     ABC->setzeTwips(2400, 120, 750, 750);
     ABC->setToolTip(DesignText(TipABC));
     Text1 = Etikett(this, 0, 120, 2295, 975, arial, 11.25, false, Qt::AlignRight | Qt::AlignTop);
-    SetzeTextfarbe(Text1, Akzentfarbe());
+    SetzeTextfarbe(Text1, Rahmen::Akzentfarbe);
     Text1->setText(DesignText(TextText1));
 
     BCA = new BildTaste(this, QStringLiteral("Alpha2g.jpg"), QStringLiteral("Alpha2n.jpg"));
     BCA->setzeTwips(7800, 120, 750, 750);
     BCA->setToolTip(DesignText(TipBCA));
     Text2 = Etikett(this, 8640, 120, 2535, 975, arial, 11.25, false, Qt::AlignLeft | Qt::AlignTop);
-    SetzeTextfarbe(Text2, Akzentfarbe());
+    SetzeTextfarbe(Text2, Rahmen::Akzentfarbe);
     Text2->setText(DesignText(TextText2));
 
-    Line1[0] = Linie(this, -120, 11280, 1200);
+    Line1[0] = new Linie(this, -120, 1200, 11280, 1200);
     for (int i = 0; i < 3; ++i) {
         Label1[i] = Etikett(this, 1080 + 3600 * i, 1320, 2535, 255, arial, 9.75, false, mitte);
-        SetzeTextfarbe(Label1[i], Akzentfarbe());
+        SetzeTextfarbe(Label1[i], Rahmen::Akzentfarbe);
         Label1[i]->setText(DesignText(TextSpalte));
     }
 
@@ -198,7 +200,7 @@ void A2_Namen::baueOberflaeche()
         connect(NamenText[i], &BildLabel::MouseUp, this, [this, i] { NamenText_MouseUp(i); });
     }
 
-    Line1[1] = Linie(this, 0, 11400, 5280);
+    Line1[1] = new Linie(this, 0, 5280, 11400, 5280);
     Label2 = Etikett(this, 120, 5400, 2535, 615, arial, 9.75, false, Qt::AlignLeft | Qt::AlignTop);
     Label2->setText(DesignText(TextLabel2));
     Text3 = Etikett(this, 3240, 5280, 4335, 375, arial, 9.75, false, mitte);
@@ -222,7 +224,7 @@ void A2_Namen::baueOberflaeche()
     NamenEingabe->setCursor(hand);
 
     Label1[3] = Etikett(this, 5880, 6120, 3135, 375, arial, 9.75, false, mitte);
-    SetzeTextfarbe(Label1[3], Akzentfarbe());
+    SetzeTextfarbe(Label1[3], Rahmen::Akzentfarbe);
     Label1[3]->setText(DesignText(TextEintragen));
     Text0 = Etikett(this, 3480, 6600, 5535, 1575, arial, 9.75, false, Qt::AlignLeft | Qt::AlignTop);
     Text0->setText(DesignText(Hilfetext));
@@ -361,8 +363,10 @@ void A2_Namen::zeigeAmpel(const char* lampe)
 void A2_Namen::HelpPage_Click()
 {
     Mauszeiger(11);
-    // The help page of this window (Info02) comes with the information pages; until it is
-    // there the button shows nothing.
+    {
+        Info02 hilfe(this);
+        hilfe.zeige();
+    }
     Mauszeiger(0);
 }
 

@@ -5,7 +5,7 @@
 
 class BildLabel;
 class BildTaste;
-class QFrame;
+class Linie;
 class QLabel;
 class QLineEdit;
 
@@ -31,7 +31,7 @@ public:
     QLabel* Text4;
     QLabel* Label2;
     std::array<QLabel*, 4> Label1{};
-    std::array<QFrame*, 2> Line1{};
+    std::array<Linie*, 2> Line1{};
     std::array<BildTaste*, 18> picNamenFeld{};
     std::array<BildLabel*, 18> NamenFeld{};
     std::array<BildLabel*, 18> NamenText{};

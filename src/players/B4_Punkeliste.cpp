@@ -1,7 +1,9 @@
 #include "B4_Punkeliste.h"
 
 #include "Fensterteile.h"
+#include "info/Rahmen.h"
 
+#include "info/Info04.h"
 #include "shared/BildLabel.h"
 #include "shared/BildTaste.h"
 #include "shared/DesignBilder.h"
@@ -107,7 +109,7 @@ void B4_Punkeliste::baueOberflaeche()
     Verlassen->setToolTip(QStringLiteral("Fertig!"));
     connect(Verlassen, &BildLabel::Click, this, &B4_Punkeliste::Verlassen_Click);
 
-    Line1[1] = Linie(this, -240, 12840, 1320);
+    Line1[1] = new Linie(this, -240, 1320, 12840, 1320);
 
     QFont namenSchrift(QStringLiteral("MS Sans Serif"));
     namenSchrift.setPointSizeF(12);
@@ -129,10 +131,13 @@ void B4_Punkeliste::baueOberflaeche()
         NamenText[i]->setText(QStringLiteral("Name"));
     }
 
-    Line1[0] = Linie(this, 0, 13080, 6000);
+    Line1[0] = new Linie(this, 0, 6000, 13080, 6000);
     Text1 = Etikett(this, 600, 6240, 9495, 1215, arial, 11.25, true, Qt::AlignLeft | Qt::AlignTop);
-    SetzeTextfarbe(Text1, Akzentfarbe());
+    SetzeTextfarbe(Text1, Rahmen::Akzentfarbe);
     Text1->setText(QStringLiteral("Label1"));
+    // The rules are drawing only: the mouse passes through them to the background.
+    for (Linie* linie : Line1)
+        linie->setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
 void B4_Punkeliste::Form_Load()
@@ -236,6 +241,7 @@ void B4_Punkeliste::fluchtAktion()
 
 void B4_Punkeliste::Q1_Click()
 {
-    // The help page of the score list (Info04) comes with the information pages; until it is
-    // there the button shows nothing. The pointer is not touched here.
+    // The pointer is left as it is here.
+    Info04 hilfe(this);
+    hilfe.zeige();
 }

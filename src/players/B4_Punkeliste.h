@@ -5,7 +5,7 @@
 
 class BildLabel;
 class BildTaste;
-class QFrame;
+class Linie;
 class QLabel;
 
 // The score list: the players of the game in play order with their points, the rule text of
@@ -27,7 +27,7 @@ public:
     BildTaste* Q1;
     BildTaste* Verlassen;
     std::array<QLabel*, 2> Label1{};
-    std::array<QFrame*, 2> Line1{};
+    std::array<Linie*, 2> Line1{};
     std::array<QLabel*, 18> PunkteText{};
     std::array<BildLabel*, 18> NamenFeld{};
     std::array<QLabel*, 18> NamenText{};

@@ -1,19 +1,15 @@
 #include "Fensterteile.h"
 
+#include "info/Rahmen.h"
 #include "shared/BildLabel.h"
 #include "shared/DesignBilder.h"
 #include "shared/Twips.h"
 
-#include <QFrame>
 #include <QLabel>
 
 int SprachNummer(const QString& sprache)
 {
-    static const char* const codes[] = {"D", "E", "S", "F", "NL"};
-    for (int i = 0; i < 5; ++i)
-        if (sprache == QLatin1String(codes[i]))
-            return i;
-    return -1;
+    return Rahmen::SprachIndex(sprache);
 }
 
 QString Text(const Sprachtext& texte, int sprachNummer)
@@ -42,18 +38,6 @@ void SetzeTextfarbe(QLabel* etikett, const QColor& farbe)
     QPalette p = etikett->palette();
     p.setColor(QPalette::WindowText, farbe);
     etikett->setPalette(p);
-}
-
-QFrame* Linie(QWidget* eltern, int x1, int x2, int y)
-{
-    auto* linie = new QFrame(eltern);
-    linie->setGeometry(tw(x1), tw(y) - 1, tw(x2) - tw(x1), 2);
-    linie->setAutoFillBackground(true);
-    QPalette p = linie->palette();
-    p.setColor(QPalette::Window, Akzentfarbe());
-    linie->setPalette(p);
-    linie->setAttribute(Qt::WA_TransparentForMouseEvents);
-    return linie;
 }
 
 void ZeigeDesignBild(BildLabel* ziel, const char* name)

@@ -4,30 +4,23 @@
 #include <array>
 
 class BildLabel;
-class QFrame;
 class QLabel;
 class QWidget;
 
 // Small building blocks shared by the names window and the score list.
 
-// The five language codes in the order the windows test them: 0 "D", 1 "E", 2 "S", 3 "F",
-// 4 "NL"; -1 for any other code (the design texts stay then).
+// The position of a language code among "D", "E", "S", "F", "NL"; -1 for any other code (the
+// design texts stay then).
 int SprachNummer(const QString& sprache);
 
 // One text in the five languages, in the order above; UTF-8.
 using Sprachtext = std::array<const char*, 5>;
 QString Text(const Sprachtext& texte, int sprachNummer);
 
-// The accent colour of labels and rules.
-inline QColor Akzentfarbe() { return QColor(0, 154, 214); }
-
 // A label placed in twips, with its font (family, points, bold, italic) and alignment.
 QLabel* Etikett(QWidget* eltern, int links, int oben, int breite, int hoehe, const QString& familie,
                 double punkte, bool fett, Qt::Alignment ausrichtung);
 void SetzeTextfarbe(QLabel* etikett, const QColor& farbe);
-
-// A horizontal rule 2 pixels wide in the accent colour, from (x1, y) to (x2, y) in twips.
-QFrame* Linie(QWidget* eltern, int x1, int x2, int y);
 
 // Shows a picture of the designs (one of the Design:: names) and remembers which one it is.
 void ZeigeDesignBild(BildLabel* ziel, const char* name);

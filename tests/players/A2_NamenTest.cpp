@@ -1,5 +1,6 @@
 #include "SpielerFixture.h"
 
+#include "info/InfoSeite.h"
 #include "players/A2_Namen.h"
 #include "players/Fensterteile.h"
 #include "players/NamenSortierung.h"
@@ -301,12 +302,34 @@ TEST_F(NamenFenster, TheEraserEmptiesTheEntryBoxAndGivesItTheFocus)
     A2_Namen& w = oeffne();
     w.activateWindow();
     w.NamenEingabe->setText(QStringLiteral("Tom"));
-    klicke(w.HelpPage);
     klicke(w.picNamenOK);
     EXPECT_EQ(w.NamenEingabe->text(), QString());
     EXPECT_EQ(QApplication::focusWidget(), w.NamenEingabe);
     EXPECT_EQ(w.ampelLampe(), QString::fromLatin1(Design::Ampel_aus));
-    EXPECT_EQ(AktuellerMauszeiger(), 0) << "the help button gives the pointer back";
+}
+
+TEST_F(NamenFenster, TheHelpButtonShowsItsPageAndChangesNothing)
+{
+    A2_Namen& w = oeffne();
+    klicke(w.NamenText[0]);
+    w.NamenEingabe->setText(QStringLiteral("Tom"));
+    const auto vorher = namenImSpeicher();
+    QString seite;
+    BeantworteModal(
+        [&](QWidget* modal) {
+            seite = QString::fromLatin1(modal->metaObject()->className());
+            auto* info = qobject_cast<InfoSeite*>(modal);
+            ASSERT_NE(info, nullptr);
+            klicke(info->Verlassen);
+        },
+        10000, &w);
+    klicke(w.HelpPage);
+    EXPECT_EQ(seite, QStringLiteral("Info02"));
+    EXPECT_EQ(AktuellerMauszeiger(), 0);
+    EXPECT_EQ(namenImSpeicher(), vorher);
+    EXPECT_EQ(w.NamenEingabe->text(), QStringLiteral("Tom"));
+    EXPECT_EQ(w.ampelLampe(), QString::fromLatin1(Design::Ampel_rot));
+    EXPECT_TRUE(w.isVisible());
 }
 
 TEST_F(NamenFenster, TheTrafficLightFollowsTheListsState)

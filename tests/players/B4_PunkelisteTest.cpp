@@ -1,5 +1,6 @@
 #include "SpielerFixture.h"
 
+#include "info/InfoSeite.h"
 #include "players/B4_Punkeliste.h"
 #include "players/Fensterteile.h"
 
@@ -249,6 +250,26 @@ TEST_F(Punkteliste, TheFaceFollowsTheMouse)
         EXPECT_EQ(LetzteTonDatei().endsWith(QStringLiteral("Mmh.wst")), s.gesicht == 3) << s.was;
         EXPECT_EQ(w.face[0]->bild().cacheKey(), w.face[s.gesicht]->bild().cacheKey()) << s.was;
     }
+}
+
+TEST_F(Punkteliste, TheHelpButtonShowsItsPageAndLeavesTheListOpen)
+{
+    spieler({{"Anna", 5}});
+    B4_Punkeliste& w = oeffne();
+    QString seite;
+    BeantworteModal(
+        [&](QWidget* modal) {
+            seite = QString::fromLatin1(modal->metaObject()->className());
+            auto* info = qobject_cast<InfoSeite*>(modal);
+            ASSERT_NE(info, nullptr);
+            QTest::mouseClick(info->Verlassen, Qt::LeftButton);
+        },
+        10000, &w);
+    QTest::mouseClick(w.Q1, Qt::LeftButton);
+    EXPECT_EQ(seite, QStringLiteral("Info04"));
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(w.NamenText[0]->text(), QStringLiteral("Anna"));
+    EXPECT_EQ(H().NeuesSpielNachListe, 0);
 }
 
 TEST_F(Punkteliste, Screenshot)
