@@ -165,6 +165,7 @@ protected:
             }
             const int spieler = H().AktSpieler;
             const QString name = H().SpielerName[spieler];
+            const int restVorher = H().RestKarten;
             for (int k : klicks)
                 KlickeKarte(k);
             EXPECT_EQ(fenster->Zug.Warten, -1);
@@ -186,13 +187,19 @@ protected:
                 vorLetztemKlick();
             Weiterklick(verlauf.versuche);
             ++verlauf.versuche;
+            // The score list may have started the next game: this game is over all the same.
+            if (H().RestKarten > restVorher)
+                break;
             if (H().SpielLaeuft == -1) {
                 const int naechster = weiter ? (spieler % std::max(1, H().SpielerZahl)) + 1 : spieler;
                 EXPECT_EQ(H().AktSpieler, naechster);
             }
         }
-        for (int i = 1; i <= H().SpielerZahl; ++i)
-            EXPECT_EQ(H().Punkte[i], erwartet[H().SpielerName[i]]) << H().SpielerName[i].toStdString();
+        // A new game from the score list has cleared the points.
+        if (H().SpielLaeuft == 0) {
+            for (int i = 1; i <= H().SpielerZahl; ++i)
+                EXPECT_EQ(H().Punkte[i], erwartet[H().SpielerName[i]]) << H().SpielerName[i].toStdString();
+        }
         return verlauf;
     }
 };
@@ -460,7 +467,12 @@ TEST_F(Tisch, ZuWenigeBilderWerdenEinmalGemeldetUndDasSpielBleibtSpielbar)
     Starte(34);
     ASSERT_EQ(meldungen.size(), 1);
     EXPECT_TRUE(meldungen[0].startsWith(QStringLiteral("Diese Bildergruppe hat weniger Bilder")));
-    SpieleZuEnde();
+    SpieleZuEnde([] {
+#ifdef KZ_TEST_PUNKTELISTE
+        // The score list at the end is closed with its exit.
+        BeantworteModal([](QWidget* w) { QTest::keyClick(w, Qt::Key_Escape); });
+#endif
+    });
     EXPECT_EQ(H().SpielLaeuft, 0);
     fenster->SpielBeginn_Click();
     EXPECT_EQ(meldungen.size(), 1) << "told once";

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStringEncoder>
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 #include <filesystem>
@@ -66,9 +67,11 @@ void BeantworteModal(std::function<void(QWidget*)> aktion, int zeitMs, QWidget* 
     auto* sucher = new QTimer(qApp);
     auto* wachhund = new QTimer(qApp);
     wachhund->setSingleShot(true);
+    // Once `ausser` is gone, a new window may be built at its address: that one counts.
+    const QPointer<QWidget> ausserZeiger(ausser);
     QObject::connect(sucher, &QTimer::timeout, qApp, [=] {
         QWidget* modal = QApplication::activeModalWidget();
-        if (!modal || modal == ausser || !modal->isVisible())
+        if (!modal || modal == ausserZeiger.data() || !modal->isVisible())
             return;
         sucher->stop();
         wachhund->stop();
