@@ -145,7 +145,6 @@ A2_Namen::A2_Namen(QWidget* eltern)
 void A2_Namen::baueOberflaeche()
 {
     const Qt::Alignment mitte = Qt::AlignHCenter | Qt::AlignTop;
-    const QString arial = QStringLiteral("Arial");
     const QCursor hand = Design::Cursor(Design::Zeigehand);
 
     Kopf = new BildLabel(this);
@@ -154,25 +153,22 @@ void A2_Namen::baueOberflaeche()
     ABC = new BildTaste(this, QStringLiteral("Alpha1g.jpg"), QStringLiteral("Alpha1n.jpg"));
     ABC->setzeTwips(2400, 120, 750, 750);
     ABC->setToolTip(DesignText(TipABC));
-    Text1 = Etikett(this, 0, 120, 2295, 975, arial, 11.25, false, Qt::AlignRight | Qt::AlignTop);
-    SetzeTextfarbe(Text1, Rahmen::Akzentfarbe);
+    Text1 = Etikett(this, 0, 120, 2295, 975, 11.25, false, Qt::AlignRight | Qt::AlignTop, Rahmen::Akzentfarbe);
     Text1->setText(DesignText(TextText1));
 
     BCA = new BildTaste(this, QStringLiteral("Alpha2g.jpg"), QStringLiteral("Alpha2n.jpg"));
     BCA->setzeTwips(7800, 120, 750, 750);
     BCA->setToolTip(DesignText(TipBCA));
-    Text2 = Etikett(this, 8640, 120, 2535, 975, arial, 11.25, false, Qt::AlignLeft | Qt::AlignTop);
-    SetzeTextfarbe(Text2, Rahmen::Akzentfarbe);
+    Text2 = Etikett(this, 8640, 120, 2535, 975, 11.25, false, Qt::AlignLeft | Qt::AlignTop, Rahmen::Akzentfarbe);
     Text2->setText(DesignText(TextText2));
 
     Line1[0] = new Linie(this, -120, 1200, 11280, 1200);
     for (int i = 0; i < 3; ++i) {
-        Label1[i] = Etikett(this, 1080 + 3600 * i, 1320, 2535, 255, arial, 9.75, false, mitte);
-        SetzeTextfarbe(Label1[i], Rahmen::Akzentfarbe);
+        Label1[i] = Etikett(this, 1080 + 3600 * i, 1320, 2535, 255, 9.75, false, mitte, Rahmen::Akzentfarbe);
         Label1[i]->setText(DesignText(TextSpalte));
     }
 
-    QFont namenSchrift(arial);
+    QFont namenSchrift(QStringLiteral("Arial"));
     namenSchrift.setPointSizeF(12);
     namenSchrift.setBold(true);
     for (int i = 0; i < 18; ++i) {
@@ -201,10 +197,10 @@ void A2_Namen::baueOberflaeche()
     }
 
     Line1[1] = new Linie(this, 0, 5280, 11400, 5280);
-    Label2 = Etikett(this, 120, 5400, 2535, 615, arial, 9.75, false, Qt::AlignLeft | Qt::AlignTop);
+    Label2 = Etikett(this, 120, 5400, 2535, 615, 9.75, false, Qt::AlignLeft | Qt::AlignTop);
     Label2->setText(DesignText(TextLabel2));
-    Text3 = Etikett(this, 3240, 5280, 4335, 375, arial, 9.75, false, mitte);
-    SetzeTextfarbe(Text3, palette().color(QPalette::Disabled, QPalette::WindowText));
+    Text3 = Etikett(this, 3240, 5280, 4335, 375, 9.75, false, mitte,
+                    palette().color(QPalette::Disabled, QPalette::WindowText));
     Text3->setText(DesignText(TextText3));
 
     picNamenOK = new BildTaste(this, QStringLiteral("RadierButton_gedrückt.jpg"),
@@ -223,10 +219,9 @@ void A2_Namen::baueOberflaeche()
     NamenEingabe->setText(DesignText(TextEingabe));
     NamenEingabe->setCursor(hand);
 
-    Label1[3] = Etikett(this, 5880, 6120, 3135, 375, arial, 9.75, false, mitte);
-    SetzeTextfarbe(Label1[3], Rahmen::Akzentfarbe);
+    Label1[3] = Etikett(this, 5880, 6120, 3135, 375, 9.75, false, mitte, Rahmen::Akzentfarbe);
     Label1[3]->setText(DesignText(TextEintragen));
-    Text0 = Etikett(this, 3480, 6600, 5535, 1575, arial, 9.75, false, Qt::AlignLeft | Qt::AlignTop);
+    Text0 = Etikett(this, 3480, 6600, 5535, 1575, 9.75, false, Qt::AlignLeft | Qt::AlignTop);
     Text0->setText(DesignText(Hilfetext));
 
     for (int i = 0; i < 6; ++i) {
@@ -270,7 +265,7 @@ void A2_Namen::baueOberflaeche()
     HelpPage->setzeTwips(10320, 5520, 750, 750);
     connect(HelpPage, &BildLabel::Click, this, &A2_Namen::HelpPage_Click);
 
-    Text4 = Etikett(this, 9000, 6360, 2055, 1095, arial, 9.75, false, mitte);
+    Text4 = Etikett(this, 9000, 6360, 2055, 1095, 9.75, false, mitte);
     Text4->setText(DesignText(TextText4));
 
     connect(ABC, &BildLabel::Click, this, &A2_Namen::ABC_Click);
@@ -306,7 +301,7 @@ void A2_Namen::Form_Load()
 
 void A2_Namen::setzeTexte()
 {
-    const int sprache = SprachNummer(H().Sprache);
+    const int sprache = Rahmen::SprachIndex(H().Sprache);
     if (sprache < 0)
         return;
     ladeKopf(Kopf, QStringLiteral("Spieler"), H().Sprache);
@@ -381,7 +376,7 @@ bool A2_Namen::speichereAlles()
     const bool listeGeschrieben = SpeichereNamenListe();
     if (!einstellungenGeschrieben || !listeGeschrieben) {
         // A failed write must never look like a saved list: the player is told in any case.
-        const int sprache = SprachNummer(H().Sprache);
+        const int sprache = Rahmen::SprachIndex(H().Sprache);
         const int s = sprache < 0 ? 0 : sprache;
         QStringList zeilen;
         if (!listeGeschrieben)
@@ -437,7 +432,7 @@ void A2_Namen::NamenText_Click(int Index)
 
 void A2_Namen::NamenText_MouseMove(int Index)
 {
-    const int sprache = SprachNummer(H().Sprache);
+    const int sprache = Rahmen::SprachIndex(H().Sprache);
     if (sprache >= 0 && SlotDa(Index + 1))
         NamenText[Index]->setToolTip(Text(H().NamenAktiv[Index + 1] == 1 ? TipAktiv : TipNichtAktiv, sprache));
     NamenText[Index]->ladeCursor(H().GraPfad + QString::fromLatin1(NamenTextCursor));

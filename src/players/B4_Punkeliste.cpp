@@ -67,7 +67,6 @@ B4_Punkeliste::B4_Punkeliste(QWidget* eltern)
 void B4_Punkeliste::baueOberflaeche()
 {
     setMouseTracking(true);
-    const QString arial = QStringLiteral("Arial");
     const Qt::Alignment mitte = Qt::AlignHCenter | Qt::AlignTop;
 
     Kopf = new BildLabel(this);
@@ -90,7 +89,7 @@ void B4_Punkeliste::baueOberflaeche()
     SpielBeginn->setToolTip(QStringLiteral("Neues Spiel"));
     connect(SpielBeginn, &BildLabel::Click, this, &B4_Punkeliste::SpielBeginn_Click);
 
-    Label1[0] = Etikett(this, 5220, 840, 2295, 375, arial, 9.75, false, mitte);
+    Label1[0] = Etikett(this, 5220, 840, 2295, 375, 9.75, false, mitte);
     Label1[0]->setText(QStringLiteral("Label1"));
 
     Q1 = new BildTaste(this, QStringLiteral("Button09g.jpg"), QStringLiteral("Button09n.jpg"));
@@ -101,7 +100,7 @@ void B4_Punkeliste::baueOberflaeche()
     Image4 = new BildLabel(this);
     Image4->setzeTwips(8880, 240, 570, 390);
     Image4->setzeBild(Design::Bild(Design::Auge));
-    Label1[1] = Etikett(this, 8880, 840, 1335, 375, arial, 9.75, false, mitte);
+    Label1[1] = Etikett(this, 8880, 840, 1335, 375, 9.75, false, mitte);
     Label1[1]->setText(QStringLiteral("Label1"));
 
     Verlassen = new BildTaste(this, QStringLiteral("EXIT_G.jpg"), QStringLiteral("EXIT_N.jpg"));
@@ -117,9 +116,8 @@ void B4_Punkeliste::baueOberflaeche()
     for (int i = 0; i < 18; ++i) {
         const int spalte = i / 9;
         const int zeile = i % 9;
-        PunkteText[i] = Etikett(this, 1200 + 4320 * spalte, 1575 + 480 * zeile, 855, 375, arial, 12, true,
-                                Qt::AlignRight | Qt::AlignTop);
-        SetzeTextfarbe(PunkteText[i], QColor(192, 0, 0));
+        PunkteText[i] = Etikett(this, 1200 + 4320 * spalte, 1575 + 480 * zeile, 855, 375, 12, true,
+                                Qt::AlignRight | Qt::AlignTop, QColor(192, 0, 0));
         PunkteText[i]->setText(QStringLiteral("Score"));
 
         NamenFeld[i] = new BildLabel(this);
@@ -128,12 +126,12 @@ void B4_Punkeliste::baueOberflaeche()
         NamenText[i] = new QLabel(this);
         NamenText[i]->setGeometry(twRect(2280 + 4320 * spalte, 1575 + 480 * zeile, 2415, 375));
         NamenText[i]->setFont(namenSchrift);
+        NamenText[i]->setTextFormat(Qt::PlainText);
         NamenText[i]->setText(QStringLiteral("Name"));
     }
 
     Line1[0] = new Linie(this, 0, 6000, 13080, 6000);
-    Text1 = Etikett(this, 600, 6240, 9495, 1215, arial, 11.25, true, Qt::AlignLeft | Qt::AlignTop);
-    SetzeTextfarbe(Text1, Rahmen::Akzentfarbe);
+    Text1 = Etikett(this, 600, 6240, 9495, 1215, 11.25, true, Qt::AlignLeft | Qt::AlignTop, Rahmen::Akzentfarbe);
     Text1->setText(QStringLiteral("Label1"));
     // The rules are drawing only: the mouse passes through them to the background.
     for (Linie* linie : Line1)
@@ -158,7 +156,7 @@ void B4_Punkeliste::Form_Load()
 void B4_Punkeliste::setzeTexte()
 {
     const Haupt& h = H();
-    const int sprache = SprachNummer(h.Sprache);
+    const int sprache = Rahmen::SprachIndex(h.Sprache);
     if (sprache < 0)
         return;
     ladeKopf(Kopf, QStringLiteral("Punkte"), h.Sprache);

@@ -3,14 +3,8 @@
 #include "info/Rahmen.h"
 #include "shared/BildLabel.h"
 #include "shared/DesignBilder.h"
-#include "shared/Twips.h"
 
 #include <QLabel>
-
-int SprachNummer(const QString& sprache)
-{
-    return Rahmen::SprachIndex(sprache);
-}
 
 QString Text(const Sprachtext& texte, int sprachNummer)
 {
@@ -19,25 +13,12 @@ QString Text(const Sprachtext& texte, int sprachNummer)
     return QString::fromUtf8(texte[sprachNummer]);
 }
 
-QLabel* Etikett(QWidget* eltern, int links, int oben, int breite, int hoehe, const QString& familie,
-                double punkte, bool fett, Qt::Alignment ausrichtung)
+QLabel* Etikett(QWidget* eltern, int links, int oben, int breite, int hoehe, double punkte, bool fett,
+                Qt::Alignment ausrichtung, const QColor& farbe)
 {
-    auto* etikett = new QLabel(eltern);
-    etikett->setGeometry(twRect(links, oben, breite, hoehe));
-    QFont schrift(familie);
-    schrift.setPointSizeF(punkte);
-    schrift.setBold(fett);
-    etikett->setFont(schrift);
+    QLabel* etikett = Rahmen::NeuesLabel(eltern, links, oben, breite, hoehe, punkte, fett, QString(), farbe);
     etikett->setAlignment(ausrichtung);
-    etikett->setWordWrap(true);
     return etikett;
-}
-
-void SetzeTextfarbe(QLabel* etikett, const QColor& farbe)
-{
-    QPalette p = etikett->palette();
-    p.setColor(QPalette::WindowText, farbe);
-    etikett->setPalette(p);
 }
 
 void ZeigeDesignBild(BildLabel* ziel, const char* name)

@@ -9,18 +9,15 @@ class QWidget;
 
 // Small building blocks shared by the names window and the score list.
 
-// The position of a language code among "D", "E", "S", "F", "NL"; -1 for any other code (the
-// design texts stay then).
-int SprachNummer(const QString& sprache);
-
-// One text in the five languages, in the order above; UTF-8.
+// One text in the five languages in the order "D", "E", "S", "F", "NL" (Rahmen::SprachIndex);
+// UTF-8.
 using Sprachtext = std::array<const char*, 5>;
 QString Text(const Sprachtext& texte, int sprachNummer);
 
-// A label placed in twips, with its font (family, points, bold, italic) and alignment.
-QLabel* Etikett(QWidget* eltern, int links, int oben, int breite, int hoehe, const QString& familie,
-                double punkte, bool fett, Qt::Alignment ausrichtung);
-void SetzeTextfarbe(QLabel* etikett, const QColor& farbe);
+// A word-wrapped plain-text Arial label placed in twips, with its size, weight, alignment and
+// text colour (an invalid colour keeps the default).
+QLabel* Etikett(QWidget* eltern, int links, int oben, int breite, int hoehe, double punkte, bool fett,
+                Qt::Alignment ausrichtung, const QColor& farbe = QColor());
 
 // Shows a picture of the designs (one of the Design:: names) and remembers which one it is.
 void ZeigeDesignBild(BildLabel* ziel, const char* name);

@@ -1,6 +1,7 @@
 #include "SpielerFixture.h"
 
 #include "info/InfoSeite.h"
+#include "info/Rahmen.h"
 #include "players/B4_Punkeliste.h"
 #include "players/Fensterteile.h"
 
@@ -119,7 +120,7 @@ TEST_F(Punkteliste, TheRuleTextIsBuiltFromThePointValuesInEachLanguage)
     };
     for (const Fall& f : faelle) {
         H().Sprache = QString::fromLatin1(f.sprache);
-        EXPECT_EQ(Regeltext(SprachNummer(H().Sprache), 5, -10, 10, 0), U(f.text)) << f.sprache;
+        EXPECT_EQ(Regeltext(Rahmen::SprachIndex(H().Sprache), 5, -10, 10, 0), U(f.text)) << f.sprache;
         // The label shows each carriage return as a line break.
         EXPECT_EQ(oeffne().Text1->text(), U(f.text).replace(u'\r', u'\n')) << f.sprache;
     }
@@ -281,5 +282,5 @@ TEST_F(Punkteliste, Screenshot)
     B4_Punkeliste& w = oeffne();
     const QString ordner = QStringLiteral(KAZUMBO_DATA_DIR "/../screenshots");
     QDir().mkpath(ordner);
-    EXPECT_TRUE(w.grab().save(ordner + QStringLiteral("/punkteliste.png")));
+    EXPECT_TRUE(w.grab().save(ordner + QStringLiteral("/punkteliste_zehn_spieler.png")));
 }

@@ -129,8 +129,10 @@ TEST(NamenSortierung, AListInOrderOrAllEmptyStaysUnchanged)
 
 TEST(NamenSortierung, NeverLosesOrAltersANameOrSeparatesItFromItsFlag)
 {
-    const QStringList vorrat{"Anna", "anna", "ANNA", " Bo", "Bo ", "", " ", U("ßß"), U("Ärger"), U("émile"), "2x",
-                             U("ÿvonne"), QString(QChar(31)) + QStringLiteral("x"), "Jo'e", "?ukasz", U("Zoë"), "z", U("ß")};
+    const QStringList vorrat{"Anna",     "anna", "ANNA",      " Bo",       "Bo ",
+                             "",         " ",    U("ßß"),     U("Ärger"),  U("émile"),
+                             "2x",       U("ÿvonne"),         QString(QChar(31)) + QStringLiteral("x"),
+                             "Jo'e",     "?ukasz",            U("Zoë"),    "z",         U("ß")};
     std::mt19937 zufall(4711);
     for (int runde = 0; runde < 200; ++runde) {
         std::vector<Platz> plaetze;
