@@ -601,3 +601,20 @@ TEST_F(NamenFenster, Screenshot)
     QDir().mkpath(ordner);
     EXPECT_TRUE(w.grab().save(ordner + QStringLiteral("/namenliste.png")));
 }
+
+TEST_F(NamenFenster, APickShowsTheChosenListEvenWhenTheSettingsCannotBeWritten)
+{
+    namenDatei(QStringLiteral("skz_names2.dat"), {{"Gustav", 1}, {"Hilde", 1}});
+    A2_Namen& w = oeffne();
+    QFile::remove(baum.datei(QStringLiteral("KZData/KZ_Start.ini")));
+    baum.schreibe(QStringLiteral("KZData/KZ_Start.ini/darin.txt"), "bleibt");
+    klicke(w.KZ_NAME_LIST[1]);
+    EXPECT_EQ(H().NamenDatei, QStringLiteral("skz_names2.dat"));
+    // The slots hold the list a later save writes to, never the one shown before.
+    EXPECT_EQ(gezeigteNamen().mid(0, 3), (QStringList{"Gustav", "Hilde", ""}));
+    klicke(w.Save);
+    EXPECT_EQ(gespeicherteListe(baum.datei(QStringLiteral("KZData/skz_names2.dat"))), namenImSpeicher());
+    ASSERT_EQ(meldungen.size(), 1);
+    EXPECT_EQ(meldungen[0], QStringLiteral("Die Einstellungen konnten nicht gespeichert werden."));
+    EXPECT_EQ(w.ampelLampe(), QString::fromLatin1(Design::Ampel_aus)) << "the list itself was saved";
+}
