@@ -97,6 +97,18 @@ protected:
         }
     }
 
+    // The score list that opens at the end of a game, closed with its exit button.
+    static void SchliesseDiePunkteliste()
+    {
+#ifdef KZ_TEST_PUNKTELISTE
+        BeantworteModal([](QWidget* w) {
+            auto* liste = qobject_cast<B4_Punkeliste*>(w);
+            ASSERT_NE(liste, nullptr) << "the score list";
+            liste->Verlassen_Click();
+        });
+#endif
+    }
+
     struct Verlauf {
         int versuche = 0;
         std::map<int, int> zustaende;  // pending state -> how often
@@ -165,7 +177,6 @@ protected:
             }
             const int spieler = H().AktSpieler;
             const QString name = H().SpielerName[spieler];
-            const int restVorher = H().RestKarten;
             for (int k : klicks)
                 KlickeKarte(k);
             EXPECT_EQ(fenster->Zug.Warten, -1);
@@ -181,24 +192,28 @@ protected:
             EXPECT_EQ(fenster->Zug.Warten, -1);
             EXPECT_EQ(fenster->KartenTag(frei), tagVorher);
 
-            const bool letzter = H().RestKarten == static_cast<int>(klicks.size()) && fenster->Zug.Zustand == 5;
-            const bool letzterSonder = H().RestKarten == 1;
-            if ((letzter || letzterSonder) && vorLetztemKlick)
-                vorLetztemKlick();
+            const int zustand = fenster->Zug.Zustand;
+            const int genommen = zustand == 5 ? 2 : zustand == 6 ? 0 : 1;
+            const bool letzter = H().RestKarten == genommen;
+            if (letzter) {
+                if (vorLetztemKlick)
+                    vorLetztemKlick();
+                else
+                    SchliesseDiePunkteliste();
+            }
             Weiterklick(verlauf.versuche);
             ++verlauf.versuche;
-            // The score list may have started the next game: this game is over all the same.
-            if (H().RestKarten > restVorher)
+            if (letzter) {
+                // The score list may have started the next game already.
+                for (int i = 1; i <= H().SpielerZahl; ++i)
+                    if (H().SpielLaeuft == 0)
+                        EXPECT_EQ(H().Punkte[i], erwartet[H().SpielerName[i]]) << H().SpielerName[i].toStdString();
                 break;
-            if (H().SpielLaeuft == -1) {
+            }
+            {
                 const int naechster = weiter ? (spieler % std::max(1, H().SpielerZahl)) + 1 : spieler;
                 EXPECT_EQ(H().AktSpieler, naechster);
             }
-        }
-        // A new game from the score list has cleared the points.
-        if (H().SpielLaeuft == 0) {
-            for (int i = 1; i <= H().SpielerZahl; ++i)
-                EXPECT_EQ(H().Punkte[i], erwartet[H().SpielerName[i]]) << H().SpielerName[i].toStdString();
         }
         return verlauf;
     }
@@ -588,8 +603,9 @@ TEST_F(Tisch, FragepfadZeigtDieFensterNacheinanderUndStartetKeinSpiel)
         auto* namen = qobject_cast<A2_Namen*>(w);
         ASSERT_NE(namen, nullptr) << "the names window first";
         reihenfolge << QStringLiteral("A2_Namen");
-        BeantworteModal(deckwahl, 10000, w);
         namen->Verlassen_Click();
+        // Registered once the names window is unloaded: the next window may take its address.
+        BeantworteModal(deckwahl);
     });
 #else
     BeantworteModal(deckwahl);
