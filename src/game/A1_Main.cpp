@@ -17,17 +17,8 @@
 #include "info/C3_Verlassen_Programm.h"
 #include "info/C4_Verlassen_Spiel.h"
 #include "info/InfoSeite.h"
-
-// The names window and the score list are built in their own subsystem; while one of them is not
-// part of the program yet it is skipped where it would be shown (marked "not built yet" below).
-#if __has_include("players/A2_Namen.h")
 #include "players/A2_Namen.h"
-#define KZ_HAT_A2_NAMEN 1
-#endif
-#if __has_include("players/B4_Punkeliste.h")
 #include "players/B4_Punkeliste.h"
-#define KZ_HAT_B4_PUNKELISTE 1
-#endif
 
 #include <QFrame>
 #include <QGuiApplication>
@@ -469,13 +460,9 @@ void A1_Main::StartfensterOK()
     if (!fragen) {
         SpielBeginn_Click();
     } else {
-#ifdef KZ_HAT_A2_NAMEN
         { A2_Namen f(this); f.zeige(); }
-#else
-        // not built yet: the names window
-#endif
-        // not built yet: the standard-group chooser BilderWahl1 comes here, between the names
-        // window and the deck-size chooser.
+        // The standard-group chooser BilderWahl1 belongs here, between the names window and the
+        // deck-size chooser; it is not part of the program yet.
         { A3_Kartenzahl f(this); f.zeige(); }
     }
     Directory_Text->setText(Spiel::GruppenText(h.GruppenOrdner, h.Gruppe));
@@ -864,11 +851,7 @@ void A1_Main::überprüfe_Spielende()
     Zeige_alle_am_Ende();
     h.SpielLaeuft = 0;
     Maus_Endeclick();
-#ifdef KZ_HAT_B4_PUNKELISTE
     { B4_Punkeliste liste(this); liste.zeige(); }
-#else
-    // not built yet: the score list
-#endif
     Mauszeiger(0);
     if (h.NeuesSpielNachListe == 1)
         SpielBeginn_Click();

@@ -15,14 +15,8 @@
 #include "info/C3_Verlassen_Programm.h"
 #include "info/C4_Verlassen_Spiel.h"
 
-#if __has_include("players/A2_Namen.h")
 #include "players/A2_Namen.h"
-#define KZ_TEST_NAMEN 1
-#endif
-#if __has_include("players/B4_Punkeliste.h")
 #include "players/B4_Punkeliste.h"
-#define KZ_TEST_PUNKTELISTE 1
-#endif
 
 #include <QDir>
 #include <QFile>
@@ -100,13 +94,11 @@ protected:
     // The score list that opens at the end of a game, closed with its exit button.
     static void SchliesseDiePunkteliste()
     {
-#ifdef KZ_TEST_PUNKTELISTE
         BeantworteModal([](QWidget* w) {
             auto* liste = qobject_cast<B4_Punkeliste*>(w);
             ASSERT_NE(liste, nullptr) << "the score list";
             liste->Verlassen_Click();
         });
-#endif
     }
 
     struct Verlauf {
@@ -328,7 +320,6 @@ TEST_F(Tisch, GanzeSpieleBisZurPunkteliste)
         [[maybe_unused]] bool listeGesehen = false;
         [[maybe_unused]] std::vector<int> punkteInListe;
         const auto antworte = [&] {
-#ifdef KZ_TEST_PUNKTELISTE
             BeantworteModal([&](QWidget* w) {
                 auto* liste = qobject_cast<B4_Punkeliste*>(w);
                 ASSERT_NE(liste, nullptr);
@@ -343,13 +334,10 @@ TEST_F(Tisch, GanzeSpieleBisZurPunkteliste)
                 }
                 liste->Verlassen_Click();
             });
-#endif
         };
         const Verlauf verlauf = SpieleZuEnde(antworte);
-#ifdef KZ_TEST_PUNKTELISTE
         EXPECT_TRUE(listeGesehen);
         EXPECT_EQ(static_cast<int>(punkteInListe.size()), H().SpielerZahl);
-#endif
         EXPECT_EQ(H().SpielLaeuft, 0);
         EXPECT_EQ(fenster->Nachricht->text(), QStringLiteral("Ende des Spiels."));
         EXPECT_TRUE(fenster->Verlassen->isVisibleTo(fenster.get()));
@@ -372,7 +360,6 @@ TEST_F(Tisch, GanzeSpieleBisZurPunkteliste)
     }
 }
 
-#ifdef KZ_TEST_PUNKTELISTE
 TEST_F(Tisch, NeuesSpielAusDerPunkteliste)
 {
     Starte(0);
@@ -388,8 +375,15 @@ TEST_F(Tisch, NeuesSpielAusDerPunkteliste)
     EXPECT_EQ(H().RestKarten, 10);
     EXPECT_EQ(fenster->Zug.Warten, 0);
     EXPECT_EQ(fenster->Nachricht->text(), QStringLiteral("Neues Spiel."));
+
+    // A request left standing from a score list opened during the game (its abandon refused)
+    // starts the next game however the list at the end is closed.
+    H().NeuesSpielNachListe = 1;
+    SpieleZuEnde();
+    EXPECT_EQ(H().SpielLaeuft, -1);
+    EXPECT_EQ(H().NeuesSpielNachListe, 0);
+    EXPECT_EQ(H().RestKarten, 10);
 }
-#endif
 
 TEST_F(Tisch, ZeigerImLaufeEinesZuges)
 {
@@ -482,12 +476,7 @@ TEST_F(Tisch, ZuWenigeBilderWerdenEinmalGemeldetUndDasSpielBleibtSpielbar)
     Starte(34);
     ASSERT_EQ(meldungen.size(), 1);
     EXPECT_TRUE(meldungen[0].startsWith(QStringLiteral("Diese Bildergruppe hat weniger Bilder")));
-    SpieleZuEnde([] {
-#ifdef KZ_TEST_PUNKTELISTE
-        // The score list at the end is closed with its exit.
-        BeantworteModal([](QWidget* w) { QTest::keyClick(w, Qt::Key_Escape); });
-#endif
-    });
+    SpieleZuEnde();
     EXPECT_EQ(H().SpielLaeuft, 0);
     fenster->SpielBeginn_Click();
     EXPECT_EQ(meldungen.size(), 1) << "told once";
@@ -598,7 +587,6 @@ TEST_F(Tisch, FragepfadZeigtDieFensterNacheinanderUndStartetKeinSpiel)
         reihenfolge << QStringLiteral("A3_Kartenzahl");
         wahl->Verlassen_Click();
     };
-#ifdef KZ_TEST_NAMEN
     BeantworteModal([&](QWidget* w) {
         auto* namen = qobject_cast<A2_Namen*>(w);
         ASSERT_NE(namen, nullptr) << "the names window first";
@@ -607,12 +595,15 @@ TEST_F(Tisch, FragepfadZeigtDieFensterNacheinanderUndStartetKeinSpiel)
         // Registered once the names window is unloaded: the next window may take its address.
         BeantworteModal(deckwahl);
     });
-#else
-    BeantworteModal(deckwahl);
-#endif
     H().StarteMitFragen = 1;
     QTest::mouseClick(fenster->OKTaste, Qt::LeftButton);
-    EXPECT_TRUE(reihenfolge.endsWith(QStringLiteral("A3_Kartenzahl")));
+    EXPECT_EQ(reihenfolge, (QStringList{QStringLiteral("A2_Namen"), QStringLiteral("A3_Kartenzahl")}));
+    // Fewer than two marked names: the information page when the names window closes and again
+    // when the players are collected at the end.
+    if (H().SpielerZahl < 2)
+        EXPECT_EQ(seiten.size(), 2u);
+    else
+        EXPECT_TRUE(seiten.empty());
     EXPECT_EQ(H().SpielLaeuft, 0);
     EXPECT_EQ(H().KartenCode, 34);
     EXPECT_EQ(H().Gruppe, 1);
