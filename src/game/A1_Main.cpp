@@ -15,7 +15,6 @@
 #include "deck/A3_Kartenzahl.h"
 #include "info/B1_Optionen.h"
 #include "info/C3_Verlassen_Programm.h"
-#include "info/C4_Verlassen_Spiel.h"
 #include "info/InfoSeite.h"
 #include "players/A2_Namen.h"
 #include "players/B4_Punkeliste.h"
@@ -240,6 +239,8 @@ void A1_Main::baueLeiste()
     Verlassen->setzeTwips(11880, 400, 750, 750);
     Verlassen->setToolTip(QStringLiteral("Programm verlassen"));
     connect(Verlassen, &BildLabel::Click, this, &A1_Main::Verlassen_Click);
+
+    baueLeistenTasten();
 }
 
 void A1_Main::baueAnfangsFenster()
@@ -742,12 +743,8 @@ void A1_Main::SpielBeginn_Click()
 {
     Haupt& h = H();
     AnfangsFenster->hide();
-    if (h.SpielLaeuft == -1) {
-        { C4_Verlassen_Spiel f(this); f.zeige(); }
-        if (h.AntwortJa != -1)
-            return;
-        h.SpielLaeuft = 0;
-    }
+    if (!Abbruchfrage())
+        return;
     h.NeuesSpielNachListe = 0;
     Nachricht->setText(QString());
     if (leisteGezeigt())

@@ -132,7 +132,20 @@ public slots:
     void Umschalter_Click();
     void UmSchalten();
 
+    // The buttons of the bar that open the dialog windows (A1_Main_Leiste.cpp).
+    void Bilderzahl_Click();
+    void NamenWahl_Click();
+    void BilderGruppenTaste_Click();
+    void OpenButton_Click();
+    void PrivatButton_Click();
+    void Punkte1_Click();
+    void H1_Click();
+    void Home_Click();
+
 public:
+    // Not a slot: the meta-object compiler reads identifiers as plain ASCII.
+    void RückenTaste_Click();
+
     // The procedures that the turn calls (TischAnzeige).
     void dieKarte(int Wert) override;
     void DoZeigeEinzelKarte(int KartenArt, int LageDerKarte) override;
@@ -161,10 +174,20 @@ private:
     void baueAnfangsFenster();
     void baueTisch();
     void baueLeiste();
+    void baueLeistenTasten();
     void setzeKartenZeiger(const QString& name, const QCursor& zeiger);
     void setzeZeiger(QWidget* steuerelement, const QString& name, const QCursor& zeiger);
     bool leisteGezeigt() const;
     void meldeZuWenigBilder();
+
+    // The steps that the bar's buttons share (A1_Main_Leiste.cpp).
+    bool Abbruchfrage();        // false: the running game goes on and the click ends here
+    void Formatschritt();       // border and back folder by BildFormat
+    void NeuesSpielSchritt();
+    bool LiesFuerStandardgruppen();
+    void LiesFuerPrivatgruppen();
+    void meldeKeinePrivatgruppe();
+    void zeigeGruppenordner();
 
     QString m_zuWenigBilderGemeldet;  // group and pair count that have been reported
 };

@@ -1,0 +1,385 @@
+// The button bar of the game table: its buttons and rules, and the clicks that open the dialog
+// windows. A window that changes the game is framed by the abandon question before it (while a
+// game runs) and by a new game after it.
+#include "A1_Main.h"
+
+#include "Spiellogik.h"
+#include "shared/BildLabel.h"
+#include "shared/BildTaste.h"
+#include "shared/Haupt.h"
+#include "shared/Mauszeiger.h"
+#include "shared/Routinen.h"
+#include "shared/Twips.h"
+
+#include "deck/A3_Kartenzahl.h"
+#include "deck/B2_RueckenKarte.h"
+#include "info/C4_Verlassen_Spiel.h"
+#include "players/A2_Namen.h"
+#include "players/B4_Punkeliste.h"
+
+#include <QMessageBox>
+#include <exception>
+
+using Spiel::NachSprache;
+
+namespace {
+
+struct Taste {
+    BildTaste* A1_Main::*steuerelement;
+    int links;
+    const char* gedrueckt;
+    const char* normal;
+    const char* tipp;  // design tool tip; null: none
+};
+
+// The bar from left to right; every button is 750 x 750 twips at Top 400.
+const Taste Tasten[] = {
+    {&A1_Main::SpielBeginn, 0, "Button01g.jpg", "Button01n.jpg", "Neues Spiel"},
+    {&A1_Main::Bilderzahl, 720, "Button02g.jpg", "Button02n.jpg", "Wie viele Bilder?"},
+    {&A1_Main::NamenWahl, 1440, "Button03g.jpg", "Button03n.jpg", "Namen eingeben"},
+    {&A1_Main::BilderGruppenTaste, 2160, "Button04g.jpg", "Button04n.jpg", "Welche Bildergruppe?"},
+    {&A1_Main::OpenButton, 2880, "Open_gedrückt.jpg", "Open_normal.jpg", nullptr},
+    {&A1_Main::PrivatButton, 3600, "Haus_gedrückt.jpg", "Haus_normal.jpg", nullptr},
+    {&A1_Main::Punkte1, 4320, "Button08g.jpg", "Button08n.jpg", "Punkteliste"},
+    {&A1_Main::H1, 5040, "Button09g.jpg", "Button09n.jpg", "Hilfe"},
+    {&A1_Main::Home, 5760, "Button11g.jpg", "Button11n.jpg", "Homepage"},
+    {&A1_Main::Einstellungen_Taste, 6480, "Button06g.jpg", "Button06n.jpg", "Einstellungen"},
+    {&A1_Main::RückenTaste, 7200, "Button05g.jpg", "Button05n.jpg", "Rückseite wählen"},
+};
+
+struct Regel {
+    int links, oben, breite, hoehe;
+    QColor farbe;
+};
+
+// The coloured rules under the groups of three buttons, Shape3(0..3).
+const Regel Regeln[4] = {
+    {2180, 1130, 2100, 50, QColor(47, 158, 213)},  // the three picture-group buttons
+    {4320, 1125, 2100, 45, QColor(255, 255, 128)}, // score list, help, web links
+    {0, 1125, 2130, 45, QColor(255, 0, 0)},        // new game, deck size, names
+    {6480, 1125, 2100, 45, QColor(0, 192, 0)},     // settings, card back, toggle
+};
+
+// A coloured area that takes no mouse event, so that a click on it reaches the table below.
+QWidget* Flaeche(QWidget* eltern, const QRect& lage, const QColor& farbe)
+{
+    auto* flaeche = new QWidget(eltern);
+    flaeche->setGeometry(lage);
+    QPalette p = flaeche->palette();
+    p.setColor(QPalette::Window, farbe);
+    flaeche->setPalette(p);
+    flaeche->setAutoFillBackground(true);
+    flaeche->setAttribute(Qt::WA_TransparentForMouseEvents);
+    return flaeche;
+}
+
+// The readers called again by the picture-group buttons. One that fails is skipped and the next
+// runs: the window that follows reads the same files again itself. False when the standard group
+// table could not be read, which ends the program.
+template <typename F>
+bool Lies(F&& leser)
+{
+    try {
+        leser();
+    } catch (const ProgrammEnde&) {
+        return false;
+    } catch (const std::exception&) {
+    }
+    return true;
+}
+
+// Whether Private.dat offers a private group, found out without touching the shared state.
+bool PrivatgruppenVorhanden()
+{
+    const Haupt vorher = H();
+    int zahl = 0;
+    try {
+        H().PrivatGruppenZahl = 0;
+        LadePrivatGruppen();
+        zahl = H().PrivatGruppenZahl;
+    } catch (const std::exception&) {
+        zahl = 0;
+    }
+    H() = vorher;
+    return zahl > 0;
+}
+
+}
+
+// ---------------------------------------------------------------------------------------------
+// Building the bar
+
+void A1_Main::baueLeistenTasten()
+{
+    // The panel behind the bar, under everything else of the table.
+    Shape1 = Flaeche(this, twRect(0, 0, 12735, 1215), palette().color(QPalette::Window));
+    Shape1->lower();
+
+    for (const Taste& t : Tasten) {
+        auto* taste = new BildTaste(this, QString::fromUtf8(t.gedrueckt), QString::fromUtf8(t.normal));
+        taste->setzeTwips(t.links, 400, 750, 750);
+        if (t.tipp)
+            taste->setToolTip(QString::fromUtf8(t.tipp));
+        this->*t.steuerelement = taste;
+    }
+    for (int i = 0; i < 4; ++i)
+        Shape3[i] = Flaeche(this, twRect(Regeln[i].links, Regeln[i].oben, Regeln[i].breite, Regeln[i].hoehe),
+                            Regeln[i].farbe);
+    // The toggle and the exit button were made before; the buttons cover the name plate.
+    Umschalter->raise();
+    Verlassen->raise();
+
+    connect(SpielBeginn, &BildLabel::Click, this, &A1_Main::SpielBeginn_Click);
+    connect(Bilderzahl, &BildLabel::Click, this, &A1_Main::Bilderzahl_Click);
+    connect(NamenWahl, &BildLabel::Click, this, &A1_Main::NamenWahl_Click);
+    connect(BilderGruppenTaste, &BildLabel::Click, this, &A1_Main::BilderGruppenTaste_Click);
+    connect(OpenButton, &BildLabel::Click, this, &A1_Main::OpenButton_Click);
+    connect(PrivatButton, &BildLabel::Click, this, &A1_Main::PrivatButton_Click);
+    connect(Punkte1, &BildLabel::Click, this, &A1_Main::Punkte1_Click);
+    connect(H1, &BildLabel::Click, this, &A1_Main::H1_Click);
+    connect(Home, &BildLabel::Click, this, &A1_Main::Home_Click);
+    connect(Einstellungen_Taste, &BildLabel::Click, this, &A1_Main::Einstellungen_Taste_Click);
+    connect(RückenTaste, &BildLabel::Click, this, [this] { RückenTaste_Click(); });
+}
+
+// ---------------------------------------------------------------------------------------------
+// The steps the clicks share
+
+bool A1_Main::Abbruchfrage()
+{
+    Haupt& h = H();
+    if (h.SpielLaeuft != -1)
+        return true;
+    // The answer is not reset first: each of the window's buttons sets it.
+    { C4_Verlassen_Spiel f(this); f.zeige(); }
+    if (h.AntwortJa != -1)
+        return false;
+    h.SpielLaeuft = 0;
+    return true;
+}
+
+void A1_Main::Formatschritt()
+{
+    Haupt& h = H();
+    switch (h.BildFormat) {
+    case 0:
+        Set_KartenApperance(0, 1);
+        h.RueckenPfad = h.RueckenPfadN;
+        break;
+    case 1:
+        Set_KartenApperance(0, 0);
+        h.RueckenPfad = h.RueckenPfadR;
+        break;
+    case 2:
+        Set_KartenApperance(0, 0);
+        h.RueckenPfad = h.RueckenPfadR2;
+        break;
+    case 3:
+        Set_KartenApperance(0, 0);
+        h.RueckenPfad = h.RueckenPfadR3;
+        break;
+    default:
+        break;
+    }
+}
+
+void A1_Main::NeuesSpielSchritt()
+{
+    if (H().SofortStarten == 1)
+        SpielBeginn_Click();
+}
+
+void A1_Main::zeigeGruppenordner()
+{
+    const Haupt& h = H();
+    Directory_Text->setText(Spiel::GruppenText(h.GruppenOrdner, h.Gruppe));
+}
+
+// The standard tables in force again, group 1, the single-line border and the plain backs.
+// False when the standard group table could not be read (the program is ending).
+bool A1_Main::LiesFuerStandardgruppen()
+{
+    Haupt& h = H();
+    h.BildFormat = 0;
+    Set_KartenApperance(0, 1);
+    h.RueckenPfad = h.RueckenPfadN;
+    Lies(LeseStartIni);
+    Lies(LeseMaxIni);
+    if (!Lies(LadeKartenDaten))
+        return false;
+    Lies(LadeSprachDatei);
+    Lies(LadeNamenListe);
+    SetzeTischTexte();
+    return true;
+}
+
+// The private groups in place of the group tables, when Private.dat offers any.
+void A1_Main::LiesFuerPrivatgruppen()
+{
+    Haupt& h = H();
+    h.BildFormat = 0;
+    Set_KartenApperance(0, 1);
+    h.RueckenPfad = h.RueckenPfadN;
+    SetzeTischTexte();
+    Lies(LeseStartIni);
+    Lies(LeseMaxIni);
+    Lies(LadeSprachDatei);
+    Lies(LadeNamenListe);
+    h.PrivatGruppenZahl = 0;
+    try {
+        LadePrivatGruppen();
+    } catch (const std::exception&) {
+        // A table that fails part-way through has overwritten the group tables: the standard
+        // ones take their place again, and no private group is offered.
+        if (h.PrivatGruppenZahl > 0 && Lies(LeseMaxIni) && Lies(LadeKartenDaten))
+            Lies(LadeSprachDatei);
+        h.PrivatGruppenZahl = 0;
+    }
+}
+
+void A1_Main::meldeKeinePrivatgruppe()
+{
+    const QString& s = H().Sprache;
+    const QString titel = NachSprache(s, "Keine eigenen Bilder vorhanden", "No own pictures available",
+                                      "No hay fotos propias disponibles", "Pas de photos privées disponibles",
+                                      "Geen eigen foto's beschikbaar");
+    if (titel.isNull())
+        return;
+    const QString text = NachSprache(
+        s, "Es sind keine privaten Bilder vorhanden. Oder es wurden falsche Eintragungen unterneommen. ",
+        "There are no private pictures or wrong entries have been made.",
+        "No hay imágenes privadas o se han realizado entradas incorrectas.",
+        "Il n'y a pas d'images privées ou des entrées incorrectes ont été faites.",
+        "Er zijn geen privéafbeeldingen of onjuiste gegevens ingevoerd.");
+    QMessageBox box(QMessageBox::NoIcon, titel, text, QMessageBox::Ok, this);
+    box.setObjectName(QStringLiteral("KeinePrivatgruppe"));
+    box.exec();
+}
+
+// ---------------------------------------------------------------------------------------------
+// The clicks
+
+void A1_Main::Bilderzahl_Click()
+{
+    Mauszeiger(11);
+    Nachricht->setText(QString());
+    if (!Abbruchfrage())
+        return;
+    { A3_Kartenzahl f(this); f.zeige(); }
+    NeuesSpielSchritt();
+    Mauszeiger(0);
+}
+
+void A1_Main::NamenWahl_Click()
+{
+    Mauszeiger(11);
+    Nachricht->setText(QString());
+    if (!Abbruchfrage())
+        return;
+    { A2_Namen f(this); f.zeige(); }
+    NeuesSpielSchritt();
+    Mauszeiger(0);
+}
+
+void A1_Main::RückenTaste_Click()
+{
+    Nachricht->setText(QString());
+    Mauszeiger(11);
+    if (!Abbruchfrage())
+        return;
+    { B2_RueckenKarte f(this); f.zeige(); }
+    Mauszeiger(0);
+    NeuesSpielSchritt();
+}
+
+void A1_Main::BilderGruppenTaste_Click()
+{
+    Haupt& h = H();
+    Mauszeiger(11);
+    // Nothing is read again before the answer: a running game that goes on keeps its group,
+    // its points, its border and its backs.
+    if (!Abbruchfrage() || !LiesFuerStandardgruppen())
+        return;
+    Nachricht->setText(QString());
+    // not built yet: the standard-group chooser BilderWahl1 opens here, modally.
+    h.BildFormat = Spiel::GruppenWert(h.GruppenFormat, h.Gruppe);
+    Formatschritt();
+    NeuesSpielSchritt();
+    Mauszeiger(0);
+    zeigeGruppenordner();
+}
+
+void A1_Main::OpenButton_Click()
+{
+    Haupt& h = H();
+    h.BildFormat = 0;
+    Set_KartenApperance(0, 1);
+    Mauszeiger(11);
+    Nachricht->setText(QString());
+    if (!Abbruchfrage())
+        return;
+    SetzeTischTexte();
+    // not built yet: the downloaded-group window C1_OEffnen opens here, modally.
+    Formatschritt();
+    NeuesSpielSchritt();
+    Mauszeiger(0);
+    if (h.GewaehlteDatei == u"leer")
+        Lies(LadeStandardGruppen);
+    zeigeGruppenordner();
+}
+
+void A1_Main::PrivatButton_Click()
+{
+    Haupt& h = H();
+    // While a game runs the tables are read only after a yes; whether there is anything to
+    // choose from is found out without touching them.
+    const bool spielLief = h.SpielLaeuft == -1;
+    bool vorhanden = false;
+    if (spielLief) {
+        vorhanden = PrivatgruppenVorhanden();
+    } else {
+        LiesFuerPrivatgruppen();
+        vorhanden = h.PrivatGruppenZahl != 0;
+    }
+    if (!vorhanden) {
+        meldeKeinePrivatgruppe();
+        return;
+    }
+    Mauszeiger(11);
+    if (!Abbruchfrage())
+        return;
+    if (spielLief)
+        LiesFuerPrivatgruppen();
+    Nachricht->setText(QString());
+    // not built yet: the private-group chooser BilderWahl2 opens here, modally. No format step
+    // follows it: private groups keep the single-line border and the plain backs.
+    NeuesSpielSchritt();
+    Mauszeiger(0);
+    zeigeGruppenordner();
+}
+
+void A1_Main::Punkte1_Click()
+{
+    Mauszeiger(11);
+    { B4_Punkeliste f(this); f.zeige(); }
+    Mauszeiger(0);
+    // While a game runs the new game asks the abandon question itself.
+    if (H().NeuesSpielNachListe == 1)
+        SpielBeginn_Click();
+}
+
+void A1_Main::H1_Click()
+{
+    Nachricht->setText(QString());
+    Mauszeiger(11);
+    // not built yet: the help window C2_Hilfe opens here, modally.
+    Mauszeiger(0);
+}
+
+void A1_Main::Home_Click()
+{
+    Nachricht->setText(QString());
+    Mauszeiger(11);
+    // not built yet: the web-links window B3_Webseiten opens here, modally.
+    Mauszeiger(0);
+}
