@@ -32,6 +32,7 @@ public:
 
     // A frame of one dark line around the control (the card border).
     void setzeRahmen(bool einfacherRahmen);
+    bool einfacherRahmen() const { return m_rahmen; }
 
 signals:
     void Click();
