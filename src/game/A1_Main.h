@@ -6,6 +6,7 @@
 #include <QString>
 #include <QWidget>
 #include <array>
+#include <functional>
 #include <vector>
 
 class BildLabel;
@@ -184,6 +185,8 @@ private:
     bool Abbruchfrage();        // false: the running game goes on and the click ends here
     void Formatschritt();       // border and back folder by BildFormat
     void NeuesSpielSchritt();
+    // Hourglass, message line emptied, the question, the window, a new game, default pointer.
+    void FensterMitNeuemSpiel(const std::function<void()>& zeigeFenster);
     bool LiesFuerStandardgruppen();
     void LiesFuerPrivatgruppen();
     void meldeKeinePrivatgruppe();

@@ -160,27 +160,14 @@ bool A1_Main::Abbruchfrage()
 
 void A1_Main::Formatschritt()
 {
+    // Format class 0 has the single-line border and the plain backs; 1 to 3 no border and the
+    // backs of their own folder; any other class changes nothing.
     Haupt& h = H();
-    switch (h.BildFormat) {
-    case 0:
-        Set_KartenApperance(0, 1);
-        h.RueckenPfad = h.RueckenPfadN;
-        break;
-    case 1:
-        Set_KartenApperance(0, 0);
-        h.RueckenPfad = h.RueckenPfadR;
-        break;
-    case 2:
-        Set_KartenApperance(0, 0);
-        h.RueckenPfad = h.RueckenPfadR2;
-        break;
-    case 3:
-        Set_KartenApperance(0, 0);
-        h.RueckenPfad = h.RueckenPfadR3;
-        break;
-    default:
-        break;
-    }
+    const QString* ruecken[4] = {&h.RueckenPfadN, &h.RueckenPfadR, &h.RueckenPfadR2, &h.RueckenPfadR3};
+    if (h.BildFormat < 0 || h.BildFormat > 3)
+        return;
+    Set_KartenApperance(0, h.BildFormat == 0 ? 1 : 0);
+    h.RueckenPfad = *ruecken[h.BildFormat];
 }
 
 void A1_Main::NeuesSpielSchritt()
@@ -259,26 +246,25 @@ void A1_Main::meldeKeinePrivatgruppe()
 // ---------------------------------------------------------------------------------------------
 // The clicks
 
-void A1_Main::Bilderzahl_Click()
+void A1_Main::FensterMitNeuemSpiel(const std::function<void()>& zeigeFenster)
 {
     Mauszeiger(11);
     Nachricht->setText(QString());
     if (!Abbruchfrage())
         return;
-    { A3_Kartenzahl f(this); f.zeige(); }
+    zeigeFenster();
     NeuesSpielSchritt();
     Mauszeiger(0);
 }
 
+void A1_Main::Bilderzahl_Click()
+{
+    FensterMitNeuemSpiel([this] { A3_Kartenzahl f(this); f.zeige(); });
+}
+
 void A1_Main::NamenWahl_Click()
 {
-    Mauszeiger(11);
-    Nachricht->setText(QString());
-    if (!Abbruchfrage())
-        return;
-    { A2_Namen f(this); f.zeige(); }
-    NeuesSpielSchritt();
-    Mauszeiger(0);
+    FensterMitNeuemSpiel([this] { A2_Namen f(this); f.zeige(); });
 }
 
 void A1_Main::RückenTaste_Click()

@@ -431,6 +431,40 @@ TEST_F(Leiste, EinJaUndDasFensterMitSeinemAusgangVerlassen)
     EXPECT_EQ(H().Gruppe, 2) << "the group in force";
 }
 
+TEST_F(Leiste, FormatschrittNachDerFormatklasseDerGruppe)
+{
+    struct Fall {
+        int formatklasse;
+        bool rahmen;
+        QString Haupt::*ruecken;
+    };
+    const Fall faelle[] = {
+        {0, true, &Haupt::RueckenPfadN},  {1, false, &Haupt::RueckenPfadR}, {2, false, &Haupt::RueckenPfadR2},
+        {3, false, &Haupt::RueckenPfadR3}, {7, true, &Haupt::RueckenPfadN},
+    };
+    QFile tabelle(baum.datei(QStringLiteral("KZData/KZ_KDaten.dat")));
+    ASSERT_TRUE(tabelle.open(QIODevice::ReadOnly));
+    QList<QByteArray> zeilen = tabelle.readAll().split('\n');
+    tabelle.close();
+    ASSERT_EQ(zeilen[5].trimmed(), QByteArray("0")) << "the format class of group 1";
+    StarteSpiel();
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.formatklasse);
+        zeilen[5] = QByteArray::number(f.formatklasse) + '\r';
+        baum.schreibe(QStringLiteral("KZData/KZ_KDaten.dat"), zeilen.join('\n'));
+        // The table that was in force before: another class, so that every case changes something.
+        fenster->Set_KartenApperance(0, f.rahmen ? 0 : 1);
+        H().RueckenPfad = QStringLiteral("vorher");
+        Antworte(true);
+        Klicke(fenster->BilderGruppenTaste);
+        EXPECT_EQ(H().GruppenFormat[1], f.formatklasse);
+        EXPECT_EQ(fenster->Karte[0]->einfacherRahmen(), f.rahmen);
+        EXPECT_EQ(H().RueckenPfad, H().*f.ruecken);
+        EXPECT_TRUE(fenster->Karte[0]->property("BildDatei").toString().startsWith(H().*f.ruecken))
+            << "the new deal shows the backs of that folder";
+    }
+}
+
 struct KeinePrivatgruppe {
     const char* sprache;
     const char* titel;  // null: no message
