@@ -613,4 +613,18 @@ TEST_F(Tisch, FragepfadZeigtDieFensterNacheinanderUndStartetKeinSpiel)
     EXPECT_EQ(fenster->Directory_Text->text(), H().GruppenOrdner[1]);
 }
 
+
+TEST_F(Tisch, KleinereKonfigurationNachDerGroesstenVerstecktDieUebrigenKarten)
+{
+    Starte(69);
+    EXPECT_EQ(SichtbareKarten().size(), 105u);
+    EXPECT_EQ(fenster->Karte[104]->geometry(), twRect(120 + 1560 * 14, 1200 + 1920 * 6, 1575, 1935));
+    SetzeKartenzahl(34);
+    Antworte(true);
+    fenster->SpielBeginn_Click();
+    const std::vector<int> sichtbar = SichtbareKarten();
+    ASSERT_EQ(sichtbar.size(), 15u);
+    EXPECT_EQ(sichtbar.back(), 14);
+    EXPECT_EQ(fenster->size(), QSize(tw(12795), tw(7200)));
+}
 }
