@@ -12,6 +12,7 @@
 #include "Tischhilfe.h"
 
 #include "deck/A3_Kartenzahl.h"
+#include "info/B1_Optionen.h"
 #include "info/C3_Verlassen_Programm.h"
 #include "info/C4_Verlassen_Spiel.h"
 
@@ -627,4 +628,21 @@ TEST_F(Tisch, KleinereKonfigurationNachDerGroesstenVerstecktDieUebrigenKarten)
     EXPECT_EQ(sichtbar.back(), 14);
     EXPECT_EQ(fenster->size(), QSize(tw(12795), tw(7200)));
 }
+
+TEST_F(Tisch, EinstellungenAusDemAnfangsfensterWechselnSeineSprache)
+{
+    BeantworteModal([](QWidget* w) {
+        auto* optionen = qobject_cast<B1_Optionen*>(w);
+        ASSERT_NE(optionen, nullptr) << "the settings window";
+        QTest::mouseClick(optionen->EnglischeSprache, Qt::LeftButton);
+        QTest::mouseClick(optionen->Verlassen, Qt::LeftButton);
+    });
+    QTest::mouseClick(fenster->Optionen_normal, Qt::LeftButton);
+    EXPECT_EQ(H().Sprache, QStringLiteral("E"));
+    EXPECT_EQ(fenster->OKTaste->toolTip(), QStringLiteral(" Start program "));
+    EXPECT_TRUE(fenster->Label5->text().startsWith(QStringLiteral("This game can successfulle be used")));
+    EXPECT_TRUE(fenster->AnfangsFenster->isVisibleTo(fenster.get())) << "the start frame stays";
+    EXPECT_EQ(H().SpielLaeuft, 0);
+}
+
 }
