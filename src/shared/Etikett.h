@@ -1,0 +1,23 @@
+#pragma once
+#include <QColor>
+#include <QFont>
+#include <QString>
+
+class QLabel;
+class QWidget;
+
+// The one factory of text labels: a plain-text label placed in twips on a transparent background.
+struct EtikettArt {
+    double punkte = 8.25;
+    bool fett = false;
+    Qt::Alignment ausrichtung = Qt::AlignLeft | Qt::AlignTop;
+    QColor farbe{};                                // invalid: the default text colour
+    const char* familie = "Arial";                 // Liberation fonts stand in for the Windows ones
+    bool umbrechen = true;                         // word wrap
+};
+
+// A font of the designs by family name, point size and weight.
+QFont DesignSchrift(const char* familie, double punkte, bool fett = false);
+
+QLabel* NeuesEtikett(QWidget* eltern, int links, int oben, int breite, int hoehe, const QString& text,
+                     const EtikettArt& art = {});
