@@ -1,0 +1,197 @@
+// Runs the bare window and the game driver in turns, in the current folder (a data tree), and
+// prints each measure of the game beside its reference from the same run, the ratio and the goal.
+// Exits with 1 when a goal is missed.
+//
+//   bench_messplatz BLANKFENSTER SPIELTREIBER [STARTS [SPIELE [RUNDEN [KLICKS]]]]
+#include <algorithm>
+#include <cerrno>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <map>
+#include <spawn.h>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+using Werte = std::map<std::string, std::vector<double>>;
+
+long long JetztNs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return static_cast<long long>(t.tv_sec) * 1000000000LL + t.tv_nsec;
+}
+
+// Starts a program, reads its "name value" lines and adds them to `werte`; "gemalt_ns" becomes
+// "start_ns", the time from just before the start to the start frame on the screen.
+void Lauf(const std::vector<std::string>& befehl, Werte& werte)
+{
+    int rohr[2];
+    if (pipe(rohr) != 0) {
+        std::perror("pipe");
+        std::exit(3);
+    }
+    // What the program says on its error channel is shown only when it fails.
+    char fehlerDatei[] = "/tmp/bench_fehlerXXXXXX";
+    const int fehlerFd = mkstemp(fehlerDatei);
+    if (fehlerFd < 0) {
+        std::perror("mkstemp");
+        std::exit(3);
+    }
+    unlink(fehlerDatei);
+    posix_spawn_file_actions_t aktionen;
+    posix_spawn_file_actions_init(&aktionen);
+    posix_spawn_file_actions_adddup2(&aktionen, rohr[1], 1);
+    posix_spawn_file_actions_adddup2(&aktionen, fehlerFd, 2);
+    posix_spawn_file_actions_addclose(&aktionen, rohr[0]);
+    std::vector<char*> argv;
+    for (const std::string& s : befehl)
+        argv.push_back(const_cast<char*>(s.c_str()));
+    argv.push_back(nullptr);
+
+    pid_t kind = 0;
+    const long long anfang = JetztNs();
+    const int fehler = posix_spawn(&kind, argv[0], &aktionen, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&aktionen);
+    close(rohr[1]);
+    if (fehler != 0) {
+        std::fprintf(stderr, "cannot start %s: %s\n", argv[0], std::strerror(fehler));
+        std::exit(3);
+    }
+    FILE* aus = fdopen(rohr[0], "r");
+    char zeile[256];
+    while (std::fgets(zeile, sizeof zeile, aus)) {
+        char name[128];
+        long long wert = 0;
+        if (std::sscanf(zeile, "%127s %lld", name, &wert) != 2)
+            continue;
+        if (std::strcmp(name, "gemalt_ns") == 0)
+            werte["start_ns"].push_back(static_cast<double>(wert - anfang));
+        else
+            werte[name].push_back(static_cast<double>(wert));
+    }
+    std::fclose(aus);
+    int status = 0;
+    waitpid(kind, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        std::fprintf(stderr, "%s failed (status %d):\n", argv[0], status);
+        lseek(fehlerFd, 0, SEEK_SET);
+        char b[4096];
+        ssize_t n;
+        while ((n = read(fehlerFd, b, sizeof b)) > 0)
+            fwrite(b, 1, static_cast<size_t>(n), stderr);
+        std::exit(3);
+    }
+    close(fehlerFd);
+}
+
+double Anteil(std::vector<double> v, double q)
+{
+    if (v.empty())
+        return NAN;
+    std::sort(v.begin(), v.end());
+    const size_t i = std::min(v.size() - 1, static_cast<size_t>(std::ceil(q * static_cast<double>(v.size()))) - 1);
+    return v[i];
+}
+double Median(const std::vector<double>& v) { return Anteil(v, 0.5); }
+
+struct Zeile {
+    std::string mass, spiel, bezug;
+    double verhaeltnis;  // NAN: no ratio
+    std::string ziel;
+    bool gehalten;
+};
+
+std::string Ms(double ns)
+{
+    char b[32];
+    std::snprintf(b, sizeof b, "%.1f ms", ns / 1e6);
+    return b;
+}
+std::string Mb(double kb)
+{
+    char b[32];
+    std::snprintf(b, sizeof b, "%.1f MB", kb / 1024.0);
+    return b;
+}
+
+}
+
+int main(int argc, char* argv[])
+{
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: %s BLANKFENSTER SPIELTREIBER [STARTS [SPIELE [RUNDEN [KLICKS]]]]\n", argv[0]);
+        return 3;
+    }
+    const std::string blank = argv[1], spiel = argv[2];
+    const int starts = argc > 3 ? std::atoi(argv[3]) : 21;
+    const int spiele = argc > 4 ? std::atoi(argv[4]) : 4;
+    const int runden = argc > 5 ? std::atoi(argv[5]) : 8;
+    const int klicks = argc > 6 ? std::atoi(argv[6]) : 40;
+
+    // One run of each first, not counted: it fills the file cache.
+    Werte verworfen;
+    Lauf({blank}, verworfen);
+    Lauf({spiel}, verworfen);
+
+    Werte b, g;
+    for (int i = 0; i < starts; ++i) {
+        Lauf({blank}, b);
+        Lauf({spiel}, g);
+    }
+    for (int i = 0; i < spiele; ++i) {
+        Lauf({spiel, "spiel", std::to_string(runden), std::to_string(klicks)}, g);
+        Lauf({blank, "boden", std::to_string(runden)}, b);
+    }
+
+    std::vector<Zeile> zeilen;
+    auto verhaeltnis = [&](const std::string& mass, double spielWert, double bezugWert, const std::string& bezugText,
+                           double grenze, bool alsSpeicher) {
+        const double v = spielWert / bezugWert;
+        char ziel[32];
+        std::snprintf(ziel, sizeof ziel, "<= %.1f x", grenze);
+        zeilen.push_back({mass, alsSpeicher ? Mb(spielWert) : Ms(spielWert),
+                          bezugText + (alsSpeicher ? Mb(bezugWert) : Ms(bezugWert)), v, ziel, v <= grenze});
+    };
+    const double blankStart = Median(b["start_ns"]);
+    const double blankRss = Median(b["rss_kb"]);
+    verhaeltnis("start: exec to the start frame painted", Median(g["start_ns"]), blankStart, "bare window ", 1.2, false);
+    verhaeltnis("resident memory after start", Median(g["rss_kb"]), blankRss, "bare window ", 1.3, true);
+    verhaeltnis("resident memory after a 105-card deal", Median(g["rss_austeilen_kb"]), blankRss, "bare window ", 1.3,
+                true);
+    verhaeltnis("105-card deal: new-game click to all drawn", Median(g["austeilen_ns"]), Median(b["boden_ns"]),
+                "floor ", 1.5, false);
+    verhaeltnis("end-of-game reveal of 105 faces", Median(g["aufdecken_ns"]), Median(g["roh_ns"]), "raw decode ", 1.2,
+                false);
+    const double frame = 1e9 / 60.0;
+    const double p99 = Anteil(g["klick_ns"], 0.99);
+    zeilen.push_back({"click to face painted, 105 cards: p99", Ms(p99), "one frame " + Ms(frame), p99 / frame,
+                      "< 1 frame", p99 < frame});
+    zeilen.push_back({"  the same: median", Ms(Median(g["klick_ns"])), "", NAN, "", true});
+    zeilen.push_back({"continue-click to table painted: p99", Ms(Anteil(g["weiter_ns"], 0.99)), "", NAN, "", true});
+    zeilen.push_back({"first deal from the start frame", Ms(Median(g["erstes_austeilen_ns"])), "", NAN, "", true});
+
+    std::printf("\n%-44s %12s %24s %7s %10s\n", "measure", "game", "reference", "ratio", "goal");
+    bool alle = true;
+    for (const Zeile& z : zeilen) {
+        char v[16] = "";
+        if (!std::isnan(z.verhaeltnis))
+            std::snprintf(v, sizeof v, "%.2f", z.verhaeltnis);
+        std::printf("%-44s %12s %24s %7s %10s %s\n", z.mass.c_str(), z.spiel.c_str(), z.bezug.c_str(), v,
+                    z.ziel.c_str(), z.ziel.empty() ? "" : (z.gehalten ? "met" : "MISSED"));
+        alle = alle && z.gehalten;
+    }
+    std::printf("\nmedians of %d starts of each program; %d game runs of %d deals with %d card clicks each "
+                "(%zu clicks)\n",
+                starts, spiele, runden, klicks, g["klick_ns"].size());
+    std::printf("%s\n", alle ? "every goal met" : "a goal was missed");
+    return alle ? 0 : 1;
+}

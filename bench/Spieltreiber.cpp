@@ -1,0 +1,174 @@
+// The game as the program starts it, driven by clicks that the X server itself receives (XTEST),
+// as a player's would be. It reports when the start frame has reached the screen and the resident
+// memory then. With "spiel R K" it goes on: the first 105-card deal from the start frame and the
+// memory after it, then R rounds of a new-game click, K card clicks (each with the continue-click
+// the table asks for), the end-of-game reveal and, beside it, the raw decode of the same files.
+#include "Messhilfe.h"
+
+#include "game/A1_Main.h"
+#include "game/Spiellogik.h"
+#include "shared/BildLabel.h"
+#include "shared/BildTaste.h"
+#include "shared/Haupt.h"
+#include "shared/basis/Pfade.h"
+
+#include <QApplication>
+#include <QImageReader>
+#include <cstdio>
+#include <cstdlib>
+#include <random>
+#include <xcb/xcb.h>
+#include <xcb/xtest.h>
+
+namespace {
+// The deck of 105 cards with two Jokers and three Bonus cards.
+constexpr int KartenCode105 = 63;
+
+xcb_connection_t* Verbindung()
+{
+    return qApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
+}
+
+// Moves the pointer to the middle of a widget and lets the table answer the move.
+void Zeige(QWidget* w)
+{
+    const QPoint p = w->mapToGlobal(w->rect().center());
+    xcb_test_fake_input(Verbindung(), XCB_MOTION_NOTIFY, 0, XCB_CURRENT_TIME, XCB_NONE, static_cast<int16_t>(p.x()),
+                        static_cast<int16_t>(p.y()), 0);
+    xcb_flush(Verbindung());
+    Messhilfe::LassLaufen(15);
+}
+
+// A left click where the pointer is; returns the time the press was sent.
+qint64 Klick()
+{
+    const qint64 anfang = Messhilfe::JetztNs();
+    xcb_test_fake_input(Verbindung(), XCB_BUTTON_PRESS, 1, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+    xcb_test_fake_input(Verbindung(), XCB_BUTTON_RELEASE, 1, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+    xcb_flush(Verbindung());
+    return anfang;
+}
+
+[[noreturn]] void Abbruch(const char* grund)
+{
+    std::fprintf(stderr, "%s\n", grund);
+    std::exit(2);
+}
+
+class Treiber {
+public:
+    explicit Treiber(A1_Main& f) : m_f(f) {}
+
+    void ErstesAusteilen()
+    {
+        Haupt& h = H();
+        if (h.StarteMitFragen != 0)
+            Abbruch("the data tree must start without the question windows");
+        h.KartenCode = KartenCode105;
+        Zeige(m_f.OKTaste);
+        const qint64 anfang = Klick();
+        Messhilfe::Melde("erstes_austeilen_ns", Messhilfe::WarteAufMalen(m_f.Karte[104]) - anfang);
+        if (h.Kartenzahl != 105)
+            Abbruch("the deal has not 105 cards");
+        Messhilfe::LassLaufen(100);
+        Messhilfe::Melde("rss_austeilen_kb", Messhilfe::RssKb());
+    }
+
+    // The table as the end of a game leaves it: no game runs and the bar is shown.
+    void NeuesSpiel()
+    {
+        H().SpielLaeuft = 0;
+        if (!m_f.SpielBeginn->isVisible())
+            m_f.Umschalter_Click();
+        Messhilfe::LassLaufen(30);
+        Zeige(m_f.SpielBeginn);
+        const qint64 anfang = Klick();
+        Messhilfe::Melde("austeilen_ns", Messhilfe::WarteAufMalen(letzteKarte()) - anfang);
+        Messhilfe::LassLaufen(30);
+    }
+
+    void Karten(int anzahl)
+    {
+        for (int k = 0; k < anzahl && H().RestKarten > 12; ++k) {
+            const int karte = verdeckteKarte();
+            Zeige(m_f.Karte[karte]);
+            const qint64 anfang = Klick();
+            Messhilfe::Melde("klick_ns", Messhilfe::WarteAufMalen(m_f.Karte[karte]) - anfang);
+            if (m_f.Zug.Warten != 0) {
+                Zeige(m_f.Nachricht);
+                const qint64 weiter = Klick();
+                Messhilfe::Melde("weiter_ns", Messhilfe::WarteAufMalen(&m_f, true) - weiter);
+                if (m_f.Zug.Warten != 0)
+                    Abbruch("the continue-click did not end the waiting");
+            }
+        }
+    }
+
+    void Aufdecken()
+    {
+        Haupt& h = H();
+        const qint64 anfang = Messhilfe::JetztNs();
+        m_f.Zeige_alle_am_Ende();
+        Messhilfe::Melde("aufdecken_ns", Messhilfe::WarteAufMalen(letzteKarte()) - anfang);
+        Messhilfe::LassLaufen(30);
+
+        QStringList dateien;
+        for (int p = 1; p <= h.Kartensumme; ++p)
+            dateien << Pfade::finde(Spiel::KartenBildDatei(h.Kartenstapel[p]));
+        const qint64 roh = Messhilfe::JetztNs();
+        for (const QString& datei : dateien) {
+            QImageReader leser(datei);
+            if (leser.read().isNull())
+                Abbruch("a face picture cannot be decoded");
+        }
+        Messhilfe::Melde("roh_ns", Messhilfe::JetztNs() - roh);
+    }
+
+private:
+    QWidget* letzteKarte() const { return m_f.Karte[H().Kartenzahl - 1]; }
+
+    // A card on the table that lies face down.
+    int verdeckteKarte()
+    {
+        const Haupt& h = H();
+        std::vector<int> frei;
+        for (int i = 0; i < h.Kartenzahl; ++i) {
+            const bool offen = m_f.Zug.KlickZahl == 1 && i == h.Karte1Lage;
+            if (!offen && m_f.KartenTag(i) != QLatin1String(KartenArt::Genommen))
+                frei.push_back(i);
+        }
+        if (frei.empty())
+            Abbruch("no card left to click");
+        return frei[std::uniform_int_distribution<size_t>(0, frei.size() - 1)(m_zufall)];
+    }
+
+    A1_Main& m_f;
+    std::mt19937 m_zufall{20240605};
+};
+}
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    A1_Main fenster;
+    fenster.show();
+    Messhilfe::Melde("gemalt_ns", Messhilfe::WarteAufMalen(fenster.Titelbild));
+    Messhilfe::Melde("rss_kb", Messhilfe::RssKb());
+
+    const QStringList args = app.arguments();
+    if (args.size() < 4 || args[1] != QStringLiteral("spiel"))
+        return 0;
+    const int runden = args[2].toInt();
+    const int klicks = args[3].toInt();
+    Messhilfe::LassLaufen(100);
+    Treiber treiber(fenster);
+    treiber.ErstesAusteilen();
+    for (int r = 0; r < runden; ++r) {
+        treiber.NeuesSpiel();
+        treiber.Karten(klicks);
+        treiber.Aufdecken();
+    }
+    // Leaves without the exit button, which would write the start settings.
+    std::fflush(stdout);
+    std::_Exit(0);
+}

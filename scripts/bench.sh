@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# Measures the game on a real X server (Xvfb) beside a bare Qt window and prints the table of
+# measures, references, ratios and goals. Exits with 1 when a goal is missed.
+# Arguments, all optional: starts of each program, game runs, deals per run, card clicks per deal.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/deps.sh
+fehlt=()
+for p in xvfb libxcb-xtest0-dev; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || fehlt+=("$p")
+done
+if [ ${#fehlt[@]} -gt 0 ]; then
+  als_root=()
+  [ "$(id -u)" -eq 0 ] || als_root=(sudo)
+  "${als_root[@]}" apt-get update
+  DEBIAN_FRONTEND=noninteractive "${als_root[@]}" apt-get install -y "${fehlt[@]}"
+fi
+
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKAZUMBO_BENCH=ON >/dev/null
+cmake --build build -j"$(nproc)" --target datatree bench_blankfenster bench_spieltreiber bench_messplatz >/dev/null
+bin="$PWD/build/bench"
+
+# The programs run in a copy of the data tree, so that nothing they might write reaches build/data.
+ordner=$(mktemp -d)
+xvfb_pid=""
+aufraeumen() {
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  rm -rf "$ordner"
+}
+trap aufraeumen EXIT
+cp -r build/data "$ordner/data"
+
+# Xvfb picks a free display and writes its number to the file descriptor given.
+mkfifo "$ordner/anzeige"
+Xvfb -displayfd 3 -screen 0 1920x1200x24 -nolisten tcp 3>"$ordner/anzeige" >/dev/null 2>&1 &
+xvfb_pid=$!
+read -r -t 20 anzeige <"$ordner/anzeige"
+mkdir -m 700 "$ordner/laufzeit"
+export DISPLAY=":$anzeige" QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$ordner/laufzeit"
+
+cd "$ordner/data"
+"$bin/bench_messplatz" "$bin/bench_blankfenster" "$bin/bench_spieltreiber" "$@"
