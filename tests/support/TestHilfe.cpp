@@ -12,24 +12,91 @@
 #include <QTimer>
 #include <QWidget>
 #include <filesystem>
+#include <sys/stat.h>
+#include <ctime>
 #include <gtest/gtest.h>
 
 namespace {
-void kopiereBaum(const QString& von, const QString& nach)
+namespace fs = std::filesystem;
+
+fs::path Pfad(const QString& pfad)
 {
-    // std::filesystem copies the thousand-odd pictures of the tree a hundred times faster than
-    // QFile::copy, which goes through a temporary file per copy.
-    std::filesystem::copy(QFile::encodeName(von).toStdString(), QFile::encodeName(nach).toStdString(),
-                          std::filesystem::copy_options::recursive
-                              | std::filesystem::copy_options::overwrite_existing);
+    return fs::path(QFile::encodeName(pfad).toStdString());
+}
+
+// Folders whose files the program writes: their files are copied, never shared.
+bool SchreibOrdner(const fs::path& relativ)
+{
+    return relativ.empty() || relativ == fs::path("KZData");
+}
+
+// Makes `nach` a tree like `von`: folders made anew, the files of the folders the program writes
+// copied, every other file linked. Returns false when the file system cannot link.
+bool LegeBaumAn(const fs::path& von, const fs::path& nach, const fs::path& relativ = {})
+{
+    fs::create_directories(nach / relativ);
+    for (const fs::directory_entry& e : fs::directory_iterator(von / relativ)) {
+        const fs::path teil = relativ / e.path().filename();
+        if (e.is_directory()) {
+            if (!LegeBaumAn(von, nach, teil))
+                return false;
+        } else if (SchreibOrdner(relativ)) {
+            fs::copy_file(e.path(), nach / teil);
+        } else {
+            std::error_code fehler;
+            fs::create_hard_link(e.path(), nach / teil, fehler);
+            if (fehler)
+                return false;
+        }
+    }
+    return true;
+}
+
+qint64 Ns(const struct stat& s)
+{
+    return static_cast<qint64>(s.st_mtim.tv_sec) * 1000000000 + s.st_mtim.tv_nsec;
+}
+
+// Shared files of the tree whose contents changed since `seitNs`.
+QStringList GeaenderteGeteilteDateien(const fs::path& wurzel, qint64 seitNs)
+{
+    QStringList geaendert;
+    std::error_code fehler;
+    for (fs::recursive_directory_iterator it(wurzel, fehler), ende; !fehler && it != ende; it.increment(fehler)) {
+        struct stat s {};
+        if (::lstat(it->path().c_str(), &s) != 0 || !S_ISREG(s.st_mode) || s.st_nlink < 2)
+            continue;
+        if (Ns(s) >= seitNs)
+            geaendert << QFile::decodeName(fs::relative(it->path(), wurzel).c_str());
+    }
+    return geaendert;
+}
+
+// The coarse clock that the kernel stamps file times with: a file changed later is never older.
+qint64 JetztNs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_REALTIME_COARSE, &t);
+    return static_cast<qint64>(t.tv_sec) * 1000000000 + t.tv_nsec;
 }
 }
 
 Datenbaum::Datenbaum()
+    : Datenbaum(QStringLiteral(KAZUMBO_DATA_DIR))
+{
+}
+
+Datenbaum::Datenbaum(const QString& quelle)
     : m_ordner(std::make_unique<QTemporaryDir>())
     , m_alterOrdner(QDir::currentPath())
+    , m_angelegtNs(JetztNs())
 {
-    kopiereBaum(QStringLiteral(KAZUMBO_DATA_DIR), m_ordner->path());
+    const fs::path von = Pfad(quelle), nach = Pfad(m_ordner->path());
+    if (!LegeBaumAn(von, nach)) {
+        for (const fs::directory_entry& e : fs::directory_iterator(nach))
+            fs::remove_all(e.path());
+        fs::copy(von, nach, fs::copy_options::recursive);
+    }
     QDir::setCurrent(m_ordner->path());
     H() = Haupt{};
     H().StartOrdner = m_ordner->path();
@@ -41,6 +108,11 @@ Datenbaum::Datenbaum()
 Datenbaum::~Datenbaum()
 {
     QDir::setCurrent(m_alterOrdner);
+    const QStringList geaendert = GeaenderteGeteilteDateien(Pfad(m_ordner->path()), m_angelegtNs);
+    if (!geaendert.isEmpty())
+        ADD_FAILURE() << "files shared with the generated data tree were changed in place (write them with "
+                         "Datenbaum::schreibe): "
+                      << geaendert.join(QStringLiteral(", ")).toStdString();
 }
 
 QString Datenbaum::basis() const
@@ -57,8 +129,10 @@ void Datenbaum::schreibe(const QString& relativ, const QByteArray& inhalt) const
 {
     const QString pfad = datei(relativ);
     QDir().mkpath(QFileInfo(pfad).path());
+    // A new file: one shared with the generated tree is replaced, not written through.
+    QFile::remove(pfad);
     QFile f(pfad);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << pfad.toStdString();
     f.write(inhalt);
 }
 

@@ -6,20 +6,32 @@
 
 class QWidget;
 
-// A fresh copy of the generated data tree in a temporary folder, the current directory set to
-// it, the shared state reset and its folders built. Each test that writes files gets its own.
+// A data tree of the test's own in a temporary folder, the current directory set to it, the shared
+// state reset and its folders built. It shares the generated tree rather than copying it: the
+// files the program writes (those directly in the base folder and in KZData) are copies, every
+// other file is a hard link to the generated one. A test may create, replace, rename and remove
+// any file of its tree; removing a link leaves the generated file. Only a file changed in place
+// would change the generated one: schreibe() replaces a file instead, and a tree that finds one of
+// its shared files changed when it ends fails the test. Where the file system cannot link, the
+// tree is a plain copy.
 class Datenbaum {
 public:
     Datenbaum();
+    // A tree made from another folder than the generated tree (for the tests of this class).
+    explicit Datenbaum(const QString& quelle);
     ~Datenbaum();
+    Datenbaum(const Datenbaum&) = delete;
+    Datenbaum& operator=(const Datenbaum&) = delete;
     QString basis() const;                      // ends in "/"
     QString datei(const QString& relativ) const; // basis() + relativ
-    // Writes bytes to a file of the tree (creating folders); CR LF is the caller's business.
+    // Writes bytes to a file of the tree as a new file (creating folders); CR LF is the caller's
+    // business.
     void schreibe(const QString& relativ, const QByteArray& inhalt) const;
 
 private:
     std::unique_ptr<QTemporaryDir> m_ordner;
     QString m_alterOrdner;
+    qint64 m_angelegtNs = 0;  // file times from here on are changes made while the tree lived
 };
 
 // Answers the next modal window from the event loop: waits until
