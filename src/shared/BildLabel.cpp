@@ -1,19 +1,16 @@
 #include "BildLabel.h"
 
+#include "Bildspeicher.h"
 #include "Twips.h"
 #include "basis/Pfade.h"
 
-#include <QImageReader>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
 
 QPixmap LadeBildDatei(const QString& datei)
 {
-    QImageReader leser(Pfade::finde(datei));
-    leser.setDecideFormatFromContent(true);
-    const QImage bild = leser.read();
-    return bild.isNull() ? QPixmap() : QPixmap::fromImage(bild);
+    return Bildspeicher::Bild(Pfade::finde(datei));
 }
 
 BildLabel::BildLabel(QWidget* eltern)

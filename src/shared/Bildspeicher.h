@@ -1,0 +1,20 @@
+#pragma once
+#include <QPixmap>
+#include <QString>
+
+// The decoded pictures of the program's picture files. A picture is taken from its file each time
+// it is shown: the file is looked at every time, and decoded again whenever it is not the file it
+// was (other size, file times or file); as long as it is, every control that shows it shares one
+// decoded copy. A file changed within the last two seconds is compared by its bytes, as file
+// times cannot tell two changes so close apart. A picture that no control shows any longer is
+// forgotten.
+namespace Bildspeicher {
+
+// The picture of a file found as it is on disk (the caller resolves letter case); a null pixmap
+// when the file cannot be read or decoded.
+QPixmap Bild(const QString& pfad);
+
+// Pictures kept now (for tests).
+int Anzahl();
+
+}

@@ -1,0 +1,166 @@
+// The decoded pictures: one copy for every control that shows the same unchanged file, a new one
+// whenever the file has changed, however close the change follows the last showing.
+#include "LeererBaum.h"
+#include "shared/BildLabel.h"
+#include "shared/Bildspeicher.h"
+
+#include <QBuffer>
+#include <QDateTime>
+#include <QImage>
+#include <cstdio>
+#include <gtest/gtest.h>
+#include <chrono>
+#include <functional>
+#include <thread>
+
+namespace {
+
+// A picture file whose size does not depend on its colour.
+QByteArray Bmp(QColor farbe, QSize groesse = {20, 30})
+{
+    QImage bild(groesse, QImage::Format_RGB32);
+    bild.fill(farbe);
+    QByteArray bytes;
+    QBuffer puffer(&bytes);
+    puffer.open(QIODevice::WriteOnly);
+    bild.save(&puffer, "BMP");
+    return bytes;
+}
+
+// Writes the bytes into the file as it stands (same file, not a new one), then gives it a time.
+void SchreibeAnOrt(const QString& pfad, const QByteArray& inhalt, const QDateTime& zeit)
+{
+    QFile f(pfad);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(f.resize(0));
+    f.write(inhalt);
+    f.flush();
+    ASSERT_TRUE(f.setFileTime(zeit, QFileDevice::FileModificationTime));
+}
+
+QColor Farbe(const QPixmap& bild)
+{
+    return bild.toImage().pixelColor(0, 0);
+}
+
+}
+
+TEST(Bildspeicher, ShowingsOfAnUnchangedFileShareOneDecodedPicture)
+{
+    LeererBaum baum;
+    baum.schreibe(QStringLiteral("KZData/XRn/R0001.jpg"), Bmp(Qt::blue));
+    BildLabel a, b;
+    ASSERT_TRUE(a.ladeBild(baum.datei(QStringLiteral("KZData/XRn/R0001.jpg"))));
+    ASSERT_TRUE(b.ladeBild(H().RueckenPfadN + QStringLiteral("r0001.JPG")));
+    EXPECT_EQ(a.bild().cacheKey(), b.bild().cacheKey());
+    EXPECT_EQ(Farbe(b.bild()), QColor(Qt::blue));
+}
+
+// A file changed so soon after its last showing that its times may not tell: its bytes do.
+TEST(Bildspeicher, AFileChangedRightAfterItsShowingShowsItsNewPicture)
+{
+    LeererBaum baum;
+    const QDateTime eben = QDateTime::currentDateTime().addMSecs(-100);
+    struct Fall {
+        const char* name;
+        std::function<void(const QString& pfad)> aendere;
+    };
+    const std::vector<Fall> faelle{
+        {"written again with its size and time", [&](const QString& p) { SchreibeAnOrt(p, Bmp(Qt::red), eben); }},
+        {"replaced by another file of its size and time",
+         [&](const QString& p) {
+             const QString anderer = p + QStringLiteral(".neu");
+             { QFile f(anderer); ASSERT_TRUE(f.open(QIODevice::WriteOnly)); }
+             SchreibeAnOrt(anderer, Bmp(Qt::red), eben);
+             ASSERT_EQ(std::rename(QFile::encodeName(anderer).constData(), QFile::encodeName(p).constData()), 0);
+         }},
+        {"removed and written anew",
+         [&](const QString& p) {
+             ASSERT_TRUE(QFile::remove(p));
+             { QFile f(p); ASSERT_TRUE(f.open(QIODevice::WriteOnly)); }
+             SchreibeAnOrt(p, Bmp(Qt::red), eben);
+         }},
+    };
+    for (const Fall& f : faelle) {
+        const QString pfad = baum.datei(QStringLiteral("KZKarten/Tiere/K0001.jpg"));
+        baum.schreibe(QStringLiteral("KZKarten/Tiere/K0001.jpg"), QByteArray());
+        SchreibeAnOrt(pfad, Bmp(Qt::blue), eben);
+        BildLabel karte;
+        ASSERT_TRUE(karte.ladeBild(pfad)) << f.name;
+        ASSERT_EQ(Farbe(karte.bild()), QColor(Qt::blue)) << f.name;
+        f.aendere(pfad);
+        ASSERT_TRUE(karte.ladeBild(pfad)) << f.name;
+        EXPECT_EQ(Farbe(karte.bild()), QColor(Qt::red)) << f.name;
+        BildLabel andere;
+        ASSERT_TRUE(andere.ladeBild(pfad)) << f.name;
+        EXPECT_EQ(andere.bild().cacheKey(), karte.bild().cacheKey()) << f.name;
+    }
+}
+
+// Writes so close together that the file's times mostly stay the same: each showing still shows
+// the picture the file holds then.
+TEST(Bildspeicher, AFileWrittenAgainAndAgainShowsEachPicture)
+{
+    LeererBaum baum;
+    const QString pfad = baum.datei(QStringLiteral("KZData/Gra/Mara.jpg"));
+    baum.schreibe(QStringLiteral("KZData/Gra/Mara.jpg"), QByteArray());
+    const QDateTime eben = QDateTime::currentDateTime().addMSecs(-100);
+    const QColor farben[] = {Qt::blue, Qt::red, Qt::green};
+    BildLabel bild;
+    for (int i = 0; i < 30; ++i) {
+        SchreibeAnOrt(pfad, Bmp(farben[i % 3]), eben);
+        ASSERT_TRUE(bild.ladeBild(pfad));
+        ASSERT_EQ(Farbe(bild.bild()), farben[i % 3]) << i;
+    }
+}
+
+// A file left alone for a while is judged by its times alone; a change still shows, even one that
+// keeps its size and sets its modification time back.
+TEST(Bildspeicher, AFileUnchangedForAWhileIsJudgedByItsTimesAndAChangeStillShows)
+{
+    LeererBaum baum;
+    const QString pfad = baum.datei(QStringLiteral("KZData/Gra/Titelbild.jpg"));
+    const QDateTime alt = QDateTime::currentDateTime().addSecs(-3600);
+    baum.schreibe(QStringLiteral("KZData/Gra/Titelbild.jpg"), QByteArray());
+    SchreibeAnOrt(pfad, Bmp(Qt::blue), alt);
+    std::this_thread::sleep_for(std::chrono::milliseconds(2100));
+    BildLabel a, b;
+    ASSERT_TRUE(a.ladeBild(pfad));
+    ASSERT_TRUE(b.ladeBild(pfad));
+    EXPECT_EQ(a.bild().cacheKey(), b.bild().cacheKey());
+    SchreibeAnOrt(pfad, Bmp(Qt::red), alt);
+    ASSERT_TRUE(b.ladeBild(pfad));
+    EXPECT_EQ(Farbe(b.bild()), QColor(Qt::red));
+    EXPECT_EQ(Farbe(a.bild()), QColor(Qt::blue));  // what a control shows stays until it loads again
+}
+
+TEST(Bildspeicher, AFileGoneOrUnreadableGivesNoPicture)
+{
+    LeererBaum baum;
+    const QString pfad = baum.datei(QStringLiteral("KZData/Gra/Bild.jpg"));
+    baum.schreibe(QStringLiteral("KZData/Gra/Bild.jpg"), Bmp(Qt::green));
+    BildLabel halter;
+    ASSERT_TRUE(halter.ladeBild(pfad));
+    ASSERT_TRUE(QFile::remove(pfad));
+    EXPECT_TRUE(Bildspeicher::Bild(pfad).isNull());
+    baum.schreibe(QStringLiteral("KZData/Gra/Bild.jpg"), "kein Bild");
+    EXPECT_TRUE(Bildspeicher::Bild(pfad).isNull());
+    EXPECT_TRUE(Bildspeicher::Bild(baum.datei(QStringLiteral("KZData/Gra"))).isNull());
+}
+
+TEST(Bildspeicher, APictureNoControlShowsAnyMoreIsForgotten)
+{
+    LeererBaum baum;
+    for (const char* name : {"A.jpg", "B.jpg", "C.jpg"})
+        baum.schreibe(QStringLiteral("KZData/Gra/") + QLatin1String(name), Bmp(Qt::gray));
+    auto a = std::make_unique<BildLabel>();
+    BildLabel b, c;
+    ASSERT_TRUE(a->ladeBild(H().GraPfad + QStringLiteral("A.jpg")));
+    ASSERT_TRUE(b.ladeBild(H().GraPfad + QStringLiteral("B.jpg")));
+    const int mitA = Bildspeicher::Anzahl();
+    a.reset();
+    ASSERT_TRUE(c.ladeBild(H().GraPfad + QStringLiteral("C.jpg")));
+    EXPECT_EQ(Bildspeicher::Anzahl(), mitA);
+    ASSERT_TRUE(b.ladeBild(H().GraPfad + QStringLiteral("C.jpg")));
+    EXPECT_EQ(b.bild().cacheKey(), c.bild().cacheKey());
+}
