@@ -239,10 +239,10 @@ void A1_Main::TischAufbauen()
     const QSize platz = bildschirm ? bildschirm->availableGeometry().size() : QSize(INT_MAX, INT_MAX);
     if (width() <= platz.width() && height() <= platz.height()) {
         Schritt([&] { ZentriereFenster(this, 4); });
-        const QCursor ende = TastenAblage::Ablage().EndeMaus.alsCursor();
+        const TastenAblage::Ablagebild& ende = TastenAblage::Ablage().EndeMaus;
+        setzeKartenZeiger(ende.name, ende.alsCursor());
         for (int i = 0; i < std::min(h.Kartenzahl, static_cast<int>(KartenAnzahl)); ++i) {
             Karte[i]->show();
-            setzeZeiger(Karte[i], TastenAblage::Ablage().EndeMaus.name, ende);
             LegeRücken(i);
         }
         Mauszeiger(0);
@@ -523,16 +523,39 @@ QString A1_Main::ZeigerName(const QWidget* steuerelement)
     return steuerelement ? steuerelement->property("ZeigerName").toString() : QString();
 }
 
+// Every pointer change reaches the window system, so a control is given only a pointer it has not.
 void A1_Main::setzeZeiger(QWidget* steuerelement, const QString& name, const QCursor& zeiger)
 {
+    if (steuerelement->testAttribute(Qt::WA_SetCursor) && ZeigerName(steuerelement) == name)
+        return;
     steuerelement->setCursor(zeiger);
     steuerelement->setProperty("ZeigerName", name);
 }
 
 void A1_Main::setzeKartenZeiger(const QString& name, const QCursor& zeiger)
 {
-    for (int i = 0; i < std::min(H().Kartenzahl, static_cast<int>(KartenAnzahl)); ++i)
-        setzeZeiger(Karte[i], name, zeiger);
+    m_kartenZeiger = {name, zeiger, std::min(H().Kartenzahl, static_cast<int>(KartenAnzahl))};
+    for (int i = 0; i < m_kartenZeiger.karten; ++i)
+        if (Karte[i]->underMouse())
+            gibKarteDenZeiger(i);
+}
+
+void A1_Main::gibKarteDenZeiger(int index)
+{
+    // Cards behind the configuration keep the pointer they have.
+    if (index < m_kartenZeiger.karten)
+        setzeZeiger(Karte[index], m_kartenZeiger.name, m_kartenZeiger.zeiger);
+}
+
+bool A1_Main::eventFilter(QObject* objekt, QEvent* ereignis)
+{
+    // The mouse comes over a card: Qt shows the card's pointer right after this event.
+    if (ereignis->type() == QEvent::Enter) {
+        const auto karte = std::find(Karte.begin(), Karte.end(), objekt);
+        if (karte != Karte.end())
+            gibKarteDenZeiger(static_cast<int>(karte - Karte.begin()));
+    }
+    return QWidget::eventFilter(objekt, ereignis);
 }
 
 void A1_Main::Maus_Spielbereit(int Ikon)
@@ -596,7 +619,7 @@ void A1_Main::Maus_Ende_Sprache()
     const TastenAblage::Ablagebild* hand = EndHand(H().Sprache);
     if (!hand)
         return;
-    const QCursor zeiger = hand->alsCursor();
+    const QCursor& zeiger = hand->alsCursor();
     setzeKartenZeiger(hand->name, zeiger);
     setzeZeiger(this, hand->name, zeiger);
     setzeZeiger(Nachricht, hand->name, zeiger);

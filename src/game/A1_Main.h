@@ -164,6 +164,7 @@ public:
 protected:
     void mouseReleaseEvent(QMouseEvent* ereignis) override;
     void paintEvent(QPaintEvent* ereignis) override;
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
 private:
     void VersteckeKarte(int lage) override;
@@ -178,6 +179,7 @@ private:
     void baueLeistenTasten();
     void setzeKartenZeiger(const QString& name, const QCursor& zeiger);
     void setzeZeiger(QWidget* steuerelement, const QString& name, const QCursor& zeiger);
+    void gibKarteDenZeiger(int index);
     bool leisteGezeigt() const;
     void meldeZuWenigBilder();
 
@@ -193,4 +195,14 @@ private:
     void zeigeGruppenordner();
 
     QString m_zuWenigBilderGemeldet;  // group and pair count that have been reported
+
+    // The pointer of the cards 0 .. karten - 1. Only a card under the mouse shows its pointer, so a
+    // card takes it when the mouse comes over it, and a change reaches at once only the card the
+    // mouse is over: not every card at every click.
+    struct Kartenzeiger {
+        QString name;  // empty: the cards' design pointer
+        QCursor zeiger;
+        int karten = KartenAnzahl;
+    };
+    Kartenzeiger m_kartenZeiger;
 };

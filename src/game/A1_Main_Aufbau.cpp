@@ -80,7 +80,9 @@ A1_Main::A1_Main(QWidget* eltern)
     farben.setColor(QPalette::Window, Hintergrund);
     setPalette(farben);
     setAutoFillBackground(true);
-    setCursor(Design::Cursor(QString::fromLatin1(Design::Tischhand)));
+    // One pointer for the window, its labels, the start frame and the cards of the design.
+    m_kartenZeiger.zeiger = Design::Cursor(QString::fromLatin1(Design::Tischhand));
+    setCursor(m_kartenZeiger.zeiger);
     setFixedSize(tw(14055), tw(12270));
 
     baueTisch();
@@ -110,8 +112,8 @@ void A1_Main::baueTisch()
         karte->setzeTwips(120 + 1560 * platz.spalte, 1200 + 1920 * platz.zeile, 1575, 1935);
         karte->setzeStrecken(true);
         karte->setzeRahmen(true);
-        karte->setCursor(Design::Cursor(QString::fromLatin1(Design::Tischhand)));
         karte->hide();
+        karte->installEventFilter(this);
         connect(karte, &BildLabel::Click, this, [this, i] { Karte_Click(i); });
         Karte[i] = karte;
     }
@@ -125,7 +127,7 @@ void A1_Main::baueTisch()
         Farben(label, text, &Akzent);
         label->setText(inhalt);
         label->setToolTip(QStringLiteral("Meldungen"));
-        label->setCursor(Design::Cursor(QString::fromLatin1(Design::Tischhand)));
+        label->setCursor(m_kartenZeiger.zeiger);
         return label;
     };
     Nachricht = meldeLabel(0, 8655, NachrichtFarbe, QStringLiteral("Willkommen bei meinem Spiel: Kazumbo Plus"));
@@ -147,7 +149,7 @@ void A1_Main::baueLeiste()
     Image1 = new BildLabel(this);
     Image1->setzeTwips(240, 480, 7260, 495);
     Image1->setzeStrecken(true);
-    Image1->setzeBild(TastenAblage::Ablage().NamenEin.Picture);
+    Image1->setzeBild(TastenAblage::Ablage().NamenEin.Picture());
 
     NamenAnzeigeFeld = new BildLabel(this);
     NamenAnzeigeFeld->setzeTwips(360, 540, 6975, 495);
@@ -175,7 +177,7 @@ void A1_Main::baueAnfangsFenster()
     AnfangsFenster = new Rahmen(this);
     AnfangsFenster->setGeometry(twRect(-20, 0, 13095, 7935));
     AnfangsFenster->setAutoFillBackground(true);
-    AnfangsFenster->setCursor(Design::Cursor(QString::fromLatin1(Design::Tischhand)));
+    AnfangsFenster->setCursor(m_kartenZeiger.zeiger);
     QFrame* f = AnfangsFenster;
 
     Picture1 = new QFrame(f);

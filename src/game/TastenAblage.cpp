@@ -3,18 +3,24 @@
 #include "shared/DesignBilder.h"
 #include "shared/basis/LaufzeitFehler.h"
 
-namespace {
-TastenAblage::Ablagebild Lade(const char* steuerelement, const char* datei)
+TastenAblage::Ablagebild::Ablagebild(const char* steuerelement, const char* datei)
+    : name(QString::fromLatin1(steuerelement))
+    , m_datei(datei)
 {
-    return {QString::fromLatin1(steuerelement), Design::Bild(QString::fromLatin1(datei))};
-}
 }
 
-QCursor TastenAblage::Ablagebild::alsCursor() const
+const QPixmap& TastenAblage::Ablagebild::Picture() const
 {
-    if (Picture.isNull())
-        return QCursor(Qt::ArrowCursor);
-    return QCursor(Picture);
+    if (!m_bild)
+        m_bild = Design::Bild(QString::fromLatin1(m_datei));
+    return *m_bild;
+}
+
+const QCursor& TastenAblage::Ablagebild::alsCursor() const
+{
+    if (!m_zeiger)
+        m_zeiger = Picture().isNull() ? QCursor(Qt::ArrowCursor) : QCursor(Picture());
+    return *m_zeiger;
 }
 
 const TastenAblage& TastenAblage::Ablage()
@@ -25,23 +31,23 @@ const TastenAblage& TastenAblage::Ablage()
 }
 
 TastenAblage::TastenAblage()
-    : EndeMaus(Lade("EndeMaus", Design::EndeMaus))
-    , Hand_normal(Lade("Hand_normal", Design::Hand_normal))
-    , Joker_Ikon(Lade("Joker_Ikon", Design::Joker_Ikon))
-    , Bonus_Ikon(Lade("Bonus_Ikon", Design::Bonus_Ikon))
-    , Hand_ENDE(Lade("Hand_ENDE", Design::Hand_ENDE))
-    , Hand_END(Lade("Hand_END", Design::Hand_END))
-    , Hand_FIN(Lade("Hand_FIN", Design::Hand_FIN))
-    , Hand_EINDE(Lade("Hand_EINDE", Design::Hand_EINDE))
-    , NamenEin(Lade("NamenEin", Design::NamenEin))
-    , NamenAus(Lade("NamenAus", Design::NamenAus))
-    , Ampel_aus(Lade("Ampel_aus", Design::Ampel_aus))
-    , Ampel_gelb(Lade("Ampel_gelb", Design::Ampel_gelb))
-    , Ampel_rot(Lade("Ampel_rot", Design::Ampel_rot))
-    , m_hand1(Lade("Hand(1)", Design::Hand1))
-    , m_hand2(Lade("Hand(2)", Design::Hand2))
-    , m_hand5(Lade("Hand(5)", Design::Hand5))
-    , m_hand6(Lade("Hand(6)", Design::Hand6))
+    : EndeMaus("EndeMaus", Design::EndeMaus)
+    , Hand_normal("Hand_normal", Design::Hand_normal)
+    , Joker_Ikon("Joker_Ikon", Design::Joker_Ikon)
+    , Bonus_Ikon("Bonus_Ikon", Design::Bonus_Ikon)
+    , Hand_ENDE("Hand_ENDE", Design::Hand_ENDE)
+    , Hand_END("Hand_END", Design::Hand_END)
+    , Hand_FIN("Hand_FIN", Design::Hand_FIN)
+    , Hand_EINDE("Hand_EINDE", Design::Hand_EINDE)
+    , NamenEin("NamenEin", Design::NamenEin)
+    , NamenAus("NamenAus", Design::NamenAus)
+    , Ampel_aus("Ampel_aus", Design::Ampel_aus)
+    , Ampel_gelb("Ampel_gelb", Design::Ampel_gelb)
+    , Ampel_rot("Ampel_rot", Design::Ampel_rot)
+    , m_hand1("Hand(1)", Design::Hand1)
+    , m_hand2("Hand(2)", Design::Hand2)
+    , m_hand5("Hand(5)", Design::Hand5)
+    , m_hand6("Hand(6)", Design::Hand6)
 {
 }
 

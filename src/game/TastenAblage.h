@@ -2,17 +2,27 @@
 #include <QCursor>
 #include <QPixmap>
 #include <QString>
+#include <optional>
 
 // The never-shown store of cursor and state pictures that other windows copy at run time: the
 // table's hands and icons, the name boxes and the traffic-light lamps. Its pictures belong to its
-// design (compiled in) and never change. It is made on first use and lives until the program ends.
+// design (compiled in) and never change. It is made on first use and lives until the program ends;
+// each picture is read from the design when it is first asked for.
 class TastenAblage {
 public:
     // One stored picture: the name of its control and its picture.
-    struct Ablagebild {
-        QString name;
-        QPixmap Picture;
-        QCursor alsCursor() const;  // the picture as a mouse pointer, hot spot in the centre
+    class Ablagebild {
+    public:
+        Ablagebild(const char* steuerelement, const char* datei);
+        const QString name;
+        const QPixmap& Picture() const;
+        // The picture as a mouse pointer, hot spot in the centre: one pointer for every control.
+        const QCursor& alsCursor() const;
+
+    private:
+        const char* m_datei;
+        mutable std::optional<QPixmap> m_bild;
+        mutable std::optional<QCursor> m_zeiger;
     };
 
     static const TastenAblage& Ablage();

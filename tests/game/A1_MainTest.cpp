@@ -1,6 +1,7 @@
 // The main window driven as a player would: the start frame, whole games clicked card by card
 // (the cards found by their tags), the cursors, the end of the game and leaving the program.
 #include "game/A1_Main.h"
+#include "game/TastenAblage.h"
 #include "shared/BildLabel.h"
 #include "shared/BildTaste.h"
 #include "shared/Haupt.h"
@@ -80,6 +81,30 @@ protected:
     }
 
     void KlickeKarte(int index) { QTest::mouseClick(fenster->Karte[index], Qt::LeftButton); }
+
+    // The stored picture a pointer shows, by name ("?" for any other pointer).
+    static QString ZeigerBild(const QCursor& zeiger)
+    {
+        const TastenAblage& a = TastenAblage::Ablage();
+        for (const TastenAblage::Ablagebild* b :
+             {&a.EndeMaus, &a.Hand(1), &a.Hand(2), &a.Hand(5), &a.Hand(6), &a.Hand_normal, &a.Joker_Ikon,
+              &a.Bonus_Ikon, &a.Hand_ENDE, &a.Hand_END, &a.Hand_FIN, &a.Hand_EINDE})
+            if (zeiger.pixmap().cacheKey() == b->Picture().cacheKey())
+                return b->name;
+        return QStringLiteral("?");
+    }
+
+    // The pointer the user sees over a control: the mouse comes from a corner of the table's
+    // background and stops over the control, and the pointer there is named after its picture.
+    QString Sichtbar(QWidget* w) const
+    {
+        const QPoint ecke(2, fenster->height() - 2);
+        QTest::mouseMove(fenster.get(), ecke);
+        if (w != fenster.get())
+            QTest::mouseMove(w, w->rect().center());
+        EXPECT_TRUE(w->underMouse());
+        return ZeigerBild(w->cursor());
+    }
 
     // The continue-click, in turn on the background and on the three labels that take it.
     void Weiterklick(int n)
@@ -296,9 +321,9 @@ TEST_F(Tisch, StartknopfBeginntSofortEinSpiel)
     EXPECT_EQ(h.SpielerZahl, 3);
     EXPECT_EQ(h.AktSpieler, 1);
     EXPECT_EQ(fenster->NamenAnzeigeFeld->text(), h.SpielerName[1]);
-    EXPECT_EQ(A1_Main::ZeigerName(fenster->Karte[0]), QStringLiteral("Hand(1)"));
-    EXPECT_EQ(A1_Main::ZeigerName(fenster.get()), QStringLiteral("Hand(5)"));
-    EXPECT_EQ(A1_Main::ZeigerName(fenster->Nachricht), QStringLiteral("Hand(5)"));
+    EXPECT_EQ(Sichtbar(fenster->Karte[0]), QStringLiteral("Hand(1)"));
+    EXPECT_EQ(Sichtbar(fenster.get()), QStringLiteral("Hand(5)"));
+    EXPECT_EQ(Sichtbar(fenster->Nachricht), QStringLiteral("Hand(5)"));
     EXPECT_EQ(fenster->Directory_Text->text(), h.GruppenOrdner[1]);
 }
 
@@ -343,8 +368,8 @@ TEST_F(Tisch, GanzeSpieleBisZurPunkteliste)
         EXPECT_EQ(fenster->Nachricht->text(), QStringLiteral("Ende des Spiels."));
         EXPECT_TRUE(fenster->Verlassen->isVisibleTo(fenster.get()));
         EXPECT_EQ(static_cast<int>(SichtbareKarten().size()), g.karten) << "all faces shown at the end";
-        EXPECT_EQ(A1_Main::ZeigerName(fenster->Karte[0]), QStringLiteral("Hand_ENDE"));
-        EXPECT_EQ(A1_Main::ZeigerName(fenster.get()), QStringLiteral("Hand_ENDE"));
+        EXPECT_EQ(Sichtbar(fenster->Karte[0]), QStringLiteral("Hand_ENDE"));
+        EXPECT_EQ(Sichtbar(fenster.get()), QStringLiteral("Hand_ENDE"));
         EXPECT_EQ(fenster->KartenHinweis->text(), QStringLiteral(" K:  0  J:  0  B:  0"));
         EXPECT_EQ(fenster->Zug.Warten, 0);
         if (H().Jokerzahl > 0)
@@ -402,7 +427,7 @@ TEST_F(Tisch, ZeigerImLaufeEinesZuges)
     ASSERT_GE(bild, 0);
     ASSERT_GE(joker, 0);
     ASSERT_GE(bonus, 0);
-    auto zeiger = [&](QWidget* w) { return A1_Main::ZeigerName(w); };
+    auto zeiger = [&](QWidget* w) { return Sichtbar(w); };
 
     KlickeKarte(bild);
     EXPECT_EQ(zeiger(fenster->Karte[0]), QStringLiteral("Hand(2)"));
@@ -440,20 +465,89 @@ TEST_F(Tisch, ZeigerImLaufeEinesZuges)
 
 TEST_F(Tisch, EndeZeigerNachSpracheUndNurFuerDieKartenDerKonfiguration)
 {
-    Starte(34);  // sets the cursor of cards 0..14
+    Starte(34);  // the pointer of cards 0..14
+    EXPECT_EQ(Sichtbar(fenster->Karte[10]), QStringLiteral("Hand(1)"));
     H().Sprache = QStringLiteral("S");
     fenster->Zug.Warten = 0;
     H().SpielLaeuft = 0;
     Starte(0);   // cards 10..14 keep theirs
     fenster->Maus_Ende_Sprache();
-    EXPECT_EQ(A1_Main::ZeigerName(fenster->Karte[9]), QStringLiteral("Hand_FIN"));
-    EXPECT_EQ(A1_Main::ZeigerName(fenster.get()), QStringLiteral("Hand_FIN"));
-    EXPECT_EQ(A1_Main::ZeigerName(fenster->Karte[10]), QStringLiteral("Hand(1)"));
+    EXPECT_EQ(Sichtbar(fenster->Karte[9]), QStringLiteral("Hand_FIN"));
+    EXPECT_EQ(Sichtbar(fenster.get()), QStringLiteral("Hand_FIN"));
+    EXPECT_EQ(ZeigerBild(fenster->Karte[10]->cursor()), QStringLiteral("Hand(1)"));
     H().Sprache = QStringLiteral("IT");
     fenster->Maus_Spielbereit(1);
     fenster->Maus_Ende_Sprache();
     fenster->Maus_Endeclick();
-    EXPECT_EQ(A1_Main::ZeigerName(fenster.get()), QStringLiteral("Hand(5)"));
+    EXPECT_EQ(Sichtbar(fenster.get()), QStringLiteral("Hand(5)"));
+    EXPECT_EQ(Sichtbar(fenster->Karte[9]), QStringLiteral("Hand(1)"));
+}
+
+// Every card of the largest deal shows the pointer of the moment when the mouse comes over it,
+// and the card the mouse rests on shows a new one at once; a click changes the pointer of no other
+// card.
+TEST_F(Tisch, JedeKarteZeigtDenZeigerDesAugenblicks)
+{
+    Starte(64);  // 105 cards, 10 Jokers, 11 Bonus cards
+    ASSERT_EQ(H().Kartenzahl, 105);
+    std::vector<int> bilder, joker, bonus;
+    for (int i : SichtbareKarten()) {
+        const int wert = fenster->KartenTag(i).toInt();
+        (wert == KartenArt::Joker ? joker : wert == KartenArt::Bonus ? bonus : bilder).push_back(i);
+    }
+    int a = bilder[0], b = -1;
+    for (int i : bilder)
+        if (fenster->KartenTag(i) != fenster->KartenTag(a))
+            b = i;
+    ASSERT_GE(b, 0);
+
+    // Pointer changes of the cards while something happens.
+    struct Zaehler : QObject {
+        int wechsel = 0;
+        bool eventFilter(QObject*, QEvent* e) override
+        {
+            wechsel += e->type() == QEvent::CursorChange;
+            return false;
+        }
+    } zaehler;
+    for (BildLabel* karte : fenster->Karte)
+        karte->installEventFilter(&zaehler);
+    auto wechselBei = [&](const std::function<void()>& tat) {
+        zaehler.wechsel = 0;
+        tat();
+        return zaehler.wechsel;
+    };
+    auto alleZeigen = [&](const QString& name) {
+        for (int i : SichtbareKarten())
+            EXPECT_EQ(Sichtbar(fenster->Karte[i]), name) << "card " << i;
+    };
+
+    alleZeigen(QStringLiteral("Hand(1)"));
+    // The mouse comes over the control, then clicks.
+    struct Schritt {
+        const char* was;
+        QWidget* ziel;
+        const char* zeiger;  // what the cards show then
+    };
+    const std::vector<Schritt> schritte{
+        {"first card", fenster->Karte[a], "Hand(2)"},
+        {"second card, different", fenster->Karte[b], "Hand(6)"},
+        {"continue-click", fenster->Nachricht, "Hand(1)"},
+        {"a Joker as first card", fenster->Karte[joker[0]], "Joker_Ikon"},
+        {"continue-click", fenster->KartenHinweis, "Hand(1)"},
+        {"a Bonus card as first card", fenster->Karte[bonus[0]], "Bonus_Ikon"},
+    };
+    for (const Schritt& s : schritte) {
+        SCOPED_TRACE(s.was);
+        const bool aufKarte = std::find(fenster->Karte.begin(), fenster->Karte.end(), s.ziel) != fenster->Karte.end();
+        QTest::mouseMove(s.ziel, s.ziel->rect().center());
+        ASSERT_TRUE(s.ziel->underMouse());
+        EXPECT_EQ(wechselBei([&] { QTest::mouseClick(s.ziel, Qt::LeftButton); }), aufKarte ? 1 : 0)
+            << "only the card under the mouse changes its pointer";
+        if (aufKarte)
+            EXPECT_EQ(ZeigerBild(s.ziel->cursor()), QLatin1String(s.zeiger)) << "at once, without a move";
+        alleZeigen(QLatin1String(s.zeiger));
+    }
 }
 
 TEST_F(Tisch, FehlendeBilderBeendenNichts)
