@@ -231,8 +231,12 @@ void A1_Main::TischAufbauen()
 {
     Haupt& h = H();
     Mauszeiger(11);
-    for (BildLabel* karte : Karte)
-        karte->hide();
+    // Every card is hidden and the cards of the configuration shown again. A card that is shown
+    // again stays shown instead: showing a card under the mouse's window asks the window system
+    // where the mouse is, and nothing is drawn in between.
+    const int karten = std::clamp(h.Kartenzahl, 0, static_cast<int>(KartenAnzahl));
+    for (int i = karten; i < KartenAnzahl; ++i)
+        Karte[i]->hide();
     setFixedSize(tw(h.FensterBreite), tw(h.FensterHoehe));
     // The window "takes" its size only when the screen can hold it.
     const QScreen* bildschirm = screen() ? screen() : QGuiApplication::primaryScreen();
@@ -241,13 +245,15 @@ void A1_Main::TischAufbauen()
         Schritt([&] { ZentriereFenster(this, 4); });
         const TastenAblage::Ablagebild& ende = TastenAblage::Ablage().EndeMaus;
         setzeKartenZeiger(ende.name, ende.alsCursor());
-        for (int i = 0; i < std::min(h.Kartenzahl, static_cast<int>(KartenAnzahl)); ++i) {
+        for (int i = 0; i < karten; ++i) {
             Karte[i]->show();
             LegeRücken(i);
         }
         Mauszeiger(0);
         return;
     }
+    for (int i = 0; i < karten; ++i)
+        Karte[i]->hide();
     Fenstergroesse2();
     Schritt([&] { ZentriereFenster(this, 4); });
     const QString text = NachSprache(h.Sprache, "Bildschirm ist zu klein.", "Screen size too small.",
