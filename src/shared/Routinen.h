@@ -61,6 +61,9 @@ void OeffneWebseite(const QString& adresse);
 QUrl WebAdresseAufloesen(const QString& adresse);
 // The sound file SpieleTon last handed to the player; empty when the last call stayed silent.
 QString LetzteTonDatei();
+// The file the sound module's channel was last given; empty while the module is not loaded (it is
+// loaded only when there is a sound server, and then in the background).
+QString TonModulDatei();
 void EntladeAlleFenster();
 template <typename T> void Tausche(T& a, T& b) { T t = a; a = b; b = t; }
 void ErmittleOrdner();

@@ -1,30 +1,100 @@
-// Sounds: one channel, never waits, silent when muted, without file or without audio device.
+// Sounds: one channel, never waits, silent when muted, without file or without sound output.
+//
+// The playing is the sound module's (ton/TonModul.cpp). Qt Multimedia with the sound server's
+// client and its codecs is a good part of the program's start and memory, so the module is loaded
+// only when a sound is to play and a sound server is there to play it, and in the background: the
+// program goes on at once, and the sound asked for last meanwhile plays when the module is there
+// (each new sound cuts off the one before in any case).
 #include "Haupt.h"
 #include "Routinen.h"
 #include "basis/Pfade.h"
+#include "ton/TonSpieler.h"
 
-#include <QAudioDevice>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
-#include <QMediaDevices>
-#include <QPointer>
-#include <QSoundEffect>
+#include <QLibrary>
+#include <QThread>
 
 namespace {
 QString g_letzteDatei;
 
-QSoundEffect* kanal()
+struct Tonmodul {
+    enum class Stand { Ungeladen, Laedt, Da, Fehlt };
+    Stand stand = Stand::Ungeladen;
+    QLibrary bibliothek;
+    TonSpieler* spieler = nullptr;
+    QString wartend;  // the sound asked for while the module loads
+};
+
+// Lives as long as the program: a loading thread may still use it at the end.
+Tonmodul& Modul()
 {
-    static QPointer<QSoundEffect> effekt;
-    if (!effekt && QCoreApplication::instance())
-        effekt = new QSoundEffect(QCoreApplication::instance());
-    return effekt;
+    static auto* modul = new Tonmodul;
+    return *modul;
+}
+
+// Qt Multimedia plays through a PulseAudio server (PipeWire offers one too): the server named in
+// PULSE_SERVER, or the socket in the user's or the system's runtime folder. Without one, no sound
+// can play and the module is not worth loading.
+bool TonServerDa()
+{
+    if (qEnvironmentVariableIsSet("PULSE_SERVER"))
+        return true;
+    QStringList sockel{QStringLiteral("/run/pulse/native"), QStringLiteral("/var/run/pulse/native")};
+    if (qEnvironmentVariableIsSet("PULSE_RUNTIME_PATH"))
+        sockel << qEnvironmentVariable("PULSE_RUNTIME_PATH") + QStringLiteral("/native");
+    if (qEnvironmentVariableIsSet("XDG_RUNTIME_DIR"))
+        sockel << qEnvironmentVariable("XDG_RUNTIME_DIR") + QStringLiteral("/pulse/native");
+    for (const QString& s : sockel)
+        if (QFileInfo::exists(s))
+            return true;
+    return false;
+}
+
+// Beside the program, or where the build put it.
+QString ModulDatei()
+{
+    const QString gebaut = QStringLiteral(KAZUMBO_TONMODUL);
+    const QString nebenan = QCoreApplication::applicationDirPath() + u'/' + QFileInfo(gebaut).fileName();
+    return QFileInfo::exists(nebenan) ? nebenan : gebaut;
+}
+
+void ModulGeladen()
+{
+    Tonmodul& m = Modul();
+    using Macher = TonSpieler* (*)();
+    const auto macher = reinterpret_cast<Macher>(m.bibliothek.resolve(TonSpielerFunktion));
+    m.spieler = macher ? macher() : nullptr;
+    m.stand = m.spieler ? Tonmodul::Stand::Da : Tonmodul::Stand::Fehlt;
+    if (m.spieler && !m.wartend.isEmpty())
+        m.spieler->spiele(m.wartend);
+    m.wartend.clear();
+}
+
+void LadeModul()
+{
+    Tonmodul& m = Modul();
+    m.stand = Tonmodul::Stand::Laedt;
+    m.bibliothek.setFileName(ModulDatei());
+    QThread* lader = QThread::create([] { Modul().bibliothek.load(); });
+    QObject::connect(lader, &QThread::finished, QCoreApplication::instance(), [lader] {
+        lader->deleteLater();
+        ModulGeladen();
+    });
+    lader->start();
 }
 }
 
 QString LetzteTonDatei()
 {
     return g_letzteDatei;
+}
+
+QString TonModulDatei()
+{
+    const Tonmodul& m = Modul();
+    return m.spieler ? m.spieler->datei() : QString();
 }
 
 void SpieleTon(const QString& tonname)
@@ -36,14 +106,23 @@ void SpieleTon(const QString& tonname)
     if (!QFileInfo(datei).isFile())
         return;
     g_letzteDatei = datei;
-    if (QMediaDevices::audioOutputs().isEmpty())
+    if (!QCoreApplication::instance())
         return;
-    QSoundEffect* effekt = kanal();
-    if (!effekt)
-        return;
-    // A new sound cuts off the one still playing. The file is a WAV whatever its extension;
-    // the effect reads it by its content and plays it once loaded.
-    effekt->stop();
-    effekt->setSource(QUrl::fromLocalFile(QFileInfo(datei).absoluteFilePath()));
-    effekt->play();
+    Tonmodul& m = Modul();
+    switch (m.stand) {
+    case Tonmodul::Stand::Da:
+        m.spieler->spiele(datei);
+        break;
+    case Tonmodul::Stand::Laedt:
+        m.wartend = datei;
+        break;
+    case Tonmodul::Stand::Ungeladen:
+        if (TonServerDa()) {
+            m.wartend = datei;
+            LadeModul();
+        }
+        break;
+    case Tonmodul::Stand::Fehlt:
+        break;
+    }
 }

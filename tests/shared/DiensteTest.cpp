@@ -8,6 +8,8 @@
 #include <QApplication>
 #include <QDataStream>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QFrame>
 #include <QImage>
 #include <QScreen>
@@ -95,6 +97,80 @@ TEST(SpieleTon, PlaysTheFileOfTheNameUnlessMuted)
     SpieleTon(QStringLiteral("Ding"));
     SpieleTon(QStringLiteral("Ding"));
     QApplication::processEvents();
+}
+
+namespace {
+// Whether the sound module is among the libraries of this process.
+bool TonModulGeladen()
+{
+    QFile karte(QStringLiteral("/proc/self/maps"));
+    return karte.open(QIODevice::ReadOnly) && karte.readAll().contains("kazumbo_ton");
+}
+
+// An environment variable set (or removed, for a null value) while the object lives.
+class Umgebung {
+public:
+    Umgebung(const char* name, const QByteArray& wert)
+        : m_name(name)
+        , m_alt(qgetenv(name))
+        , m_warDa(qEnvironmentVariableIsSet(name))
+    {
+        if (wert.isNull())
+            qunsetenv(name);
+        else
+            qputenv(name, wert);
+    }
+    ~Umgebung()
+    {
+        if (m_warDa)
+            qputenv(m_name, m_alt);
+        else
+            qunsetenv(m_name);
+    }
+
+private:
+    const char* m_name;
+    QByteArray m_alt;
+    bool m_warDa;
+};
+}
+
+TEST(SpieleTon, WithoutASoundServerTheSoundModuleIsNotLoaded)
+{
+    if (TonModulGeladen())
+        GTEST_SKIP() << "an earlier test of this process has loaded it";
+    if (QFileInfo::exists(QStringLiteral("/run/pulse/native")) || QFileInfo::exists(QStringLiteral("/var/run/pulse/native")))
+        GTEST_SKIP() << "this machine runs a system-wide sound server";
+    LeererBaum baum;
+    baum.schreibe(QStringLiteral("KZData/Ton/Ding.wst"), kleineWelle());
+    const Umgebung server("PULSE_SERVER", QByteArray()), pfad("PULSE_RUNTIME_PATH", QByteArray()),
+        laufzeit("XDG_RUNTIME_DIR", QFile::encodeName(baum.datei(QStringLiteral("KZData"))));
+    SpieleTon(QStringLiteral("Ding"));
+    EXPECT_TRUE(LetzteTonDatei().endsWith(QStringLiteral("KZData/Ton/Ding.wst")));
+    QTest::qWait(300);
+    EXPECT_FALSE(TonModulGeladen());
+    EXPECT_EQ(TonModulDatei(), QString());
+}
+
+TEST(SpieleTon, WithASoundServerTheModuleLoadsInTheBackgroundAndPlaysTheLastSoundAskedFor)
+{
+    LeererBaum baum;
+    for (const char* ton : {"Ding", "Dong", "Applaus"})
+        baum.schreibe(QStringLiteral("KZData/Ton/%1.wst").arg(QLatin1String(ton)), kleineWelle());
+    // A server that does not answer: the module loads, and its channel is given the files.
+    const Umgebung server("PULSE_SERVER", "unix:" + QFile::encodeName(baum.datei(QStringLiteral("keinServer"))));
+    SpieleTon(QStringLiteral("Ding"));
+    EXPECT_EQ(TonModulDatei(), QString()) << "the program does not wait for the module";
+    SpieleTon(QStringLiteral("Dong"));
+    for (int i = 0; i < 200 && TonModulDatei().isEmpty(); ++i)
+        QTest::qWait(50);
+    EXPECT_TRUE(TonModulGeladen());
+    EXPECT_TRUE(TonModulDatei().endsWith(QStringLiteral("KZData/Ton/Dong.wst"))) << TonModulDatei().toStdString();
+    SpieleTon(QStringLiteral("Applaus"));
+    EXPECT_TRUE(TonModulDatei().endsWith(QStringLiteral("KZData/Ton/Applaus.wst")));
+    H().TonAus = -1;
+    SpieleTon(QStringLiteral("Ding"));
+    EXPECT_TRUE(TonModulDatei().endsWith(QStringLiteral("KZData/Ton/Applaus.wst"))) << "muted";
 }
 
 TEST(SpieleTon, TheSoundEffectReadsAWaveFileWithTheWstExtension)
