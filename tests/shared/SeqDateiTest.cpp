@@ -1,9 +1,12 @@
+#include "shared/basis/Cp1252.h"
 #include "shared/basis/LaufzeitFehler.h"
 #include "shared/basis/SeqDatei.h"
 #include "TestHilfe.h"
 
 #include <QDir>
 #include <QFile>
+#include <QStringDecoder>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -135,4 +138,29 @@ TEST(SeqDatei, FilesAreFoundWithoutRegardToLetterCase)
     EXPECT_EQ(QDir(ordner.path()).entryList(QDir::Files), QStringList{QStringLiteral("KZ_Start.ini")});
     EXPECT_EQ(SeqLeser(echt).leseText(), QStringLiteral("zwei"));
     EXPECT_THROW(SeqLeser(ordner.filePath(QStringLiteral("fehlt.dat"))), LaufzeitFehler);
+}
+
+// The data files' code page reads and writes every character as Qt's converter of that name does.
+TEST(Cp1252, AgreesWithQtsConverterOnEveryByteAndCharacter)
+{
+    QByteArray alle;
+    for (int b = 0; b < 256; ++b)
+        alle += static_cast<char>(b);
+    QStringDecoder dekoder("Windows-1252");
+    ASSERT_TRUE(dekoder.isValid());
+    EXPECT_EQ(Cp1252::dekodiere(alle), dekoder(alle));
+    int abweichend = 0;
+    for (int u = 0; u <= 0xFFFF; ++u) {
+        const QChar c(static_cast<char16_t>(u));
+        QStringEncoder koder("Windows-1252");
+        const QByteArray erwartet = koder(QString(c));
+        const bool kodierbar = !koder.hasError() && !c.isSurrogate();
+        if (Cp1252::kodierbar(c) != kodierbar || (kodierbar && Cp1252::kodiere(QString(c)) != erwartet)) {
+            ++abweichend;
+            ADD_FAILURE() << "U+" << std::hex << u;
+            if (abweichend > 10)
+                break;
+        }
+    }
+    EXPECT_EQ(Cp1252::kodiere(QString::fromUtf8("a€☃b")), QByteArray("a\x80?b"));
 }

@@ -1,16 +1,13 @@
 #include "SeqDatei.h"
 
+#include "Cp1252.h"
 #include "LaufzeitFehler.h"
 #include "Pfade.h"
 
 #include <QFile>
 #include <QSaveFile>
-#include <QStringDecoder>
-#include <QStringEncoder>
 
 namespace {
-constexpr const char* Codeseite = "Windows-1252";
-
 bool istBlank(QChar c) { return c == u' ' || c == u'\t'; }
 bool istZeilenende(QChar c) { return c == u'\r' || c == u'\n'; }
 }
@@ -20,15 +17,13 @@ SeqLeser::SeqLeser(const QString& pfad)
     QFile datei(Pfade::finde(pfad));
     if (!datei.open(QIODevice::ReadOnly))
         throw LaufzeitFehler(QStringLiteral("Datei nicht gefunden: ") + pfad);
-    QStringDecoder dekoder(Codeseite);
-    m_text = dekoder(datei.readAll());
+    m_text = Cp1252::dekodiere(datei.readAll());
 }
 
 SeqLeser SeqLeser::ausBytes(const QByteArray& bytes)
 {
     SeqLeser leser;
-    QStringDecoder dekoder(Codeseite);
-    leser.m_text = dekoder(bytes);
+    leser.m_text = Cp1252::dekodiere(bytes);
     return leser;
 }
 
@@ -129,18 +124,15 @@ QString SeqSchreiber::speicherbar(const QString& text)
             ergebnis += u'\'';
             continue;
         }
-        QStringEncoder koder(Codeseite);
-        const QByteArray b = koder(QString(c));
-        ergebnis += (koder.hasError() || c.isSurrogate()) ? QChar(u'?') : c;
+        ergebnis += Cp1252::kodierbar(c) ? c : QChar(u'?');
     }
     return ergebnis;
 }
 
 void SeqSchreiber::schreibeText(const QString& text)
 {
-    QStringEncoder koder(Codeseite);
     m_puffer += '"';
-    m_puffer += koder(speicherbar(text));
+    m_puffer += Cp1252::kodiere(speicherbar(text));
     m_puffer += "\"\r\n";
 }
 
