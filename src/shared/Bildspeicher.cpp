@@ -2,6 +2,7 @@
 
 #include <QBuffer>
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <QImageReader>
 #include <sys/stat.h>
@@ -57,14 +58,21 @@ qint64 UhrNs()
 // last one may not show in them.
 constexpr qint64 ZeitRaster = 2'000'000'000;
 
-QPixmap Dekodiere(const QByteArray& inhalt)
+// The format the file's extension names first; a file whose content is another format is read by
+// its content (asking every format to look at it, which loads every image plugin, only then).
+QPixmap Dekodiere(const QByteArray& inhalt, const QString& pfad)
 {
-    QBuffer puffer;
-    puffer.setData(inhalt);
-    puffer.open(QIODevice::ReadOnly);
-    QImageReader leser(&puffer);
-    leser.setDecideFormatFromContent(true);
-    const QImage bild = leser.read();
+    const auto lies = [&](const QByteArray& format) {
+        QBuffer puffer;
+        puffer.setData(inhalt);
+        puffer.open(QIODevice::ReadOnly);
+        QImageReader leser(&puffer, format);
+        leser.setDecideFormatFromContent(format.isEmpty());
+        return leser.read();
+    };
+    QImage bild = lies(QFileInfo(pfad).suffix().toLower().toLatin1());
+    if (bild.isNull())
+        bild = lies(QByteArray());
     return bild.isNull() ? QPixmap() : QPixmap::fromImage(bild);
 }
 
@@ -116,7 +124,7 @@ QPixmap Bild(const QString& pfad)
     neu.standReicht = standReicht;
     if (!standReicht)
         neu.inhalt = inhalt;
-    neu.bild = Dekodiere(inhalt);
+    neu.bild = Dekodiere(inhalt, pfad);
     if (neu.bild.isNull()) {
         Speicher().remove(pfad);
         return {};

@@ -164,3 +164,20 @@ TEST(Bildspeicher, APictureNoControlShowsAnyMoreIsForgotten)
     ASSERT_TRUE(b.ladeBild(H().GraPfad + QStringLiteral("C.jpg")));
     EXPECT_EQ(b.bild().cacheKey(), c.bild().cacheKey());
 }
+
+TEST(Bildspeicher, APictureIsReadByItsContentWhenItsExtensionNamesAnotherFormat)
+{
+    LeererBaum baum;
+    QImage bild(12, 8, QImage::Format_RGB32);
+    bild.fill(Qt::darkGreen);
+    for (const auto& [name, format] : {std::pair{"KZData/Gra/Png.jpg", "PNG"}, std::pair{"KZData/Gra/Bmp.ico", "BMP"},
+                                       std::pair{"KZData/Gra/Jpeg.jpg", "JPG"}}) {
+        QByteArray bytes;
+        QBuffer puffer(&bytes);
+        puffer.open(QIODevice::WriteOnly);
+        ASSERT_TRUE(bild.save(&puffer, format));
+        baum.schreibe(QString::fromLatin1(name), bytes);
+        const QPixmap gelesen = Bildspeicher::Bild(baum.datei(QString::fromLatin1(name)));
+        EXPECT_EQ(gelesen.size(), QSize(12, 8)) << name;
+    }
+}
