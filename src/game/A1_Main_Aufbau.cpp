@@ -159,7 +159,7 @@ void A1_Main::baueLeiste()
     connect(NamenAnzeigeFeld, &BildLabel::Click, this, &A1_Main::NamenAnzeigeFeld_Click);
 
     Umschalter = new BildTaste(this, QStringLiteral("Button10g.jpg"), QString());
-    Umschalter->setzeBild(Design::Knopf(QStringLiteral("Button10n.jpg")));
+    Umschalter->setzeDesignBild([] { return Design::Knopf(QStringLiteral("Button10n.jpg")); });
     Umschalter->setzeTwips(7920, 400, 750, 750);
     Umschalter->setToolTip(QStringLiteral("Tasten ein- und ausblenden"));
     connect(Umschalter, &BildLabel::Click, this, &A1_Main::Umschalter_Click);

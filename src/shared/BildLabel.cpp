@@ -26,6 +26,7 @@ void BildLabel::setzeTwips(int links, int oben, int breite, int hoehe)
 
 void BildLabel::setzeStrecken(bool strecken)
 {
+    holeDesignBild();
     m_strecken = strecken;
     if (!m_strecken && !m_bild.isNull())
         resize(m_bild.size());
@@ -46,6 +47,7 @@ bool BildLabel::ladeBild(const QString& datei)
 
 void BildLabel::setzeBild(const QPixmap& bild)
 {
+    m_design = nullptr;
     m_bild = bild;
     m_datei.clear();
     if (!m_strecken && !m_bild.isNull())
@@ -53,8 +55,37 @@ void BildLabel::setzeBild(const QPixmap& bild)
     update();
 }
 
+void BildLabel::setzeDesignBild(std::function<QPixmap()> design)
+{
+    m_design = std::move(design);
+    m_datei.clear();
+    if (!m_strecken) {
+        holeDesignBild();
+        if (!m_bild.isNull())
+            resize(m_bild.size());
+    }
+    update();
+}
+
+void BildLabel::holeDesignBild() const
+{
+    if (!m_design)
+        return;
+    const QPixmap design = m_design();
+    m_design = nullptr;
+    if (!design.isNull())
+        m_bild = design;
+}
+
+const QPixmap& BildLabel::bild() const
+{
+    holeDesignBild();
+    return m_bild;
+}
+
 void BildLabel::leere()
 {
+    m_design = nullptr;
     m_bild = QPixmap();
     m_datei.clear();
     update();
@@ -84,6 +115,7 @@ void BildLabel::setzeRahmen(bool einfacherRahmen)
 
 void BildLabel::paintEvent(QPaintEvent*)
 {
+    holeDesignBild();
     QPainter maler(this);
     if (!m_bild.isNull()) {
         if (m_strecken)

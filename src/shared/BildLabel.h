@@ -1,6 +1,7 @@
 #pragma once
 #include <QLabel>
 #include <QPixmap>
+#include <functional>
 
 // A picture control: shows a picture stretched to its size (or takes the picture's own size),
 // reports clicks and mouse events, and has a tool tip and a pointer of its own. A picture or
@@ -19,7 +20,11 @@ public:
     // Loads a picture file (found without regard to letter case); false when it could not be read.
     bool ladeBild(const QString& datei);
     void setzeBild(const QPixmap& bild);
-    const QPixmap& bild() const { return m_bild; }
+    // A picture of the window's design, read when the control is first painted or asked for its
+    // picture: most controls of a window are not seen at once, some never. A null picture leaves
+    // the control as it is.
+    void setzeDesignBild(std::function<QPixmap()> design);
+    const QPixmap& bild() const;
     void leere();
     // The file last loaded successfully (empty for design pictures).
     const QString& bildDatei() const { return m_datei; }
@@ -49,7 +54,10 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* ereignis) override;
 
 private:
-    QPixmap m_bild;
+    void holeDesignBild() const;
+
+    mutable QPixmap m_bild;
+    mutable std::function<QPixmap()> m_design;
     QString m_datei;
     QString m_cursorDatei;
     bool m_strecken = true;

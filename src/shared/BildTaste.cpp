@@ -18,11 +18,8 @@ void BildTaste::setzeBilder(const QString& gedrueckt, const QString& normal)
 {
     m_gedrueckt = gedrueckt;
     m_normal = normal;
-    if (!normal.isEmpty()) {
-        const QPixmap design = Design::Knopf(normal);
-        if (!design.isNull())
-            setzeBild(design);
-    }
+    if (!normal.isEmpty())
+        setzeDesignBild([normal] { return Design::Knopf(normal); });
 }
 
 void BildTaste::setzeEigenerCursor(bool eigener)

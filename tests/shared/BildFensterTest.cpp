@@ -57,6 +57,48 @@ TEST(BildLabel, LoadsPicturesCaseBlindAndStaysEmptyOnAMissingOrBadFile)
     }
 }
 
+// A design picture is read when the control is painted or asked for it, once; a missing one
+// leaves what the control showed.
+TEST(BildLabel, ADesignPictureIsReadWhenFirstNeeded)
+{
+    QPixmap blau(20, 10);
+    blau.fill(Qt::blue);
+    int gelesen = 0;
+    auto design = [&](const QPixmap& bild) {
+        return [&gelesen, bild] {
+            ++gelesen;
+            return bild;
+        };
+    };
+
+    BildLabel gemalt;
+    gemalt.resize(30, 30);
+    gemalt.setzeDesignBild(design(blau));
+    EXPECT_EQ(gelesen, 0);
+    const QImage aufnahme = gemalt.grab().toImage();
+    EXPECT_EQ(gelesen, 1);
+    EXPECT_EQ(aufnahme.pixelColor(15, 15), QColor(Qt::blue)) << "painted stretched";
+    EXPECT_EQ(gemalt.bild().size(), QSize(20, 10));
+    EXPECT_EQ(gelesen, 1);
+
+    BildLabel gefragt;
+    gefragt.setzeDesignBild(design(blau));
+    EXPECT_EQ(gefragt.bild().size(), QSize(20, 10));
+    gefragt.setzeDesignBild(design(QPixmap()));
+    EXPECT_EQ(gefragt.bild().size(), QSize(20, 10)) << "a missing design picture changes nothing";
+    gefragt.setzeDesignBild(design(blau));
+    QPixmap rot(5, 5);
+    rot.fill(Qt::red);
+    gefragt.setzeBild(rot);
+    EXPECT_EQ(gefragt.bild().size(), QSize(5, 5)) << "a picture set afterwards wins";
+
+    BildLabel eigeneGroesse;
+    eigeneGroesse.setzeStrecken(false);
+    eigeneGroesse.setzeDesignBild(design(blau));
+    EXPECT_EQ(eigeneGroesse.size(), QSize(20, 10)) << "a control of the picture's size takes it at once";
+    EXPECT_EQ(gelesen, 4) << "the design picture replaced before it was needed was never read";
+}
+
 TEST(BildLabel, CursorFromAnIconFileOrUnchanged)
 {
     LeererBaum baum;
