@@ -58,24 +58,6 @@ qint64 UhrNs()
 // last one may not show in them.
 constexpr qint64 ZeitRaster = 2'000'000'000;
 
-// The format the file's extension names first; a file whose content is another format is read by
-// its content (asking every format to look at it, which loads every image plugin, only then).
-QPixmap Dekodiere(const QByteArray& inhalt, const QString& pfad)
-{
-    const auto lies = [&](const QByteArray& format) {
-        QBuffer puffer;
-        puffer.setData(inhalt);
-        puffer.open(QIODevice::ReadOnly);
-        QImageReader leser(&puffer, format);
-        leser.setDecideFormatFromContent(format.isEmpty());
-        return leser.read();
-    };
-    QImage bild = lies(QFileInfo(pfad).suffix().toLower().toLatin1());
-    if (bild.isNull())
-        bild = lies(QByteArray());
-    return bild.isNull() ? QPixmap() : QPixmap::fromImage(bild);
-}
-
 // Forgets the pictures that nothing but the store holds.
 void Vergiss()
 {
@@ -91,6 +73,24 @@ void Vergiss()
 }
 
 namespace Bildspeicher {
+
+QPixmap Dekodiere(const QByteArray& inhalt, const QString& name)
+{
+    const auto lies = [&](const QByteArray& format) {
+        QBuffer puffer;
+        puffer.setData(inhalt);
+        puffer.open(QIODevice::ReadOnly);
+        QImageReader leser(&puffer, format);
+        // Without a format, every format is asked to look at the bytes.
+        leser.setAutoDetectImageFormat(format.isEmpty());
+        leser.setDecideFormatFromContent(format.isEmpty());
+        return leser.read();
+    };
+    QImage bild = lies(QFileInfo(name).suffix().toLower().toLatin1());
+    if (bild.isNull())
+        bild = lies(QByteArray());
+    return bild.isNull() ? QPixmap() : QPixmap::fromImage(bild);
+}
 
 QPixmap Bild(const QString& pfad)
 {

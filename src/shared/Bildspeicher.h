@@ -14,6 +14,11 @@ namespace Bildspeicher {
 // when the file cannot be read or decoded.
 QPixmap Bild(const QString& pfad);
 
+// Decodes a picture as the format its name's extension names; bytes of another format are read by
+// their content (asking every image format to look at them, which loads every image plugin, only
+// then). A null pixmap when neither works.
+QPixmap Dekodiere(const QByteArray& inhalt, const QString& name);
+
 // Pictures kept now (for tests).
 int Anzahl();
 

@@ -1,5 +1,7 @@
 #include "DesignBilder.h"
 
+#include "Bildspeicher.h"
+
 #include <QFile>
 #include <QtGlobal>
 
@@ -14,16 +16,25 @@ static void initDesignResourcen()
 
 namespace Design {
 
-QPixmap Bild(const QString& name)
+namespace {
+QPixmap Ressource(const QString& pfad)
 {
     initDesignResourcen();
-    return QPixmap(QStringLiteral(":/design/") + name);
+    QFile datei(pfad);
+    if (!datei.open(QIODevice::ReadOnly))
+        return {};
+    return Bildspeicher::Dekodiere(datei.readAll(), pfad);
+}
+}
+
+QPixmap Bild(const QString& name)
+{
+    return Ressource(QStringLiteral(":/design/") + name);
 }
 
 QPixmap Knopf(const QString& grafikDatei)
 {
-    initDesignResourcen();
-    return QPixmap(QStringLiteral(":/design/Gra/") + grafikDatei);
+    return Ressource(QStringLiteral(":/design/Gra/") + grafikDatei);
 }
 
 QCursor Cursor(const QString& name)
