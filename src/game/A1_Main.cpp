@@ -94,6 +94,13 @@ bool LadeFallsMoeglich(BildLabel* ziel, const QString& datei)
 // ---------------------------------------------------------------------------------------------
 // Start-up and the start frame
 
+void A1_Main::ladeStartbilder()
+{
+    const Haupt& h = H();
+    LadeFallsMoeglich(Titelbild, h.GraPfad + QStringLiteral("Titelbild.jpg"));
+    LadeFallsMoeglich(MaraBild, h.GraPfad + QStringLiteral("Mara.jpg"));
+}
+
 void A1_Main::Form_Load()
 {
     Haupt& h = H();
@@ -125,8 +132,7 @@ void A1_Main::Form_Load()
         basis += u'\\';
     SetzePfade(basis);
 
-    LadeFallsMoeglich(Titelbild, h.GraPfad + QStringLiteral("Titelbild.jpg"));
-    LadeFallsMoeglich(MaraBild, h.GraPfad + QStringLiteral("Mara.jpg"));
+    ladeStartbilder();
     Sprachenwahl->setText(QStringLiteral("Einstellungen / Optionen / Sprache") + QChar(10) +
                           QStringLiteral("Settings / Options / Language"));
     Schritt([] { SpieleTon(QStringLiteral("Titel")); });
@@ -560,6 +566,16 @@ bool A1_Main::eventFilter(QObject* objekt, QEvent* ereignis)
         const auto karte = std::find(Karte.begin(), Karte.end(), objekt);
         if (karte != Karte.end())
             gibKarteDenZeiger(static_cast<int>(karte - Karte.begin()));
+    }
+    // The start frame is left for good when the first game starts: its two pictures, the largest
+    // the program holds, are let go while it is hidden, and read again should it show again.
+    if (objekt == AnfangsFenster) {
+        if (ereignis->type() == QEvent::Hide) {
+            Titelbild->leere();
+            MaraBild->leere();
+        } else if (ereignis->type() == QEvent::Show && (Titelbild->bild().isNull() || MaraBild->bild().isNull())) {
+            ladeStartbilder();
+        }
     }
     return QWidget::eventFilter(objekt, ereignis);
 }

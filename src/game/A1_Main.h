@@ -174,6 +174,7 @@ private:
     void SpieleZugTon(const QString& tonname) override;
 
     void baueAnfangsFenster();
+    void ladeStartbilder();
     void baueTisch();
     void baueLeiste();
     void baueLeistenTasten();

@@ -178,6 +178,7 @@ void A1_Main::baueAnfangsFenster()
     AnfangsFenster->setGeometry(twRect(-20, 0, 13095, 7935));
     AnfangsFenster->setAutoFillBackground(true);
     AnfangsFenster->setCursor(m_kartenZeiger.zeiger);
+    AnfangsFenster->installEventFilter(this);
     QFrame* f = AnfangsFenster;
 
     Picture1 = new QFrame(f);

@@ -550,6 +550,21 @@ TEST_F(Tisch, JedeKarteZeigtDenZeigerDesAugenblicks)
     }
 }
 
+// The start frame shows its two pictures; once it is left it holds them no longer, and should it
+// show again it shows them again.
+TEST_F(Tisch, DasAnfangsfensterGibtSeineBilderFreiWennEsGeht)
+{
+    EXPECT_EQ(fenster->Titelbild->bild().size(), QSize(457, 345));
+    EXPECT_FALSE(fenster->MaraBild->bild().isNull());
+    Starte(34);
+    ASSERT_FALSE(fenster->AnfangsFenster->isVisibleTo(fenster.get()));
+    EXPECT_TRUE(fenster->Titelbild->bild().isNull());
+    EXPECT_TRUE(fenster->MaraBild->bild().isNull());
+    fenster->AnfangsFenster->show();
+    EXPECT_EQ(fenster->Titelbild->bild().size(), QSize(457, 345));
+    EXPECT_FALSE(fenster->MaraBild->bild().isNull());
+}
+
 TEST_F(Tisch, FehlendeBilderBeendenNichts)
 {
     H().RueckenNummer = 9999;  // no such back
