@@ -64,6 +64,8 @@ int main(int argc, char* argv[])
     bild.setPixmap(QPixmap(QStringLiteral("KZData/Gra/Titelbild.jpg")));
     fenster.show();
     Messhilfe::Melde("gemalt_ns", Messhilfe::WarteAufMalen(&bild));
+    // Memory once the program has come to rest after its start.
+    Messhilfe::LassLaufen(200);
     Messhilfe::Melde("rss_kb", Messhilfe::RssKb());
 
     const QStringList args = app.arguments();

@@ -70,7 +70,7 @@ public:
         Messhilfe::Melde("erstes_austeilen_ns", Messhilfe::WarteAufMalen(m_f.Karte[104]) - anfang);
         if (h.Kartenzahl != 105)
             Abbruch("the deal has not 105 cards");
-        Messhilfe::LassLaufen(100);
+        Messhilfe::LassLaufen(200);
         Messhilfe::Melde("rss_austeilen_kb", Messhilfe::RssKb());
     }
 
@@ -153,6 +153,8 @@ int main(int argc, char* argv[])
     A1_Main fenster;
     fenster.show();
     Messhilfe::Melde("gemalt_ns", Messhilfe::WarteAufMalen(fenster.Titelbild));
+    // Memory once the program has come to rest after its start.
+    Messhilfe::LassLaufen(200);
     Messhilfe::Melde("rss_kb", Messhilfe::RssKb());
 
     const QStringList args = app.arguments();
@@ -160,7 +162,6 @@ int main(int argc, char* argv[])
         return 0;
     const int runden = args[2].toInt();
     const int klicks = args[3].toInt();
-    Messhilfe::LassLaufen(100);
     Treiber treiber(fenster);
     treiber.ErstesAusteilen();
     for (int r = 0; r < runden; ++r) {
