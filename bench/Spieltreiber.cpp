@@ -10,6 +10,7 @@
 #include "shared/BildLabel.h"
 #include "shared/BildTaste.h"
 #include "shared/Haupt.h"
+#include "shared/Schriften.h"
 #include "shared/basis/Pfade.h"
 
 #include <QApplication>
@@ -149,6 +150,8 @@ private:
 
 int main(int argc, char* argv[])
 {
+    // As the program's own main() starts.
+    LiesSchriftenVoraus();
     QApplication app(argc, argv);
     A1_Main fenster;
     fenster.show();
