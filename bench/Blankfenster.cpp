@@ -4,6 +4,8 @@
 //
 // With "boden N" it goes on to the floor of a deal: N times, decode the card back once and show it
 // on 105 labels laid out like the cards of the largest table, then hide them again.
+// With "gross" its window has the size of the largest card table instead (a second reference for
+// the memory after a deal: the picture a window keeps for drawing grows with the window).
 #include "Messhilfe.h"
 
 #include <QApplication>
@@ -56,8 +58,12 @@ void Boden(int runden)
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    const QStringList args = app.arguments();
     QWidget fenster(nullptr, Qt::Window | Qt::FramelessWindowHint);
-    fenster.setFixedSize(880, 545);
+    if (args.value(1) == QStringLiteral("gross"))
+        fenster.setFixedSize(Pixel(23760), Pixel(14910));
+    else
+        fenster.setFixedSize(880, 545);
     QLabel bild(&fenster);
     bild.setGeometry(Pixel(5880), Pixel(840), Pixel(6855), Pixel(5175));
     bild.setScaledContents(true);
@@ -68,7 +74,6 @@ int main(int argc, char* argv[])
     Messhilfe::LassLaufen(200);
     Messhilfe::Melde("rss_kb", Messhilfe::RssKb());
 
-    const QStringList args = app.arguments();
     if (args.size() >= 3 && args[1] == QStringLiteral("boden"))
         Boden(args[2].toInt());
     return 0;

@@ -142,11 +142,13 @@ int main(int argc, char* argv[])
     Lauf({blank}, verworfen);
     Lauf({spiel}, verworfen);
 
-    Werte b, g;
+    Werte b, g, gross;
     for (int i = 0; i < starts; ++i) {
         Lauf({blank}, b);
         Lauf({spiel}, g);
     }
+    for (int i = 0; i < 5; ++i)
+        Lauf({blank, "gross"}, gross);
     for (int i = 0; i < spiele; ++i) {
         Lauf({spiel, "spiel", std::to_string(runden), std::to_string(klicks)}, g);
         Lauf({blank, "boden", std::to_string(runden)}, b);
@@ -167,6 +169,11 @@ int main(int argc, char* argv[])
     verhaeltnis("resident memory after start", Median(g["rss_kb"]), blankRss, "bare window ", 1.3, true);
     verhaeltnis("resident memory after a 105-card deal", Median(g["rss_austeilen_kb"]), blankRss, "bare window ", 1.3,
                 true);
+    {
+        const double v = Median(g["rss_austeilen_kb"]) / Median(gross["rss_kb"]);
+        zeilen.push_back({"  the same against a bare window of its size", "", "bare window " + Mb(Median(gross["rss_kb"])),
+                          v, "", true});
+    }
     verhaeltnis("105-card deal: new-game click to all drawn", Median(g["austeilen_ns"]), Median(b["boden_ns"]),
                 "floor ", 1.5, false);
     verhaeltnis("end-of-game reveal of 105 faces", Median(g["aufdecken_ns"]), Median(g["roh_ns"]), "raw decode ", 1.2,
