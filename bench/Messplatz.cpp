@@ -132,7 +132,7 @@ int main(int argc, char* argv[])
         return 3;
     }
     const std::string blank = argv[1], spiel = argv[2];
-    const int starts = argc > 3 ? std::atoi(argv[3]) : 21;
+    const int starts = argc > 3 ? std::atoi(argv[3]) : 41;
     const int spiele = argc > 4 ? std::atoi(argv[4]) : 4;
     const int runden = argc > 5 ? std::atoi(argv[5]) : 8;
     const int klicks = argc > 6 ? std::atoi(argv[6]) : 40;
@@ -143,9 +143,15 @@ int main(int argc, char* argv[])
     Lauf({spiel}, verworfen);
 
     Werte b, g, gross;
+    // In turns, each program first every other time, so that neither always starts after the other.
     for (int i = 0; i < starts; ++i) {
-        Lauf({blank}, b);
-        Lauf({spiel}, g);
+        if (i % 2 == 0) {
+            Lauf({blank}, b);
+            Lauf({spiel}, g);
+        } else {
+            Lauf({spiel}, g);
+            Lauf({blank}, b);
+        }
     }
     for (int i = 0; i < 5; ++i)
         Lauf({blank, "gross"}, gross);
