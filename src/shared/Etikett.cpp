@@ -7,6 +7,11 @@
 QFont DesignSchrift(const char* familie, double punkte, bool fett)
 {
     QFont schrift(QString::fromLatin1(familie));
+    // Arial Narrow has no stand-in under its own name: Arial drawn at the narrow face's width.
+    if (schrift.family() == QLatin1String("Arial Narrow")) {
+        schrift.setFamily(QStringLiteral("Arial"));
+        schrift.setStretch(82);
+    }
     schrift.setPointSizeF(punkte);
     schrift.setBold(fett);
     return schrift;

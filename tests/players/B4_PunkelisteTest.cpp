@@ -236,12 +236,12 @@ TEST_F(Punkteliste, TheFaceFollowsTheMouse)
         int gesicht;
     };
     const std::vector<Schritt> schritte{
-        {"over the face", [&] { bewegeMaus(w.face[0]); }, 3},
-        {"onto the background", [&] { bewegeMaus(&w, QPoint(w.width() - 3, w.height() - 3)); }, 2},
+        {"over the face", [&] { BewegeMaus(w.face[0]); }, 3},
+        {"onto the background", [&] { BewegeMaus(&w, QPoint(w.width() - 3, w.height() - 3)); }, 2},
         {"click on the face", [&] { QTest::mouseClick(w.face[0], Qt::LeftButton); }, 5},
-        {"over the help button", [&] { bewegeMaus(w.Q1); }, 1},
-        {"over a name label leaves it", [&] { bewegeMaus(&w, w.NamenText[0]->geometry().center()); }, 1},
-        {"over the new-game button leaves it", [&] { bewegeMaus(w.SpielBeginn); }, 1},
+        {"over the help button", [&] { BewegeMaus(w.Q1); }, 1},
+        {"over a name label leaves it", [&] { BewegeMaus(&w, w.NamenText[0]->geometry().center()); }, 1},
+        {"over the new-game button leaves it", [&] { BewegeMaus(w.SpielBeginn); }, 1},
     };
     for (const Schritt& s : schritte) {
         SpieleTon(QStringLiteral("nichts"));
