@@ -16,6 +16,7 @@
 #include "info/B1_Optionen.h"
 #include "info/C3_Verlassen_Programm.h"
 #include "info/InfoSeite.h"
+#include "pictures/BilderWahl1.h"
 #include "players/A2_Namen.h"
 #include "players/B4_Punkeliste.h"
 
@@ -462,8 +463,11 @@ void A1_Main::StartfensterOK()
         SpielBeginn_Click();
     } else {
         { A2_Namen f(this); f.zeige(); }
-        // The standard-group chooser BilderWahl1 belongs here, between the names window and the
-        // deck-size chooser; it is not part of the program yet.
+        {
+            BilderWahl1 f(this);
+            if (f.zeige() < 0)
+                return;
+        }
         { A3_Kartenzahl f(this); f.zeige(); }
     }
     Directory_Text->setText(Spiel::GruppenText(h.GruppenOrdner, h.Gruppe));

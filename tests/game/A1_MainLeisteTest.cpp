@@ -16,6 +16,8 @@
 #include "deck/B2_RueckenKarte.h"
 #include "info/B1_Optionen.h"
 #include "info/JaNeinFrage.h"
+#include "pictures/BilderWahl1.h"
+#include "pictures/BilderWahl2.h"
 #include "players/A2_Namen.h"
 #include "players/B4_Punkeliste.h"
 
@@ -287,14 +289,21 @@ const Knopf Knoepfe[] = {
          EXPECT_EQ(H().RueckenNummer, 2);
          EXPECT_EQ(Bildname(f.Karte[0]), QStringLiteral("R0002.jpg"));
      }},
-    {"BilderGruppenTaste", &A1_Main::BilderGruppenTaste, nullptr,
+    {"BilderGruppenTaste", &A1_Main::BilderGruppenTaste,
+     [](QWidget* w) {
+         auto* wahl = qobject_cast<BilderWahl1*>(w);
+         ASSERT_NE(wahl, nullptr) << "the standard-group chooser";
+         EXPECT_EQ(H().SpielLaeuft, 0);
+         QTest::mouseClick(wahl->Bild[3], Qt::LeftButton);
+         QTest::mouseClick(wahl->OKTaste, Qt::LeftButton);
+     },
      [](A1_Main& f) {
-         // Read again: group 1 of the standard groups, its picture set's border and backs.
-         EXPECT_EQ(H().Gruppe, 1);
-         EXPECT_EQ(H().BildFormat, H().GruppenFormat[1]);
-         EXPECT_EQ(H().RueckenPfad, H().RueckenPfadN);
-         EXPECT_TRUE(f.Karte[0]->einfacherRahmen());
-         EXPECT_EQ(f.Directory_Text->text(), QStringLiteral("KZKarten\\Tiere\\"));
+         // Group 3 of the standard groups with its picture set's border and backs.
+         EXPECT_EQ(H().Gruppe, 3);
+         EXPECT_EQ(H().BildFormat, 2);
+         EXPECT_EQ(H().RueckenPfad, H().RueckenPfadR2);
+         EXPECT_FALSE(f.Karte[0]->einfacherRahmen());
+         EXPECT_EQ(f.Directory_Text->text(), QStringLiteral("KZKarten\\Obst\\"));
      }},
     {"OpenButton", &A1_Main::OpenButton, nullptr,
      [](A1_Main& f) {
@@ -302,7 +311,14 @@ const Knopf Knoepfe[] = {
          EXPECT_EQ(H().RueckenPfad, H().RueckenPfadN);
          EXPECT_TRUE(f.Karte[0]->einfacherRahmen());
      }},
-    {"PrivatButton", &A1_Main::PrivatButton, nullptr,
+    {"PrivatButton", &A1_Main::PrivatButton,
+     [](QWidget* w) {
+         auto* wahl = qobject_cast<BilderWahl2*>(w);
+         ASSERT_NE(wahl, nullptr) << "the private-group chooser";
+         EXPECT_EQ(H().SpielLaeuft, 0);
+         QTest::mouseClick(wahl->Bild[1], Qt::LeftButton);
+         QTest::mouseClick(wahl->OKTaste, Qt::LeftButton);
+     },
      [](A1_Main& f) {
          // The private group of the data tree in place of the group tables, plain backs, border.
          EXPECT_EQ(H().PrivatGruppenZahl, 1);
@@ -335,7 +351,12 @@ TEST_P(DialogProtokoll, OhneSpielKeineFrageUndDanachEinNeuesSpiel)
     BeantworteModal([](QWidget* w) {
         auto* namen = qobject_cast<A2_Namen*>(w);
         ASSERT_NE(namen, nullptr);
-        BeantworteModal([](QWidget* v) { qobject_cast<A3_Kartenzahl*>(v)->Verlassen_Click(); }, 10000, w);
+        BeantworteModal([](QWidget* v) {
+            auto* gruppen = qobject_cast<BilderWahl1*>(v);
+            ASSERT_NE(gruppen, nullptr);
+            BeantworteModal([](QWidget* u) { qobject_cast<A3_Kartenzahl*>(u)->Verlassen_Click(); }, 10000, v);
+            gruppen->Verlassen_Click();
+        }, 10000, w);
         namen->Verlassen_Click();
     });
     H().StarteMitFragen = 1;
@@ -409,6 +430,72 @@ TEST_F(Leiste, EinJaUndDasFensterMitSeinemAusgangVerlassen)
     EXPECT_EQ(H().Gruppe, 2) << "the group in force";
 }
 
+// A group chosen in a picture-group window: the new game is dealt from it and played to its end
+// with its pictures, its border and its backs. Left by the exit button, the window leaves
+// standard group 1.
+struct Gruppenspiel {
+    const char* name;
+    BildTaste* A1_Main::*taste;
+    int gruppe;  // thumbnail clicked before OK; 0: the window's exit button
+    const char* ordner;
+    bool rahmen;
+    QString Haupt::*ruecken;
+};
+
+void PrintTo(const Gruppenspiel& g, std::ostream* aus)
+{
+    *aus << g.name;
+}
+
+class GruppeImSpiel : public Leiste, public ::testing::WithParamInterface<Gruppenspiel> {};
+
+TEST_P(GruppeImSpiel, DasNeueSpielZeigtDieGewaehlteGruppe)
+{
+    const Gruppenspiel& g = GetParam();
+    SpielMitteninDrin();
+    Antworte(true, [&g](QWidget* w) {
+        auto* wahl = qobject_cast<Gruppenwahl*>(w);
+        ASSERT_NE(wahl, nullptr) << "a picture-group chooser";
+        if (g.gruppe) {
+            QTest::mouseClick(wahl->Bild[g.gruppe], Qt::LeftButton);
+            QTest::mouseClick(wahl->OKTaste, Qt::LeftButton);
+        } else {
+            QTest::mouseClick(wahl->Verlassen, Qt::LeftButton);
+        }
+    });
+    Klicke(fenster.get()->*g.taste);
+    ErwarteNeuesSpiel();
+    const Haupt& h = H();
+    const QString ordner = QString::fromUtf8(g.ordner);
+    EXPECT_EQ(h.GruppenOrdner[h.Gruppe], ordner);
+    EXPECT_EQ(fenster->Directory_Text->text(), ordner);
+    EXPECT_EQ(h.RueckenPfad, h.*g.ruecken);
+    for (int i = 0; i < h.Kartensumme; ++i) {
+        EXPECT_EQ(fenster->Karte[i]->einfacherRahmen(), g.rahmen) << i;
+        EXPECT_TRUE(fenster->Karte[i]->property("BildDatei").toString().startsWith(h.*g.ruecken)) << i;
+    }
+
+    SpieleZuEnde();
+    // Every card face up: each one a picture of the chosen group's folder.
+    for (int i = 0; i < h.Kartensumme; ++i) {
+        const QString datei = fenster->Karte[i]->property("BildDatei").toString();
+        EXPECT_TRUE(datei.startsWith(h.BasisPfad + ordner)) << datei.toStdString();
+        EXPECT_FALSE(fenster->Karte[i]->bild().isNull()) << datei.toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Leiste, GruppeImSpiel,
+    ::testing::Values(
+        Gruppenspiel{"Standardgruppe", &A1_Main::BilderGruppenTaste, 3, "KZKarten\\Obst\\", false,
+                     &Haupt::RueckenPfadR2},
+        Gruppenspiel{"StandardgruppenAbgebrochen", &A1_Main::BilderGruppenTaste, 0, "KZKarten\\Tiere\\", true,
+                     &Haupt::RueckenPfadN},
+        Gruppenspiel{"Privatgruppe", &A1_Main::PrivatButton, 1, "PRI\\Leute\\", true, &Haupt::RueckenPfadN},
+        Gruppenspiel{"PrivatgruppenAbgebrochen", &A1_Main::PrivatButton, 0, "KZKarten\\Tiere\\", true,
+                     &Haupt::RueckenPfadN}),
+    [](const ::testing::TestParamInfo<Gruppenspiel>& info) { return std::string(info.param.name); });
+
 TEST_F(Leiste, FormatschrittNachDerFormatklasseDerGruppe)
 {
     struct Fall {
@@ -433,7 +520,7 @@ TEST_F(Leiste, FormatschrittNachDerFormatklasseDerGruppe)
         // The table that was in force before: another class, so that every case changes something.
         fenster->Set_KartenApperance(0, f.rahmen ? 0 : 1);
         H().RueckenPfad = QStringLiteral("vorher");
-        Antworte(true);
+        Antworte(true, [](QWidget* w) { qobject_cast<BilderWahl1*>(w)->OKTaste_Click(); });
         Klicke(fenster->BilderGruppenTaste);
         EXPECT_EQ(H().GruppenFormat[1], f.formatklasse);
         EXPECT_EQ(fenster->Karte[0]->einfacherRahmen(), f.rahmen);

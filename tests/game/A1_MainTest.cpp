@@ -13,6 +13,7 @@
 
 #include "deck/A3_Kartenzahl.h"
 #include "info/B1_Optionen.h"
+#include "pictures/BilderWahl1.h"
 #include "info/C3_Verlassen_Programm.h"
 #include "info/C4_Verlassen_Spiel.h"
 
@@ -588,17 +589,26 @@ TEST_F(Tisch, FragepfadZeigtDieFensterNacheinanderUndStartetKeinSpiel)
         reihenfolge << QStringLiteral("A3_Kartenzahl");
         wahl->Verlassen_Click();
     };
+    auto gruppenwahl = [&reihenfolge, deckwahl](QWidget* w) {
+        auto* wahl = qobject_cast<BilderWahl1*>(w);
+        ASSERT_NE(wahl, nullptr) << "the standard-group chooser";
+        reihenfolge << QStringLiteral("BilderWahl1");
+        QTest::mouseClick(wahl->Bild[3], Qt::LeftButton);
+        QTest::mouseClick(wahl->OKTaste, Qt::LeftButton);
+        BeantworteModal(deckwahl);
+    };
     BeantworteModal([&](QWidget* w) {
         auto* namen = qobject_cast<A2_Namen*>(w);
         ASSERT_NE(namen, nullptr) << "the names window first";
         reihenfolge << QStringLiteral("A2_Namen");
         namen->Verlassen_Click();
         // Registered once the names window is unloaded: the next window may take its address.
-        BeantworteModal(deckwahl);
+        BeantworteModal(gruppenwahl);
     });
     H().StarteMitFragen = 1;
     QTest::mouseClick(fenster->OKTaste, Qt::LeftButton);
-    EXPECT_EQ(reihenfolge, (QStringList{QStringLiteral("A2_Namen"), QStringLiteral("A3_Kartenzahl")}));
+    EXPECT_EQ(reihenfolge, (QStringList{QStringLiteral("A2_Namen"), QStringLiteral("BilderWahl1"),
+                                        QStringLiteral("A3_Kartenzahl")}));
     // Fewer than two marked names: the information page when the names window closes and again
     // when the players are collected at the end.
     if (H().SpielerZahl < 2)
@@ -607,11 +617,16 @@ TEST_F(Tisch, FragepfadZeigtDieFensterNacheinanderUndStartetKeinSpiel)
         EXPECT_TRUE(seiten.empty());
     EXPECT_EQ(H().SpielLaeuft, 0);
     EXPECT_EQ(H().KartenCode, 34);
-    EXPECT_EQ(H().Gruppe, 1);
+    EXPECT_EQ(H().Gruppe, 3) << "the group chosen on the way";
+    // Its format class waits for the bar's group button: the plain backs and the border stay.
+    EXPECT_EQ(H().GruppenFormat[3], 2);
+    EXPECT_EQ(H().BildFormat, 0);
+    EXPECT_EQ(H().RueckenPfad, H().RueckenPfadN);
+    EXPECT_TRUE(fenster->Karte[0]->einfacherRahmen());
     EXPECT_TRUE(SichtbareKarten().empty());
     EXPECT_EQ(fenster->size(), QSize(tw(12795), tw(9120)));
     EXPECT_TRUE(fenster->Verlassen->isVisibleTo(fenster.get())) << "the table waits for the new-game button";
-    EXPECT_EQ(fenster->Directory_Text->text(), H().GruppenOrdner[1]);
+    EXPECT_EQ(fenster->Directory_Text->text(), QStringLiteral("KZKarten\\Obst\\"));
 }
 
 
