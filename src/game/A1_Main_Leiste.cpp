@@ -14,6 +14,7 @@
 #include "deck/A3_Kartenzahl.h"
 #include "deck/B2_RueckenKarte.h"
 #include "info/C4_Verlassen_Spiel.h"
+#include "pictures/C1_OEffnen.h"
 #include "players/A2_Namen.h"
 #include "players/B4_Punkeliste.h"
 
@@ -305,7 +306,7 @@ void A1_Main::OpenButton_Click()
     if (!Abbruchfrage())
         return;
     SetzeTischTexte();
-    // not built yet: the downloaded-group window C1_OEffnen opens here, modally.
+    { C1_OEffnen f(this); f.zeige(); }
     Formatschritt();
     NeuesSpielSchritt();
     Mauszeiger(0);
