@@ -59,15 +59,13 @@ const FuenfTexte Unlesbar{
     "Le fichier %1 n'a pas pu être lu. Le jeu utilise les images standard.",
     "Het bestand %1 kon niet worden gelezen. Het spel gebruikt de standaardafbeeldingen."};
 
-const QColor Listenfarbe(0, 154, 214);
-
 // The look of the three lists: white Arial 9.75 on the accent blue, the window's hand pointer.
 void Listenlook(QWidget* liste, QWidget* zeigerflaeche)
 {
     liste->setFont(DesignSchrift("Arial", 9.75));
     QPalette farben = liste->palette();
     for (QPalette::ColorRole rolle : {QPalette::Base, QPalette::Button, QPalette::Window})
-        farben.setColor(rolle, Listenfarbe);
+        farben.setColor(rolle, Rahmen::Akzentfarbe);
     for (QPalette::ColorRole rolle : {QPalette::Text, QPalette::ButtonText, QPalette::WindowText})
         farben.setColor(rolle, Qt::white);
     farben.setColor(QPalette::Highlight, QColor(0, 0, 128));
@@ -130,10 +128,6 @@ C1_OEffnen::C1_OEffnen(QWidget* eltern)
     DateienFeld = new QListWidget(this);
     DateienFeld->setGeometry(twRect(4080, 2040, 3735, 5850));
     Listenlook(DateienFeld, DateienFeld->viewport());
-    for (QListWidget* liste : {Verzeichnis, DateienFeld}) {
-        liste->setSelectionMode(QAbstractItemView::SingleSelection);
-        liste->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    }
 
     EtikettArt erklaerung;
     erklaerung.punkte = 12;
