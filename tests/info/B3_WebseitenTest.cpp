@@ -25,19 +25,8 @@
 
 namespace {
 
-const QString Codes[5] = {QStringLiteral("D"), QStringLiteral("E"), QStringLiteral("S"), QStringLiteral("F"),
-                          QStringLiteral("NL")};
 const QString Suffixe[5] = {QStringLiteral("_de"), QStringLiteral("_en"), QStringLiteral("_es"),
                             QStringLiteral("_fr"), QStringLiteral("_nl")};
-const QString AndereCodes[] = {QStringLiteral("nl"), QString(), QStringLiteral("X")};
-
-int Index(const QString& sprache)
-{
-    for (int i = 0; i < 5; ++i)
-        if (sprache == Codes[i])
-            return i;
-    return -1;
-}
 
 QString Datei(const QString& pfad)
 {
@@ -47,20 +36,6 @@ QString Datei(const QString& pfad)
 bool GitarreGespielt()
 {
     return LetzteTonDatei().endsWith(QStringLiteral("Gitarre.wst"), Qt::CaseInsensitive);
-}
-
-std::vector<QString> AlleCodes()
-{
-    std::vector<QString> codes(std::begin(Codes), std::end(Codes));
-    codes.insert(codes.end(), std::begin(AndereCodes), std::end(AndereCodes));
-    return codes;
-}
-
-std::string CodeName(const ::testing::TestParamInfo<QString>& info)
-{
-    if (info.param.isEmpty())
-        return "leer";
-    return info.param == info.param.toLower() ? "klein_" + info.param.toStdString() : info.param.toStdString();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -100,7 +75,7 @@ TEST_P(WebseitenSprache, KopfTexteTippsUndGitarre)
         deutsch = Eintraege(f);
     }
     H().Sprache = GetParam();
-    const int sprache = Index(GetParam());
+    const int sprache = SprachNummer(GetParam());
     SpieleTon(QString());
     Mauszeiger(11);
     B3_Webseiten fenster;
@@ -128,7 +103,7 @@ TEST_P(WebseitenSprache, KopfTexteTippsUndGitarre)
     });
 }
 
-INSTANTIATE_TEST_SUITE_P(Sprachen, WebseitenSprache, ::testing::ValuesIn(AlleCodes()), CodeName);
+INSTANTIATE_TEST_SUITE_P(Sprachen, WebseitenSprache, ::testing::ValuesIn(AlleSprachfaelle()), SprachfallName);
 
 TEST(Webseiten, MitAbgeschaltetemTonStill)
 {
@@ -351,7 +326,7 @@ TEST_P(ProgramminfoSprache, VersionKopfTexteUndGitarre)
 {
     Datenbaum baum;
     H().Sprache = GetParam();
-    const int sprache = Index(GetParam());
+    const int sprache = SprachNummer(GetParam());
     SpieleTon(QString());
     Mauszeiger(11);
     Info03 seite;
@@ -381,7 +356,7 @@ TEST_P(ProgramminfoSprache, VersionKopfTexteUndGitarre)
     });
 }
 
-INSTANTIATE_TEST_SUITE_P(Sprachen, ProgramminfoSprache, ::testing::ValuesIn(AlleCodes()), CodeName);
+INSTANTIATE_TEST_SUITE_P(Sprachen, ProgramminfoSprache, ::testing::ValuesIn(AlleSprachfaelle()), SprachfallName);
 
 TEST(Programminfo, EigeneTexteJeSpracheOhneZahlungsweg)
 {
@@ -392,11 +367,11 @@ TEST(Programminfo, EigeneTexteJeSpracheOhneZahlungsweg)
         QRegularExpression::CaseInsensitiveOption);
     QStringList gesehen;
     for (int i = 0; i < 5; ++i) {
-        H().Sprache = Codes[i];
+        H().Sprache = Sprachcodes[i];
         Info03 seite;
         seite.Form_Load();
         for (QLabel* l : {seite.Label1, seite.Label2, seite.Label3}) {
-            EXPECT_FALSE(zahlung.match(l->text()).hasMatch()) << Codes[i].toStdString() << ": " << l->text().toStdString();
+            EXPECT_FALSE(zahlung.match(l->text()).hasMatch()) << Sprachcodes[i].toStdString() << ": " << l->text().toStdString();
             gesehen << l->text();
         }
         EXPECT_TRUE(seite.Label3->text().contains(QStringLiteral("Kazumbo Plus"))) << "who holds the rights";
@@ -438,14 +413,11 @@ TEST(Programminfo, OhneKopfbildGehtDieSeiteAuf)
 TEST(Webseiten, Screenshot)
 {
     Datenbaum baum;
-    for (const QString& code : Codes) {
+    for (const QString& code : Sprachcodes) {
         H().Sprache = code;
         B3_Webseiten fenster;
         Bediene(fenster, fenster.Verlassen, [&] {
-            const QStringList befunde = TexteOhnePlatz(&fenster);
-            EXPECT_TRUE(befunde.isEmpty()) << code.toStdString() << ": " << befunde.join(u'\n').toStdString();
-            const QImage bild = fenster.grab().toImage();
-            EXPECT_TRUE(bild.save(Screenshotordner() + QStringLiteral("/webseiten_%1.png").arg(code.toLower())));
+            const QImage bild = Bildschirmfoto(&fenster, QStringLiteral("webseiten_") + code.toLower());
             // The entries are white boxes with a dark border.
             const QRect e = fenster.Webadressen[9]->geometry();
             EXPECT_EQ(bild.pixelColor(e.right() - 3, e.bottom() - 3), QColor(Qt::white));
@@ -457,14 +429,11 @@ TEST(Webseiten, Screenshot)
 TEST(Programminfo, Screenshot)
 {
     Datenbaum baum;
-    for (const QString& code : Codes) {
+    for (const QString& code : Sprachcodes) {
         H().Sprache = code;
         Info03 seite;
         Bediene(seite, seite.Verlassen, [&] {
-            const QStringList befunde = TexteOhnePlatz(&seite);
-            EXPECT_TRUE(befunde.isEmpty()) << code.toStdString() << ": " << befunde.join(u'\n').toStdString();
-            const QImage bild = seite.grab().toImage();
-            EXPECT_TRUE(bild.save(Screenshotordner() + QStringLiteral("/programminfo_%1.png").arg(code.toLower())));
+            const QImage bild = Bildschirmfoto(&seite, QStringLiteral("programminfo_") + code.toLower());
             // The header picture is drawn at the top left; the frame's caption is red, its texts are not.
             EXPECT_NE(bild.pixelColor(10, 10), QColor(224, 224, 224));
             EXPECT_EQ(seite.TextBox->palette().color(QPalette::WindowText), QColor(255, 0, 0));

@@ -21,9 +21,6 @@
 
 namespace {
 
-const QString Codes[5] = {QStringLiteral("D"), QStringLiteral("E"), QStringLiteral("S"), QStringLiteral("F"),
-                          QStringLiteral("NL")};
-
 // A text ending in "…" gives how the caption begins; "…" inside a text stands between its start and
 // its end (blanks included); any other text is the whole caption.
 void PruefeText(const QString& ist, const QString& soll, const char* wo)
@@ -100,21 +97,13 @@ std::vector<BildLabel*> Abbildungen(C2_Hilfe& f)
             f.BilderGruppenTaste, f.Image3, f.OpenButton, f.ExitProg};
 }
 
-int Index(const QString& sprache)
-{
-    for (int i = 0; i < 5; ++i)
-        if (sprache == Codes[i])
-            return i;
-    return -1;
-}
-
 class HilfeSprache : public ::testing::TestWithParam<QString> {};
 
 TEST_P(HilfeSprache, ZeigtDieTexteDerSpracheOderDesEntwurfs)
 {
     Datenbaum baum;
     H().Sprache = GetParam();
-    const int sprache = Index(GetParam());
+    const int sprache = SprachNummer(GetParam());
     SpieleTon(QString());
     Mauszeiger(11);
     C2_Hilfe fenster;
@@ -138,15 +127,7 @@ TEST_P(HilfeSprache, ZeigtDieTexteDerSpracheOderDesEntwurfs)
     });
 }
 
-INSTANTIATE_TEST_SUITE_P(Sprachen, HilfeSprache,
-                         ::testing::Values(QStringLiteral("D"), QStringLiteral("E"), QStringLiteral("S"),
-                                           QStringLiteral("F"), QStringLiteral("NL"), QStringLiteral("nl"),
-                                           QString(), QStringLiteral("X")),
-                         [](const ::testing::TestParamInfo<QString>& info) {
-                             return info.param.isEmpty() ? std::string("leer")
-                                 : info.param == info.param.toLower() ? "klein_" + info.param.toStdString()
-                                                                      : info.param.toStdString();
-                         });
+INSTANTIATE_TEST_SUITE_P(Sprachen, HilfeSprache, ::testing::ValuesIn(AlleSprachfaelle()), SprachfallName);
 
 TEST(Hilfe, StillAuchMitTon)
 {
@@ -244,14 +225,11 @@ TEST(Hilfe, NurVerlassenReagiert)
 TEST(Hilfe, Screenshot)
 {
     Datenbaum baum;
-    for (const QString& code : Codes) {
+    for (const QString& code : Sprachcodes) {
         H().Sprache = code;
         C2_Hilfe fenster;
         Bediene(fenster, fenster.Verlassen, [&] {
-            const QStringList befunde = TexteOhnePlatz(&fenster);
-            EXPECT_TRUE(befunde.isEmpty()) << code.toStdString() << ": " << befunde.join(u'\n').toStdString();
-            const QImage bild = fenster.grab().toImage();
-            EXPECT_TRUE(bild.save(Screenshotordner() + QStringLiteral("/hilfe_%1.png").arg(code.toLower())));
+            const QImage bild = Bildschirmfoto(&fenster, QStringLiteral("hilfe_") + code.toLower());
             // The strip along the bottom in the accent blue.
             EXPECT_EQ(bild.pixelColor(fenster.Text16->geometry().topRight() + QPoint(-3, 3)), QColor(0, 154, 214));
         });

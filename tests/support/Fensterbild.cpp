@@ -5,6 +5,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QWidget>
+#include <gtest/gtest.h>
 #include <vector>
 
 QString Screenshotordner()
@@ -66,4 +67,13 @@ QStringList TexteOhnePlatz(const QWidget* fenster)
             if (felder[a].benutzt.intersects(felder[b].benutzt))
                 befunde << felder[a].name + QStringLiteral(" overlaps ") + felder[b].name;
     return befunde;
+}
+
+QImage Bildschirmfoto(const QWidget* fenster, const QString& name)
+{
+    const QStringList befunde = TexteOhnePlatz(fenster);
+    EXPECT_TRUE(befunde.isEmpty()) << name.toStdString() << ": " << befunde.join(u'\n').toStdString();
+    const QImage bild = const_cast<QWidget*>(fenster)->grab().toImage();
+    EXPECT_TRUE(bild.save(Screenshotordner() + u'/' + name + QStringLiteral(".png"))) << name.toStdString();
+    return bild;
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <QImage>
 #include <QString>
 #include <QStringList>
 
@@ -11,3 +12,7 @@ QString Screenshotordner();
 // not fit into its control, and every pair of such texts that are drawn over each other; one line
 // per finding, empty when every text shows whole.
 QStringList TexteOhnePlatz(const QWidget* fenster);
+
+// Fails the test for every text of the window that does not show whole, saves the window's
+// picture as <name>.png in the screenshots folder and returns it.
+QImage Bildschirmfoto(const QWidget* fenster, const QString& name);
