@@ -1,7 +1,9 @@
 // The downloaded-group window: the three lists, a file chosen and read with OK, the way back to
 // the standard groups by the exit button and after a file that cannot be read, the texts by
 // language and the load's way out when its folder or header picture is missing.
+#include "Fensterbild.h"
 #include "TestHilfe.h"
+#include "Webzeuge.h"
 
 #include "info/Info01.h"
 #include "pictures/C1_OEffnen.h"
@@ -15,7 +17,6 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QListWidget>
@@ -480,15 +481,6 @@ const Sprachfall Sprachfaelle[] = {
 
 class OeffnenSprache : public Oeffnen, public ::testing::WithParamInterface<Sprachfall> {};
 
-// Whether a label's text fits inside it, frame and margins included, wrapped as the label wraps it.
-bool Passt(const QLabel* label)
-{
-    if (label->wordWrap())
-        return label->heightForWidth(label->width()) <= label->height();
-    const QSize noetig = label->sizeHint();
-    return noetig.width() <= label->width() && noetig.height() <= label->height();
-}
-
 TEST_P(OeffnenSprache, TextsAndHeaderByLanguageAndEveryTextFits)
 {
     const Sprachfall& s = GetParam();
@@ -513,15 +505,10 @@ TEST_P(OeffnenSprache, TextsAndHeaderByLanguageAndEveryTextFits)
                                                QStringLiteral(" (Downloads) - Engl., Germ., Span., French, Dutch."));
         // The lists work in any language.
         EXPECT_EQ(H().GewaehlteDatei, QStringLiteral("Beispiel.kzd"));
-        for (QLabel* label : {f.Label1, f.Label2, static_cast<QLabel*>(f.Webadressen[2]), f.PfadAnzeigeFeld})
-            EXPECT_TRUE(Passt(label)) << label->text().toStdString();
-
-        if (!s.kopf.isEmpty()) {
-            const QString ordner = QDir::cleanPath(QStringLiteral(KAZUMBO_DATA_DIR) + QStringLiteral("/../screenshots"));
-            QDir().mkpath(ordner);
-            const QString name = s.kopf.section(u'_', 2);  // "de.jpg"
-            EXPECT_TRUE(f.grab().save(ordner + QStringLiteral("/oeffnen_") + name.section(u'.', 0, 0) + QStringLiteral(".png")));
-        }
+        // Every text shows whole; the picture is left for a reviewer.
+        const QString name = s.kopf.isEmpty() ? QStringLiteral("code_") + (s.sprache.isEmpty() ? QStringLiteral("leer") : s.sprache)
+                                              : s.kopf.section(u'_', 2).section(u'.', 0, 0);
+        Bildschirmfoto(&f, QStringLiteral("oeffnen_") + name);
         klicke(f.Verlassen);
     });
 }
@@ -594,20 +581,9 @@ TEST_F(Oeffnen, TheHelpButtonShowsThePictureGroupPage)
     });
 }
 
-// Receives the addresses the window hands to the system instead of a browser.
-class Browser : public QObject {
-    Q_OBJECT
-public:
-    Browser() { QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "oeffne"); }
-    ~Browser() override { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
-    QList<QUrl> adressen;
-public slots:
-    void oeffne(const QUrl& adresse) { adressen << adresse; }
-};
-
 TEST_F(Oeffnen, TheWebLabelOpensTheGamesPage)
 {
-    Browser browser;
+    Webzeuge browser;
     C1_OEffnen f;
     bediene(f, [&] {
         klicke(f.Webadressen[2]);
@@ -617,5 +593,3 @@ TEST_F(Oeffnen, TheWebLabelOpensTheGamesPage)
 }
 
 }
-
-#include "C1_OEffnenTest.moc"
