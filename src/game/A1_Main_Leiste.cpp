@@ -13,7 +13,10 @@
 
 #include "deck/A3_Kartenzahl.h"
 #include "deck/B2_RueckenKarte.h"
+#include "info/B3_Webseiten.h"
+#include "info/C2_Hilfe.h"
 #include "info/C4_Verlassen_Spiel.h"
+#include "pictures/C1_OEffnen.h"
 #include "players/A2_Namen.h"
 #include "pictures/BilderWahl1.h"
 #include "pictures/BilderWahl2.h"
@@ -311,7 +314,7 @@ void A1_Main::OpenButton_Click()
     if (!Abbruchfrage())
         return;
     SetzeTischTexte();
-    // not built yet: the downloaded-group window C1_OEffnen opens here, modally.
+    { C1_OEffnen f(this); f.zeige(); }
     Formatschritt();
     NeuesSpielSchritt();
     Mauszeiger(0);
@@ -368,7 +371,7 @@ void A1_Main::H1_Click()
 {
     Nachricht->setText(QString());
     Mauszeiger(11);
-    // not built yet: the help window C2_Hilfe opens here, modally.
+    { C2_Hilfe f(this); f.zeige(); }
     Mauszeiger(0);
 }
 
@@ -376,6 +379,6 @@ void A1_Main::Home_Click()
 {
     Nachricht->setText(QString());
     Mauszeiger(11);
-    // not built yet: the web-links window B3_Webseiten opens here, modally.
+    { B3_Webseiten f(this); f.zeige(); }
     Mauszeiger(0);
 }
