@@ -56,18 +56,6 @@ QString MitVorzeichenplatz(int zahl)
     return (zahl >= 0 ? QStringLiteral(" ") : QString()) + QString::number(zahl);
 }
 
-// A label on a white ground with a single dark border (title line, picture number, count).
-QLabel* Feld(QLabel* label)
-{
-    label->setFrameStyle(QFrame::Box | QFrame::Plain);
-    label->setLineWidth(1);
-    QPalette farben = label->palette();
-    farben.setColor(QPalette::Window, Qt::white);
-    label->setPalette(farben);
-    label->setAutoFillBackground(true);
-    return label;
-}
-
 // A picture of the preview: stretched to its place, flat, no handlers of its own.
 BildLabel* Vorschaubild(QWidget* eltern, int links, int oben, int breite, int hoehe)
 {
@@ -121,33 +109,17 @@ Gruppenwahl::Gruppenwahl(QWidget* eltern, const Eigenart& art)
         connect(bild, &BildLabel::MouseUp, this, [this, k] { Bild_MouseUp(k); });
     }
 
-    EtikettArt inhalt;
-    inhalt.punkte = 9.75;
-    Text2_Inhalt = NeuesEtikett(this, 3960, 1080, 7695, 1215, QStringLiteral("Thema"), inhalt);
-    {
-        QPalette farben = Text2_Inhalt->palette();
-        farben.setColor(QPalette::Window, QApplication::palette().color(QPalette::Base));
-        farben.setColor(QPalette::WindowText, Qt::black);
-        Text2_Inhalt->setPalette(farben);
-        Text2_Inhalt->setAutoFillBackground(true);
-    }
-    Text1_Titel = Feld(NeuesEtikett(this, 3960, 2400, 4395, 330, QString(), inhalt));
-    Text1_Titel->setWordWrap(false);
-
-    EtikettArt gross;
-    gross.punkte = 11.25;
-    gross.fett = true;
-    gross.ausrichtung = Qt::AlignHCenter | Qt::AlignTop;
+    Text2_Inhalt = NeuesEtikett(this, 3960, 1080, 7695, 1215, QStringLiteral("Thema"),
+                                {.punkte = 9.75, .farbe = Qt::black,
+                                 .hintergrund = QApplication::palette().color(QPalette::Base)});
+    Text1_Titel = NeuesEtikett(this, 3960, 2400, 4395, 330, QString(),
+                               {.punkte = 9.75, .umbrechen = false, .hintergrund = Qt::white, .rahmen = true});
+    const EtikettArt gross{.punkte = 11.25, .fett = true, .ausrichtung = Qt::AlignHCenter | Qt::AlignTop};
     MaxLabel = NeuesEtikett(this, m_art.maxLabelLinks, 2760, 2655, 975, QStringLiteral("START"), gross);
+    Text1 = NeuesEtikett(this, 3960, m_art.text1Oben, 2535, 855, QStringLiteral("Text1"),
+                         {.punkte = 9, .fett = true, .ausrichtung = Qt::AlignHCenter | Qt::AlignTop});
 
-    EtikettArt anleitung;
-    anleitung.punkte = 9;
-    anleitung.fett = true;
-    anleitung.ausrichtung = Qt::AlignHCenter | Qt::AlignTop;
-    Text1 = NeuesEtikett(this, 3960, m_art.text1Oben, 2535, 855, QStringLiteral("Text1"), anleitung);
-
-    EtikettArt schmal;
-    schmal.familie = "Arial Narrow";
+    const EtikettArt schmal{.familie = "Arial Narrow"};
     Text2 = NeuesEtikett(this, 4200, 5640, 6495, 255, QStringLiteral("Text2"), schmal);
     // The captions of the Bonus picture and the Joker row are wider than in the design, so that
     // the longer languages fit on their one line.
@@ -155,9 +127,8 @@ Gruppenwahl::Gruppenwahl(QWidget* eltern, const Eigenart& art)
     Text4 = NeuesEtikett(this, 5280, 6840, 2895, 255, QStringLiteral("Text4"));
     Text5 = NeuesEtikett(this, 120, 8160, 11535, 375, QStringLiteral("Text5"), schmal);
 
-    EtikettArt hinweis = gross;
-    hinweis.ausrichtung = Qt::AlignCenter;
-    hinweis.farbe = Rahmen::Akzentfarbe;
+    const EtikettArt hinweis{.punkte = 11.25, .fett = true, .ausrichtung = Qt::AlignCenter,
+                             .farbe = Rahmen::Akzentfarbe};
     Label1[0] = NeuesEtikett(this, 5880, 7320, 5775, 375, QString::fromUtf8(JokerHinweis), hinweis);
     Label1[1] = NeuesEtikett(this, 6720, 7200, 4935, 615, QString::fromUtf8(JokerHinweis), hinweis);
     for (QLabel* l : Label1)
@@ -167,22 +138,17 @@ Gruppenwahl::Gruppenwahl(QWidget* eltern, const Eigenart& art)
     Karte = Vorschaubild(this, 6720, 2880, 1575, 1935);
     Karte->setzeStrecken(false);
 
-    EtikettArt zahl;
-    zahl.punkte = 12;
-    zahl.fett = true;
-    zahl.ausrichtung = Qt::AlignCenter;
-    zahl.farbe = QColor(62, 73, 142);
-    zahl.umbrechen = false;
-    AnzeigenFeld = Feld(NeuesEtikett(this, 6720, 4920, 1575, 375, QString(), zahl));
+    const EtikettArt zahl{.punkte = 12, .fett = true, .ausrichtung = Qt::AlignCenter, .farbe = QColor(62, 73, 142),
+                          .umbrechen = false, .hintergrund = Qt::white, .rahmen = true};
+    AnzeigenFeld = NeuesEtikett(this, 6720, 4920, 1575, 375, QString(), zahl);
     AnzeigenFeld->setToolTip(QStringLiteral("laufendes Bild"));
-    Bilderzahl = Feld(NeuesEtikett(this, 6720, 5280, 1575, 375, QString(), zahl));
+    Bilderzahl = NeuesEtikett(this, 6720, 5280, 1575, 375, QString(), zahl);
     Bilderzahl->setToolTip(QStringLiteral("zum letzten Bild"));
     Bilderzahl->setCursor(Design::Cursor(QString::fromLatin1(Design::RechtsHand)));
     Bilderzahl->installEventFilter(this);
 
-    EtikettArt text;
-    text.punkte = 9;
-    BilderText = Feld(NeuesEtikett(this, 8400, 2400, 3255, 2295, QStringLiteral("Bildertext"), text));
+    BilderText = NeuesEtikett(this, 8400, 2400, 3255, 2295, QStringLiteral("Bildertext"),
+                              {.punkte = 9, .hintergrund = Qt::white, .rahmen = true});
     BilderText->setVisible(m_art.beschreibung);
 
     // The step buttons have no pointer of their own; the one-picture steps show their pressed

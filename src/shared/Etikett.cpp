@@ -8,11 +8,6 @@
 QFont DesignSchrift(const char* familie, double punkte, bool fett)
 {
     QFont schrift(QString::fromLatin1(familie));
-    // Arial Narrow has no stand-in under its own name: Arial drawn at the narrow face's width.
-    if (schrift.family() == QLatin1String("Arial Narrow")) {
-        schrift.setFamily(QStringLiteral("Arial"));
-        schrift.setStretch(82);
-    }
     schrift.setPointSizeF(punkte);
     schrift.setBold(fett);
     // Arial Narrow's stand-in, Liberation Sans Narrow, is not on every machine: without it the
@@ -34,10 +29,17 @@ QLabel* NeuesEtikett(QWidget* eltern, int links, int oben, int breite, int hoehe
     label->setFont(DesignSchrift(art.familie, art.punkte, art.fett));
     label->setWordWrap(art.umbrechen);
     label->setAlignment(art.ausrichtung);
-    if (art.farbe.isValid()) {
-        QPalette farben = label->palette();
+    QPalette farben = label->palette();
+    if (art.farbe.isValid())
         farben.setColor(QPalette::WindowText, art.farbe);
-        label->setPalette(farben);
+    if (art.hintergrund.isValid()) {
+        farben.setColor(QPalette::Window, art.hintergrund);
+        label->setAutoFillBackground(true);
+    }
+    label->setPalette(farben);
+    if (art.rahmen) {
+        label->setFrameStyle(QFrame::Box | QFrame::Plain);
+        label->setLineWidth(1);
     }
     return label;
 }

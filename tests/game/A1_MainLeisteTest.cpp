@@ -59,6 +59,22 @@ QString Dateiname(const QString& pfad)
     return pfad.section(u'/', -1).section(u'\\', -1);
 }
 
+// Picks group k in a picture-group chooser of the given kind and accepts it; k 0 leaves the
+// chooser by its exit button.
+template <typename Wahl>
+void BedieneGruppenwahl(QWidget* w, int k)
+{
+    auto* wahl = qobject_cast<Wahl*>(w);
+    ASSERT_NE(wahl, nullptr) << "the chooser " << Wahl::staticMetaObject.className();
+    EXPECT_EQ(H().SpielLaeuft, 0) << "no game runs while the window is open";
+    if (k) {
+        QTest::mouseClick(wahl->Bild[k], Qt::LeftButton);
+        QTest::mouseClick(wahl->OKTaste, Qt::LeftButton);
+    } else {
+        QTest::mouseClick(wahl->Verlassen, Qt::LeftButton);
+    }
+}
+
 bool IstFrage(QWidget* w) { return qobject_cast<JaNeinFrage*>(w) != nullptr; }
 
 // Answers the next yes/no question; `danach` (if any) answers the window that follows it.
@@ -309,14 +325,7 @@ const Knopf Knoepfe[] = {
          EXPECT_EQ(H().RueckenNummer, 2);
          EXPECT_EQ(Bildname(f.Karte[0]), QStringLiteral("R0002.jpg"));
      }},
-    {"BilderGruppenTaste", &A1_Main::BilderGruppenTaste,
-     [](QWidget* w) {
-         auto* wahl = qobject_cast<BilderWahl1*>(w);
-         ASSERT_NE(wahl, nullptr) << "the standard-group chooser";
-         EXPECT_EQ(H().SpielLaeuft, 0);
-         QTest::mouseClick(wahl->Bild[3], Qt::LeftButton);
-         QTest::mouseClick(wahl->OKTaste, Qt::LeftButton);
-     },
+    {"BilderGruppenTaste", &A1_Main::BilderGruppenTaste, [](QWidget* w) { BedieneGruppenwahl<BilderWahl1>(w, 3); },
      [](A1_Main& f) {
          // Group 3 of the standard groups with its picture set's border and backs.
          EXPECT_EQ(H().Gruppe, 3);
@@ -338,14 +347,7 @@ const Knopf Knoepfe[] = {
          EXPECT_TRUE(f.Karte[0]->property("BildDatei").toString().startsWith(H().RueckenPfadR));
          EXPECT_EQ(f.Directory_Text->text(), QStringLiteral("DLO\\Buchstaben\\"));
      }},
-    {"PrivatButton", &A1_Main::PrivatButton,
-     [](QWidget* w) {
-         auto* wahl = qobject_cast<BilderWahl2*>(w);
-         ASSERT_NE(wahl, nullptr) << "the private-group chooser";
-         EXPECT_EQ(H().SpielLaeuft, 0);
-         QTest::mouseClick(wahl->Bild[1], Qt::LeftButton);
-         QTest::mouseClick(wahl->OKTaste, Qt::LeftButton);
-     },
+    {"PrivatButton", &A1_Main::PrivatButton, [](QWidget* w) { BedieneGruppenwahl<BilderWahl2>(w, 1); },
      [](A1_Main& f) {
          // The private group of the data tree in place of the group tables, plain backs, border.
          EXPECT_EQ(H().PrivatGruppenZahl, 1);
@@ -480,16 +482,7 @@ TEST_P(GruppeImSpiel, DasNeueSpielZeigtDieGewaehlteGruppe)
 {
     const Gruppenspiel& g = GetParam();
     SpielMitteninDrin();
-    Antworte(true, [&g](QWidget* w) {
-        auto* wahl = qobject_cast<Gruppenwahl*>(w);
-        ASSERT_NE(wahl, nullptr) << "a picture-group chooser";
-        if (g.gruppe) {
-            QTest::mouseClick(wahl->Bild[g.gruppe], Qt::LeftButton);
-            QTest::mouseClick(wahl->OKTaste, Qt::LeftButton);
-        } else {
-            QTest::mouseClick(wahl->Verlassen, Qt::LeftButton);
-        }
-    });
+    Antworte(true, [&g](QWidget* w) { BedieneGruppenwahl<Gruppenwahl>(w, g.gruppe); });
     Klicke(fenster.get()->*g.taste);
     ErwarteNeuesSpiel();
     const Haupt& h = H();
