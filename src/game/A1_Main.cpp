@@ -12,6 +12,7 @@
 #include "shared/Haupt.h"
 #include "shared/Mauszeiger.h"
 #include "shared/Routinen.h"
+#include "shared/Sprachtext.h"
 #include "shared/Twips.h"
 #include "shared/Webadressen.h"
 #include "shared/Zufall.h"
@@ -31,7 +32,6 @@
 #include <QStyleOptionFrame>
 #include <exception>
 
-using Spiel::NachSprache;
 using namespace Tisch;
 
 namespace {
@@ -209,7 +209,7 @@ void A1_Main::Einstellungen_Taste_Click()
 void A1_Main::Verlassen_Click()
 {
     Haupt& h = H();
-    const QString wort = NachSprache(h.Sprache, "Beenden", "End", "Fin", "Fin", "Einde");
+    const QString wort = NachSprache(h.Sprache, {"Beenden", "End", "Fin", "Fin", "Einde"});
     if (!wort.isNull())
         Nachricht->setText(wort);
     if (h.SpielLaeuft == -1) {
@@ -250,8 +250,8 @@ void A1_Main::TischAufbauen()
     }
     Fenstergroesse2();
     Schritt([&] { ZentriereFenster(this, 4); });
-    const QString text = NachSprache(h.Sprache, "Bildschirm ist zu klein.", "Screen size too small.",
-                                     "La pantalla es muy pequeña.", "L'écran est trop petit.", "Scherm is te klein.");
+    const QString text = NachSprache(h.Sprache, {"Bildschirm ist zu klein.", "Screen size too small.",
+                                                 "La pantalla es muy pequeña.", "L'écran est trop petit.", "Scherm is te klein."});
     if (!text.isNull() && Dienste().meldung)
         Dienste().meldung(text);
     SetzeKartenzahl(0);
@@ -377,7 +377,7 @@ void A1_Main::meldeZuWenigBilder()
         return;
     m_zuWenigBilderGemeldet = schluessel;
     // Another language code gets the German text: the player must learn it in any case.
-    const QString sprache = NachSprache(h.Sprache, "D", "E", "S", "F", "NL").isNull() ? QStringLiteral("D") : h.Sprache;
+    const QString sprache = SprachIndex(h.Sprache) < 0 ? QStringLiteral("D") : h.Sprache;
     const QString text = ZuWenigBilderText(sprache);
     if (Dienste().meldung)
         Dienste().meldung(text);
@@ -419,7 +419,7 @@ void A1_Main::SpielBeginn_Click()
     Farben(Nachricht, NachrichtFarbe, &Akzent);
     Maus_Spielbereit(1);
     Zug.KlickZahl = 0;
-    Nachricht->setText(NachSprache(h.Sprache, "Neues Spiel.", "New Game", "Partido nuevo", "Nouveau jeu.", "Nieuw spel."));
+    Nachricht->setText(NachSprache(h.Sprache, {"Neues Spiel.", "New Game", "Partido nuevo", "Nouveau jeu.", "Nieuw spel."}));
 }
 
 void A1_Main::Mitspieler_zusammenstellen()
@@ -498,8 +498,8 @@ void A1_Main::überprüfe_Spielende()
     Haupt& h = H();
     if (h.RestKarten != 0)
         return;
-    const QString ende = NachSprache(h.Sprache, "Ende des Spiels.", "Game Over", "Fin del partido", "Fin du jeu.",
-                                     "Einde van het spel.");
+    const QString ende = NachSprache(h.Sprache, {"Ende des Spiels.", "Game Over", "Fin del partido", "Fin du jeu.",
+                                                 "Einde van het spel."});
     if (!ende.isNull())
         Nachricht->setText(ende);
     if (!leisteGezeigt()) {
@@ -573,15 +573,9 @@ namespace {
 const TastenAblage::Ablagebild* EndHand(const QString& sprache)
 {
     const TastenAblage& a = TastenAblage::Ablage();
-    if (sprache == u"D")
-        return &a.Hand_ENDE;
-    if (sprache == u"E")
-        return &a.Hand_END;
-    if (sprache == u"S" || sprache == u"F")
-        return &a.Hand_FIN;
-    if (sprache == u"NL")
-        return &a.Hand_EINDE;
-    return nullptr;
+    const TastenAblage::Ablagebild* haende[5] = {&a.Hand_ENDE, &a.Hand_END, &a.Hand_FIN, &a.Hand_FIN, &a.Hand_EINDE};
+    const int i = SprachIndex(sprache);
+    return i < 0 ? nullptr : haende[i];
 }
 }
 

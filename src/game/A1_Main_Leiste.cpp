@@ -9,6 +9,7 @@
 #include "shared/Haupt.h"
 #include "shared/Mauszeiger.h"
 #include "shared/Routinen.h"
+#include "shared/Sprachtext.h"
 #include "shared/Twips.h"
 
 #include "deck/A3_Kartenzahl.h"
@@ -19,8 +20,6 @@
 
 #include <QMessageBox>
 #include <exception>
-
-using Spiel::NachSprache;
 
 namespace {
 
@@ -227,17 +226,17 @@ void A1_Main::LiesFuerPrivatgruppen()
 void A1_Main::meldeKeinePrivatgruppe()
 {
     const QString& s = H().Sprache;
-    const QString titel = NachSprache(s, "Keine eigenen Bilder vorhanden", "No own pictures available",
-                                      "No hay fotos propias disponibles", "Pas de photos privées disponibles",
-                                      "Geen eigen foto's beschikbaar");
+    const QString titel = NachSprache(s, {"Keine eigenen Bilder vorhanden", "No own pictures available",
+                                          "No hay fotos propias disponibles", "Pas de photos privées disponibles",
+                                          "Geen eigen foto's beschikbaar"});
     if (titel.isNull())
         return;
     const QString text = NachSprache(
-        s, "Es sind keine privaten Bilder vorhanden. Oder es wurden falsche Eintragungen unterneommen. ",
-        "There are no private pictures or wrong entries have been made.",
-        "No hay imágenes privadas o se han realizado entradas incorrectas.",
-        "Il n'y a pas d'images privées ou des entrées incorrectes ont été faites.",
-        "Er zijn geen privéafbeeldingen of onjuiste gegevens ingevoerd.");
+        s, {"Es sind keine privaten Bilder vorhanden. Oder es wurden falsche Eintragungen unterneommen. ",
+            "There are no private pictures or wrong entries have been made.",
+            "No hay imágenes privadas o se han realizado entradas incorrectas.",
+            "Il n'y a pas d'images privées ou des entrées incorrectes ont été faites.",
+            "Er zijn geen privéafbeeldingen of onjuiste gegevens ingevoerd."});
     QMessageBox box(QMessageBox::NoIcon, titel, text, QMessageBox::Ok, this);
     box.setObjectName(QStringLiteral("KeinePrivatgruppe"));
     box.exec();
