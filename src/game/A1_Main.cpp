@@ -376,9 +376,7 @@ void A1_Main::meldeZuWenigBilder()
     if (schluessel == m_zuWenigBilderGemeldet)
         return;
     m_zuWenigBilderGemeldet = schluessel;
-    // Another language code gets the German text: the player must learn it in any case.
-    const QString sprache = SprachIndex(h.Sprache) < 0 ? QStringLiteral("D") : h.Sprache;
-    const QString text = ZuWenigBilderText(sprache);
+    const QString text = ZuWenigBilderText(h.Sprache);
     if (Dienste().meldung)
         Dienste().meldung(text);
 }

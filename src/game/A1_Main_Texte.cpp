@@ -118,7 +118,7 @@ void A1_Main::SetzeTischTexte()
 
 QString Tisch::ZuWenigBilderText(const QString& sprache)
 {
-    return NachSprache(
+    return NachSpracheSonstDeutsch(
         sprache,
         {"Diese Bildergruppe hat weniger Bilder, als das Spiel Paare braucht. Einige Bilder kommen deshalb mehrfach vor.",
          "This picture group has fewer pictures than the game has pairs. Some pictures are therefore used more than once.",

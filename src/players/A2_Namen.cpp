@@ -11,6 +11,7 @@
 #include "shared/Haupt.h"
 #include "shared/Mauszeiger.h"
 #include "shared/Routinen.h"
+#include "shared/Sprachtext.h"
 #include "shared/Twips.h"
 #include "shared/basis/LaufzeitFehler.h"
 
@@ -21,7 +22,7 @@ namespace {
 
 // Texts of the window, by language (D, E, S, F, NL); the design text stands for any other code.
 struct FensterText {
-    Sprachtext sprachen;
+    FuenfTexte sprachen;
     const char* design;  // nullptr: none
 };
 
@@ -85,18 +86,18 @@ const FensterText TipListe{{" Namensliste ", " List of Names ", " Lista de nombr
 const FensterText TextLabel2{{"Verschieden Namenslisten.", "Different Lists of Names", "Diferentes listas de nombres",
                               "Différentes listes de noms.", "Verschillende namenlijsten."},
                              "Verschiedene Namenslisten"};
-const Sprachtext TipAktiv{" Aktiver Spieler ", "  Active Player ", "  Jugador activo ", "  Joueur actif ",
+const FuenfTexte TipAktiv{" Aktiver Spieler ", "  Active Player ", "  Jugador activo ", "  Joueur actif ",
                           " Actieve speler "};
-const Sprachtext TipNichtAktiv{" Nicht Aktiviert ", " Player not chosen ", "  Jugador no activo ",
+const FuenfTexte TipNichtAktiv{" Nicht Aktiviert ", " Player not chosen ", "  Jugador no activo ",
                                "  Joueur inactif ", " Speler niet geselecteerd "};
 
 // What the player is told when saving failed (German for any other code, like the design texts).
-const Sprachtext MeldungListe{"Die Namenliste konnte nicht gespeichert werden.",
+const FuenfTexte MeldungListe{"Die Namenliste konnte nicht gespeichert werden.",
                               "The list of names could not be saved.",
                               "No se pudo guardar la lista de nombres.",
                               "La liste de noms n'a pas pu être enregistrée.",
                               "De namenlijst kon niet worden opgeslagen."};
-const Sprachtext MeldungEinstellungen{"Die Einstellungen konnten nicht gespeichert werden.",
+const FuenfTexte MeldungEinstellungen{"Die Einstellungen konnten nicht gespeichert werden.",
                                       "The settings could not be saved.",
                                       "No se pudieron guardar los ajustes.",
                                       "Les réglages n'ont pas pu être enregistrés.",
@@ -107,9 +108,9 @@ QString DesignText(const FensterText& t)
     return t.design ? QString::fromUtf8(t.design) : QString();
 }
 
-QString Gewaehlt(const FensterText& t, int sprache)
+QString Gewaehlt(const FensterText& t, const QString& sprache)
 {
-    return Text(t.sprachen, sprache);
+    return NachSprache(sprache, t.sprachen);
 }
 
 int NummerDerListe(const QString& datei)
@@ -301,10 +302,10 @@ void A2_Namen::Form_Load()
 
 void A2_Namen::setzeTexte()
 {
-    const int sprache = Rahmen::SprachIndex(H().Sprache);
-    if (sprache < 0)
+    const QString& sprache = H().Sprache;
+    if (SprachIndex(sprache) < 0)
         return;
-    ladeKopf(Kopf, QStringLiteral("Spieler"), H().Sprache);
+    ladeKopf(Kopf, QStringLiteral("Spieler"), sprache);
     HelpPage->setToolTip(Gewaehlt(TipHelpPage, sprache));
     ABC->setToolTip(Gewaehlt(TipABC, sprache));
     BCA->setToolTip(Gewaehlt(TipBCA, sprache));
@@ -376,13 +377,11 @@ bool A2_Namen::speichereAlles()
     const bool listeGeschrieben = SpeichereNamenListe();
     if (!einstellungenGeschrieben || !listeGeschrieben) {
         // A failed write must never look like a saved list: the player is told in any case.
-        const int sprache = Rahmen::SprachIndex(H().Sprache);
-        const int s = sprache < 0 ? 0 : sprache;
         QStringList zeilen;
         if (!listeGeschrieben)
-            zeilen << Text(MeldungListe, s);
+            zeilen << NachSpracheSonstDeutsch(H().Sprache, MeldungListe);
         if (!einstellungenGeschrieben)
-            zeilen << Text(MeldungEinstellungen, s);
+            zeilen << NachSpracheSonstDeutsch(H().Sprache, MeldungEinstellungen);
         const int zeiger = AktuellerMauszeiger();
         Mauszeiger(0);
         if (Dienste().meldung)
@@ -432,9 +431,9 @@ void A2_Namen::NamenText_Click(int Index)
 
 void A2_Namen::NamenText_MouseMove(int Index)
 {
-    const int sprache = Rahmen::SprachIndex(H().Sprache);
-    if (sprache >= 0 && SlotDa(Index + 1))
-        NamenText[Index]->setToolTip(Text(H().NamenAktiv[Index + 1] == 1 ? TipAktiv : TipNichtAktiv, sprache));
+    const QString& sprache = H().Sprache;
+    if (SprachIndex(sprache) >= 0 && SlotDa(Index + 1))
+        NamenText[Index]->setToolTip(NachSprache(sprache, H().NamenAktiv[Index + 1] == 1 ? TipAktiv : TipNichtAktiv));
     NamenText[Index]->ladeCursor(H().GraPfad + QString::fromLatin1(NamenTextCursor));
 }
 

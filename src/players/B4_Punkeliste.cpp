@@ -10,6 +10,7 @@
 #include "shared/Haupt.h"
 #include "shared/Mauszeiger.h"
 #include "shared/Routinen.h"
+#include "shared/Sprachtext.h"
 #include "shared/Twips.h"
 
 #include <QLabel>
@@ -17,21 +18,21 @@
 
 namespace {
 
-const Sprachtext Ueberschrift{"Punkte im Spiel:  ", "List of possible scores: ", "Puntos de juego:",
+const FuenfTexte Ueberschrift{"Punkte im Spiel:  ", "List of possible scores: ", "Puntos de juego:",
                               "Points dans le jeu:", "Wedstrijdpunten:  "};
-const Sprachtext PaarWort{"Pärchen:  ", "Pairs = ", "Pareja:  ", "2 mêmes cartes:  ", "Dezelfde kaarten:  "};
-const Sprachtext JokerWort{"Jokerkarte:  ", "Joker:  ", "Joker:  ", "Joker:  ", "Jokerkaart:  "};
-const Sprachtext BonusWort{"Bonuskarte:  ", "Bonus:  ", "Gratificación:  ", "Bonus:  ", "Bonuskaart:  "};
-const Sprachtext UngleichWort{"   Ungleiche Karten:  ", "   Different:  ", "    Disparejo:  ",
+const FuenfTexte PaarWort{"Pärchen:  ", "Pairs = ", "Pareja:  ", "2 mêmes cartes:  ", "Dezelfde kaarten:  "};
+const FuenfTexte JokerWort{"Jokerkarte:  ", "Joker:  ", "Joker:  ", "Joker:  ", "Jokerkaart:  "};
+const FuenfTexte BonusWort{"Bonuskarte:  ", "Bonus:  ", "Gratificación:  ", "Bonus:  ", "Bonuskaart:  "};
+const FuenfTexte UngleichWort{"   Ungleiche Karten:  ", "   Different:  ", "    Disparejo:  ",
                               "    Cartes inégales:  ", "    Ongelijke kaarten:  "};
 
-const Sprachtext TipSpielBeginn{" Spiel sofort beginnen ", " Start to play ",
+const FuenfTexte TipSpielBeginn{" Spiel sofort beginnen ", " Start to play ",
                                 " Comience el juego de nuevo inmediatamente ", " Recommencez le jeu immédiatement ",
                                 " Start het spel onmiddellijk opnieuw "};
-const Sprachtext TipVerlassen{" Verlassen ", " Exit ", " Canselar ", " Quitter ", " Exit "};
-const Sprachtext TipHilfe{" Hilfe ", " Help ", " Ayuda ", " Aide ", " Help-pagina "};
-const Sprachtext TextNeuesSpiel{"Neues Spiel", "New game", "Juego nuevo", "Nouveau jeu", "Start spel"};
-const Sprachtext TextAnsehen{"Ansehen", "See", "Ver imágenes", "Regarder", "Kijken"};
+const FuenfTexte TipVerlassen{" Verlassen ", " Exit ", " Canselar ", " Quitter ", " Exit "};
+const FuenfTexte TipHilfe{" Hilfe ", " Help ", " Ayuda ", " Aide ", " Help-pagina "};
+const FuenfTexte TextNeuesSpiel{"Neues Spiel", "New game", "Juego nuevo", "Nouveau jeu", "Start spel"};
+const FuenfTexte TextAnsehen{"Ansehen", "See", "Ver imágenes", "Regarder", "Kijken"};
 
 // A number as the rule text shows it: a blank before a value of 0 or more, a minus otherwise.
 QString N(int wert)
@@ -44,16 +45,16 @@ const char* const Gesichter[6] = {Design::Face0, Design::Face1, Design::Face2,
 
 }
 
-QString Regeltext(int sprache, int paar, int joker, int bonus, int ungleich)
+QString Regeltext(const QString& sprache, int paar, int joker, int bonus, int ungleich)
 {
-    if (sprache < 0 || sprache > 4)
+    if (SprachIndex(sprache) < 0)
         return {};
     const QString drei(3, u' ');
-    const QString paarTeil = Text(PaarWort, sprache) + N(paar) + drei;
-    const QString jokerTeil = Text(JokerWort, sprache) + N(joker) + drei;
-    const QString bonusTeil = Text(BonusWort, sprache) + N(bonus) + drei;
-    const QString ungleichTeil = Text(UngleichWort, sprache) + N(ungleich);
-    return Text(Ueberschrift, sprache) + u'\r' + drei + paarTeil + drei + jokerTeil + drei + bonusTeil + u'\r' +
+    const QString paarTeil = NachSprache(sprache, PaarWort) + N(paar) + drei;
+    const QString jokerTeil = NachSprache(sprache, JokerWort) + N(joker) + drei;
+    const QString bonusTeil = NachSprache(sprache, BonusWort) + N(bonus) + drei;
+    const QString ungleichTeil = NachSprache(sprache, UngleichWort) + N(ungleich);
+    return NachSprache(sprache, Ueberschrift) + u'\r' + drei + paarTeil + drei + jokerTeil + drei + bonusTeil + u'\r' +
            ungleichTeil;
 }
 
@@ -156,15 +157,15 @@ void B4_Punkeliste::Form_Load()
 void B4_Punkeliste::setzeTexte()
 {
     const Haupt& h = H();
-    const int sprache = Rahmen::SprachIndex(h.Sprache);
-    if (sprache < 0)
+    const QString& sprache = h.Sprache;
+    if (SprachIndex(sprache) < 0)
         return;
-    ladeKopf(Kopf, QStringLiteral("Punkte"), h.Sprache);
-    SpielBeginn->setToolTip(Text(TipSpielBeginn, sprache));
-    Verlassen->setToolTip(Text(TipVerlassen, sprache));
-    Q1->setToolTip(Text(TipHilfe, sprache));
-    Label1[0]->setText(Text(TextNeuesSpiel, sprache));
-    Label1[1]->setText(Text(TextAnsehen, sprache));
+    ladeKopf(Kopf, QStringLiteral("Punkte"), sprache);
+    SpielBeginn->setToolTip(NachSprache(sprache, TipSpielBeginn));
+    Verlassen->setToolTip(NachSprache(sprache, TipVerlassen));
+    Q1->setToolTip(NachSprache(sprache, TipHilfe));
+    Label1[0]->setText(NachSprache(sprache, TextNeuesSpiel));
+    Label1[1]->setText(NachSprache(sprache, TextAnsehen));
     // A label breaks lines at a line feed, not at the carriage return the text carries.
     Text1->setText(Regeltext(sprache, h.PunktePaar, h.PunkteJoker, h.PunkteBonus, h.PunkteUngleich)
                        .replace(u'\r', u'\n'));

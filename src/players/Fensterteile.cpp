@@ -6,12 +6,6 @@
 
 #include <QLabel>
 
-QString Text(const Sprachtext& texte, int sprachNummer)
-{
-    if (sprachNummer < 0 || sprachNummer > 4 || !texte[sprachNummer])
-        return {};
-    return QString::fromUtf8(texte[sprachNummer]);
-}
 
 QLabel* Etikett(QWidget* eltern, int links, int oben, int breite, int hoehe, double punkte, bool fett,
                 Qt::Alignment ausrichtung, const QColor& farbe)

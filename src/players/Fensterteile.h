@@ -9,10 +9,6 @@ class QWidget;
 
 // Small building blocks shared by the names window and the score list.
 
-// One text in the five languages in the order "D", "E", "S", "F", "NL" (Rahmen::SprachIndex);
-// UTF-8.
-using Sprachtext = std::array<const char*, 5>;
-QString Text(const Sprachtext& texte, int sprachNummer);
 
 // A word-wrapped plain-text Arial label placed in twips, with its size, weight, alignment and
 // text colour (an invalid colour keeps the default).
