@@ -10,6 +10,7 @@
 #include "shared/Haupt.h"
 #include "shared/Mauszeiger.h"
 #include "shared/Routinen.h"
+#include "shared/Sprachtext.h"
 #include "shared/Twips.h"
 
 #include <QEvent>
@@ -23,16 +24,14 @@ namespace {
 constexpr int Knopfbreite = 1695, Knopfhoehe = 465;
 constexpr int Lampenbreite = 540, Lampenhoehe = 495;
 
-const Deck::FuenfTexte KopfBild{"Y_Kartenzahl_de.jpg", "Y_Kartenzahl_en.jpg", "Y_Kartenzahl_es.jpg",
-                                "Y_Kartenzahl_fr.jpg", "Y_Kartenzahl_nl.jpg"};
-const Deck::FuenfTexte VerlassenTipp{" Verlassen ", " Exit ", " Abandonar ", " Quitter ", " Exit "};
-const Deck::FuenfTexte HilfeTipp{" Hilfe ", " Help ", " Ayuda ", " Aide ", " Help-pagina "};
+const FuenfTexte VerlassenTipp{" Verlassen ", " Exit ", " Abandonar ", " Quitter ", " Exit "};
+const FuenfTexte HilfeTipp{" Hilfe ", " Help ", " Ayuda ", " Aide ", " Help-pagina "};
 // The Dutch tool tip is the German one, unlike the Dutch caption beside the button.
-const Deck::FuenfTexte OKTipp{" Auswahl annehmen ", " Accept choice ", " Elegir ", " Choisir ",
-                              " Auswahl annehmen "};
-const Deck::FuenfTexte KartenUeberschrift{"Karten", "Cards", "Naipes", "Cartes", "Speelkaart"};
-const Deck::FuenfTexte AnnehmenText{"Auswahl annehmen", "Accept choice", "Elegir", "Choisir", "Kiezen"};
-const Deck::FuenfTexte HinweisText{
+const FuenfTexte OKTipp{" Auswahl annehmen ", " Accept choice ", " Elegir ", " Choisir ",
+                        " Auswahl annehmen "};
+const FuenfTexte KartenUeberschrift{"Karten", "Cards", "Naipes", "Cartes", "Speelkaart"};
+const FuenfTexte AnnehmenText{"Auswahl annehmen", "Accept choice", "Elegir", "Choisir", "Kiezen"};
+const FuenfTexte HinweisText{
     "Bitte beachten: Die großen Kartenmengen kann man nur bei großem Monitor wählen.",
     "Mind: Start with smaller numbers to check what your monitor can cope with.",
     "Tenga en cuenta: las grandes cantidades de tarjetas (Naipes) solo se pueden seleccionar con un "
@@ -40,9 +39,9 @@ const Deck::FuenfTexte HinweisText{
     "Veuillez noter: Les grandes quantités de cartes ne peuvent être sélectionnées qu'avec un grand "
     "moniteur.",
     "Let op: de grote hoeveelheden kaarten kunnen alleen worden geselecteerd met een groot scherm."};
-const Deck::FuenfTexte BildkartenPrefix{"Karten: ", "Cards: ", "Naipes: ", "Cartes: ", "Kaarten: "};
-const Deck::FuenfTexte BildkartenMitte{"   Paare: ", "   Pairs: ", "   Parejas: ", "   2 même: ",
-                                       "   2 hetzelfde: "};
+const FuenfTexte BildkartenPrefix{"Karten: ", "Cards: ", "Naipes: ", "Cartes: ", "Kaarten: "};
+const FuenfTexte BildkartenMitte{"   Paare: ", "   Pairs: ", "   Parejas: ", "   2 même: ",
+                                 "   2 hetzelfde: "};
 
 // A number as the picture-card line writes it: one leading blank, no decimal point when whole.
 QString MitVorzeichenplatz(double zahl)
@@ -158,16 +157,16 @@ void A3_Kartenzahl::Form_Load()
             lampe->ladeBild(h.GraPfad + QStringLiteral("Lampe_aus.jpg"));
     });
     Ladeschritt([&] {
-        const int s = Rahmen::SprachIndex(h.Sprache);
-        if (s < 0)
+        const QString& s = h.Sprache;
+        if (SprachIndex(s) < 0)
             return;
-        Kopf->ladeBild(h.GraPfad + Deck::Text(KopfBild, s));
-        Verlassen->setToolTip(Deck::Text(VerlassenTipp, s));
-        Q1->setToolTip(Deck::Text(HilfeTipp, s));
-        OKTaste->setToolTip(Deck::Text(OKTipp, s));
-        Label2[0]->setText(Deck::Text(KartenUeberschrift, s));
-        Label2[4]->setText(Deck::Text(AnnehmenText, s));
-        Label2[3]->setText(Deck::Text(HinweisText, s));
+        ladeKopf(Kopf, QStringLiteral("Kartenzahl"), s);
+        Verlassen->setToolTip(NachSprache(s, VerlassenTipp));
+        Q1->setToolTip(NachSprache(s, HilfeTipp));
+        OKTaste->setToolTip(NachSprache(s, OKTipp));
+        Label2[0]->setText(NachSprache(s, KartenUeberschrift));
+        Label2[4]->setText(NachSprache(s, AnnehmenText));
+        Label2[3]->setText(NachSprache(s, HinweisText));
     });
 }
 
@@ -214,11 +213,11 @@ void A3_Kartenzahl::ZeigeKartenwahl(int Index)
 
     // Read back from the labels as they now stand, as the line has always done.
     const double bildkarten = KartenFeld->text().toDouble() - (JokerFeld->text().toDouble() + BonusFeld->text().toDouble());
-    const int s = Rahmen::SprachIndex(H().Sprache);
-    if (s < 0)
+    const QString& s = H().Sprache;
+    if (SprachIndex(s) < 0)
         return;
-    Berechne_Karten_ohne_JB->setText(Deck::Text(BildkartenPrefix, s) + MitVorzeichenplatz(bildkarten)
-                                     + Deck::Text(BildkartenMitte, s) + MitVorzeichenplatz(bildkarten / 2));
+    Berechne_Karten_ohne_JB->setText(NachSprache(s, BildkartenPrefix) + MitVorzeichenplatz(bildkarten)
+                                     + NachSprache(s, BildkartenMitte) + MitVorzeichenplatz(bildkarten / 2));
 }
 
 void A3_Kartenzahl::ladeKnopfCursor(int Index, const char* datei)

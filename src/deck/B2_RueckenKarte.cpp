@@ -9,6 +9,7 @@
 #include "shared/Haupt.h"
 #include "shared/Mauszeiger.h"
 #include "shared/Routinen.h"
+#include "shared/Sprachtext.h"
 #include "shared/Twips.h"
 
 #include <QFrame>
@@ -19,25 +20,23 @@
 
 namespace {
 
-const Deck::FuenfTexte KopfBild{"Y_Rückseite_de.jpg", "Y_Rückseite_en.jpg", "Y_Rückseite_es.jpg",
-                                "Y_Rückseite_fr.jpg", "Y_Rückseite_nl.jpg"};
-const Deck::FuenfTexte Text2Text{"Vorherige Karte", "Previous", "Naipe antes", "Carte précédente", "Vorige kaart"};
-const Deck::FuenfTexte Text3Text{"Neue Karte", "New one", "Naipe nuevo", "Nouvelle carte", "Nieuwe kaart"};
-const Deck::FuenfTexte Li01Tipp{" 1 Bild zurück ", " 1 backward ", " 1 hacia atrás ", " 1 image retour ", " 1 terug "};
-const Deck::FuenfTexte Li05Tipp{" 5 Bilder zurück ", " 5 backward ", " 5 hacia atrás ", " 5 images retour ",
-                                " 5 terug "};
-const Deck::FuenfTexte Re01Tipp{" 1 Bild vor ", " 1 forward ", " 1 adelante ", " 1 image avant ", " 1 vóór "};
-const Deck::FuenfTexte Re05Tipp{" 5 Bilder vor ", " 5 forward ", " 5 adelante ", " 5 images avant ", " 5 vóór "};
-const Deck::FuenfTexte OKTipp{" Auswahl annehmen ", " Accept choice ", " Elegir ", " Faire une sélection ",
-                              " Kiezen "};
-const Deck::FuenfTexte H1Tipp{" Hilfe ", " Help ", " Ayuda ", " Hilfe ", " Hilfe "};
-const Deck::FuenfTexte VerlassenTipp{" Verlassen", " Exit ", " abandonar ", " Quitter", " Exit"};
-const Deck::FuenfTexte NeuTipp{" Karte zur Auswahl - Annehmen mit 'OK '", " Card to be chosen accept with 'OK' ",
-                               " Elegir con 'OK '", " Carte à choisir - accepter avec 'OK'",
-                               " Kaart om te kiezen - accepteer met 'OK' '"};
-const Deck::FuenfTexte AltTipp{" Vorherige Karte ", " Previous card ", " La tajeta (imagen) de atrás ",
-                               " Carte précédente ", " Vorige kaart "};
-const Deck::FuenfTexte HilfeText{
+const FuenfTexte Text2Text{"Vorherige Karte", "Previous", "Naipe antes", "Carte précédente", "Vorige kaart"};
+const FuenfTexte Text3Text{"Neue Karte", "New one", "Naipe nuevo", "Nouvelle carte", "Nieuwe kaart"};
+const FuenfTexte Li01Tipp{" 1 Bild zurück ", " 1 backward ", " 1 hacia atrás ", " 1 image retour ", " 1 terug "};
+const FuenfTexte Li05Tipp{" 5 Bilder zurück ", " 5 backward ", " 5 hacia atrás ", " 5 images retour ",
+                          " 5 terug "};
+const FuenfTexte Re01Tipp{" 1 Bild vor ", " 1 forward ", " 1 adelante ", " 1 image avant ", " 1 vóór "};
+const FuenfTexte Re05Tipp{" 5 Bilder vor ", " 5 forward ", " 5 adelante ", " 5 images avant ", " 5 vóór "};
+const FuenfTexte OKTipp{" Auswahl annehmen ", " Accept choice ", " Elegir ", " Faire une sélection ",
+                        " Kiezen "};
+const FuenfTexte H1Tipp{" Hilfe ", " Help ", " Ayuda ", " Hilfe ", " Hilfe "};
+const FuenfTexte VerlassenTipp{" Verlassen", " Exit ", " abandonar ", " Quitter", " Exit"};
+const FuenfTexte NeuTipp{" Karte zur Auswahl - Annehmen mit 'OK '", " Card to be chosen accept with 'OK' ",
+                         " Elegir con 'OK '", " Carte à choisir - accepter avec 'OK'",
+                         " Kaart om te kiezen - accepteer met 'OK' '"};
+const FuenfTexte AltTipp{" Vorherige Karte ", " Previous card ", " La tajeta (imagen) de atrás ",
+                         " Carte précédente ", " Vorige kaart "};
+const FuenfTexte HilfeText{
     "Kleine Pfleile: Eine Karte vor oder zurück. Große Taste: 5 Karten vor oder zurück. Mit OK-Taste "
     "bestätigen. Die gewählte Rückseite wird gespeichert und erscheint beim nächsten Spiel automatisch. Bis man "
     "sie ändert.",
@@ -53,7 +52,7 @@ const Deck::FuenfTexte HilfeText{
     "Bevestig met de OK-knop. De geselecteerde achtergrond wordt opgeslagen en verschijnt automatisch in de "
     "volgende game. Totdat je het verandert."};
 // Shown when the start settings could not be written: the choice then lasts only for this run.
-const Deck::FuenfTexte NichtGespeichert{
+const FuenfTexte NichtGespeichert{
     "Die Einstellungen konnten nicht gespeichert werden. Die gewählte Rückseite gilt nur bis zum Programmende.",
     "The settings could not be saved. The chosen card back holds only until the program ends.",
     "No se pudieron guardar los ajustes. El reverso elegido vale solo hasta que se cierre el programa.",
@@ -183,22 +182,22 @@ void B2_RueckenKarte::Form_Load()
         AlteRückenkarte->ladeBild(datei);
     });
     Ladeschritt([&] {
-        const int s = Rahmen::SprachIndex(h.Sprache);
-        if (s < 0)
+        const QString& s = h.Sprache;
+        if (SprachIndex(s) < 0)
             return;
-        Kopf->ladeBild(h.GraPfad + Deck::Text(KopfBild, s));
-        Text1->setText(Deck::Text(HilfeText, s));
-        Text2->setText(Deck::Text(Text2Text, s));
-        Text3->setText(Deck::Text(Text3Text, s));
-        PfeilLi01->setToolTip(Deck::Text(Li01Tipp, s));
-        PfeilLi05->setToolTip(Deck::Text(Li05Tipp, s));
-        PfeilRe01->setToolTip(Deck::Text(Re01Tipp, s));
-        PfeilRe05->setToolTip(Deck::Text(Re05Tipp, s));
-        OKTaste->setToolTip(Deck::Text(OKTipp, s));
-        H1->setToolTip(Deck::Text(H1Tipp, s));
-        Verlassen->setToolTip(Deck::Text(VerlassenTipp, s));
-        NeuRückenkarte->setToolTip(Deck::Text(NeuTipp, s));
-        AlteRückenkarte->setToolTip(Deck::Text(AltTipp, s));
+        ladeKopf(Kopf, QStringLiteral("Rückseite"), s);
+        Text1->setText(NachSprache(s, HilfeText));
+        Text2->setText(NachSprache(s, Text2Text));
+        Text3->setText(NachSprache(s, Text3Text));
+        PfeilLi01->setToolTip(NachSprache(s, Li01Tipp));
+        PfeilLi05->setToolTip(NachSprache(s, Li05Tipp));
+        PfeilRe01->setToolTip(NachSprache(s, Re01Tipp));
+        PfeilRe05->setToolTip(NachSprache(s, Re05Tipp));
+        OKTaste->setToolTip(NachSprache(s, OKTipp));
+        H1->setToolTip(NachSprache(s, H1Tipp));
+        Verlassen->setToolTip(NachSprache(s, VerlassenTipp));
+        NeuRückenkarte->setToolTip(NachSprache(s, NeuTipp));
+        AlteRückenkarte->setToolTip(NachSprache(s, AltTipp));
     });
 }
 
@@ -245,10 +244,9 @@ void B2_RueckenKarte::OKTaste_Click()
         SchreibeStartIni();
     } catch (const std::exception&) {
         // The old file stays whole; the new back holds for this run, and the user is told so.
-        const int s = std::max(0, Rahmen::SprachIndex(H().Sprache));
         Mauszeiger(0);
         if (Dienste().meldung)
-            Dienste().meldung(Deck::Text(NichtGespeichert, s));
+            Dienste().meldung(NachSpracheSonstDeutsch(H().Sprache, NichtGespeichert));
         Mauszeiger(11);
     }
     // The hourglass stays until the opener sets the default pointer.
