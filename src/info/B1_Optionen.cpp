@@ -6,6 +6,7 @@
 #include "shared/Haupt.h"
 #include "shared/Mauszeiger.h"
 #include "shared/Routinen.h"
+#include "shared/Sprachtext.h"
 #include "shared/Twips.h"
 #include "shared/Webadressen.h"
 
@@ -14,41 +15,22 @@
 namespace {
 const QColor Dunkelrot(192, 0, 0);
 
-struct Sprachknopf {
-    const char16_t* code;
-    const char16_t* kopf;
-    const char16_t* name;
-};
-// D, E, S, F, NL
-const Sprachknopf Sprachknoepfe[5] = {
-    {u"D", u"Y_Einstellungen_de.jpg", u"Deutsch"},
-    {u"E", u"Y_Einstellungen_en.jpg", u"English"},
-    {u"S", u"Y_Einstellungen_es.jpg", u"Español"},
-    {u"F", u"Y_Einstellungen_fr.jpg", u"Français"},
-    {u"NL", u"Y_Einstellungen_nl.jpg", u"Nederlands"},
-};
+// The name of each language as the window shows it when it is chosen.
+const FuenfTexte SprachName{"Deutsch", "English", "Español", "Français", "Nederlands"};
 
-struct OptionenTexte {
-    const char16_t* verlassen;
-    const char16_t* fragenBeide;
-    const char16_t* fragenJa;
-    const char16_t* fragenNein;
-    const char16_t* ton;
-    const char16_t* ohrBeide;
-    const char16_t* ohrAn;
-};
-const OptionenTexte Texte[5] = {
-    {u" Verlassen ", u"Starte mit Abfragen: Ja/nein", u"Starte mit Abfragen: Ja", u"Starte mit Abfragen: Nein",
-     u"Ton ausschalten / Ton einschalten", u" Ton ja/nein ", u" Ton ausschalten "},
-    {u" Exit ", u"Automatically start windows: Yes/No", u"Automatic start windows: Yes", u"Automatic start windows: No",
-     u"Switch sound off/on ", u" Sound off/on ", u" Switch off sound "},
-    {u" Abandonar ", u"Ventana de inicio automático Sí / No", u"Ventana de inicio automático Sí ",
-     u"Ventana de inicio automático No", u"Tono sí o no ", u" Tono sí o no ", u" No tono"},
-    {u" Quitter ", u"Fenêtre de démarrage automatique Oui / Non", u"Fenêtre de démarrage automatique Oui",
-     u"Fenêtre de démarrage automatique Non", u"Son oui / non ", u" Son oui / non ", u" Éteignez le son "},
-    {u" Exit ", u"Automatisch start venster Ja / Nee", u"Automatisch startvenster Ja", u"Automatisch startvenster Nee",
-     u"Geluid ja / nee ", u" Geluid ja / nee ", u" Geluid - nee "},
-};
+const FuenfTexte VerlassenTipp{" Verlassen ", " Exit ", " Abandonar ", " Quitter ", " Exit "};
+const FuenfTexte FragenBeide{"Starte mit Abfragen: Ja/nein", "Automatically start windows: Yes/No",
+                             "Ventana de inicio automático Sí / No", "Fenêtre de démarrage automatique Oui / Non",
+                             "Automatisch start venster Ja / Nee"};
+const FuenfTexte FragenJa{"Starte mit Abfragen: Ja", "Automatic start windows: Yes", "Ventana de inicio automático Sí ",
+                          "Fenêtre de démarrage automatique Oui", "Automatisch startvenster Ja"};
+const FuenfTexte FragenNein{"Starte mit Abfragen: Nein", "Automatic start windows: No",
+                            "Ventana de inicio automático No", "Fenêtre de démarrage automatique Non",
+                            "Automatisch startvenster Nee"};
+const FuenfTexte TonText{"Ton ausschalten / Ton einschalten", "Switch sound off/on ", "Tono sí o no ",
+                         "Son oui / non ", "Geluid ja / nee "};
+const FuenfTexte OhrBeide{" Ton ja/nein ", " Sound off/on ", " Tono sí o no ", " Son oui / non ", " Geluid ja / nee "};
+const FuenfTexte OhrAn{" Ton ausschalten ", " Switch off sound ", " No tono", " Éteignez le son ", " Geluid - nee "};
 const QString TonAusTipp = QStringLiteral(" X ");
 const QString SprachdateiFehler = QStringLiteral(
     "Sprachdatei nicht lesbar / Language file unreadable / Archivo de idioma ilegible / "
@@ -56,11 +38,6 @@ const QString SprachdateiFehler = QStringLiteral(
 const QString SpeicherFehler = QStringLiteral(
     "Einstellungen nicht gespeichert / Settings not saved / Configuración no guardada / "
     "Paramètres non enregistrés / Instellingen niet opgeslagen");
-
-QString q(const char16_t* text)
-{
-    return QString::fromUtf16(text);
-}
 }
 
 B1_Optionen::B1_Optionen(QWidget* eltern)
@@ -141,31 +118,28 @@ void B1_Optionen::Form_Load()
     Rahmen::LadeAnfang(this);
     Rahmen::LadeBildWennDa(Ohr, H().GraPfad + (H().TonAus == -1 ? QStringLiteral("Button07bg.jpg")
                                                                  : QStringLiteral("Button07g.jpg")));
-    const int sprache = Rahmen::SprachIndex(H().Sprache);
-    if (sprache >= 0)
-        Sprachschritt(sprache, true);
+    if (SprachIndex(H().Sprache) >= 0)
+        Sprachschritt(H().Sprache, true);
 }
 
 void B1_Optionen::SetzeOptionenTexte()
 {
-    const int sprache = Rahmen::SprachIndex(H().Sprache);
-    if (sprache < 0)
+    const QString& sprache = H().Sprache;
+    if (SprachIndex(sprache) < 0)
         return;
-    const OptionenTexte& t = Texte[sprache];
-    Verlassen->setToolTip(q(t.verlassen));
-    Label2->setText(q(t.fragenBeide));
-    Label3->setText(q(t.ton));
-    Ohr->setToolTip(q(t.ohrBeide));
+    Verlassen->setToolTip(NachSprache(sprache, VerlassenTipp));
+    Label2->setText(NachSprache(sprache, FragenBeide));
+    Label3->setText(NachSprache(sprache, TonText));
+    Ohr->setToolTip(NachSprache(sprache, OhrBeide));
 }
 
-void B1_Optionen::Sprachschritt(int index, bool beimOeffnen)
+void B1_Optionen::Sprachschritt(const QString& sprache, bool beimOeffnen)
 {
-    const Sprachknopf& knopf = Sprachknoepfe[index];
-    H().Sprache = q(knopf.code);
+    H().Sprache = sprache;
     SetzeOptionenTexte();
-    if (!Kopf->ladeBild(H().GraPfad + q(knopf.kopf)) && beimOeffnen)
+    if (!ladeKopf(Kopf, QStringLiteral("Einstellungen"), sprache) && beimOeffnen)
         return;
-    ZeigSprache->setText(q(knopf.name));
+    ZeigSprache->setText(NachSprache(sprache, SprachName));
     try {
         LadeSprachDatei();
     } catch (const std::exception& fehler) {
@@ -175,20 +149,19 @@ void B1_Optionen::Sprachschritt(int index, bool beimOeffnen)
     }
 }
 
-void B1_Optionen::DeutscheSprache_Click() { Sprachschritt(0, false); }
-void B1_Optionen::EnglischeSprache_Click() { Sprachschritt(1, false); }
-void B1_Optionen::SpanischeSprache_Click() { Sprachschritt(2, false); }
-void B1_Optionen::FranzösischeSprache_Click() { Sprachschritt(3, false); }
-void B1_Optionen::NiederländischeSprache_Click() { Sprachschritt(4, false); }
+void B1_Optionen::DeutscheSprache_Click() { Sprachschritt(QStringLiteral("D"), false); }
+void B1_Optionen::EnglischeSprache_Click() { Sprachschritt(QStringLiteral("E"), false); }
+void B1_Optionen::SpanischeSprache_Click() { Sprachschritt(QStringLiteral("S"), false); }
+void B1_Optionen::FranzösischeSprache_Click() { Sprachschritt(QStringLiteral("F"), false); }
+void B1_Optionen::NiederländischeSprache_Click() { Sprachschritt(QStringLiteral("NL"), false); }
 
 void B1_Optionen::Ohr_Click()
 {
-    const int sprache = Rahmen::SprachIndex(H().Sprache);
     if (H().TonAus == -1) {
         H().TonAus = 0;
         SpieleTon(QStringLiteral("Halloo"));
-        if (sprache >= 0)
-            Ohr->setToolTip(q(Texte[sprache].ohrAn));
+        if (SprachIndex(H().Sprache) >= 0)
+            Ohr->setToolTip(NachSprache(H().Sprache, OhrAn));
         Rahmen::LadeBildWennDa(Ohr, H().GraPfad + QStringLiteral("Button07g.jpg"));
     } else {
         H().TonAus = -1;
@@ -199,15 +172,16 @@ void B1_Optionen::Ohr_Click()
 
 void B1_Optionen::StarteOnStart_Click()
 {
-    const int sprache = Rahmen::SprachIndex(H().Sprache);
+    const QString& sprache = H().Sprache;
+    const bool bekannt = SprachIndex(sprache) >= 0;
     if (H().StarteMitFragen == 0) {
         H().StarteMitFragen = 1;
-        if (sprache >= 0)
-            Label2->setText(q(Texte[sprache].fragenJa));
+        if (bekannt)
+            Label2->setText(NachSprache(sprache, FragenJa));
     } else {
         H().StarteMitFragen = 0;
-        if (sprache >= 0)
-            Label2->setText(q(Texte[sprache].fragenNein));
+        if (bekannt)
+            Label2->setText(NachSprache(sprache, FragenNein));
     }
 }
 
