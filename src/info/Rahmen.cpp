@@ -11,15 +11,6 @@
 
 namespace Rahmen {
 
-int SprachIndex(const QString& sprache)
-{
-    static const QString codes[] = {QStringLiteral("D"), QStringLiteral("E"), QStringLiteral("S"),
-                                    QStringLiteral("F"), QStringLiteral("NL")};
-    for (int i = 0; i < 5; ++i)
-        if (sprache == codes[i])
-            return i;
-    return -1;
-}
 
 void LadeAnfang(QWidget* fenster)
 {

@@ -8,15 +8,13 @@ class BildLabel;
 class BildTaste;
 
 // What the dialog windows of settings, help and information share beyond DialogFenster: the
-// order of the language codes, the first load steps, the header picture control, the exit
-// button, the accent rules and the Arial labels.
+// first load steps, the header picture control, the exit button, the accent rules and the
+// Arial labels.
 namespace Rahmen {
 
 inline const QColor Akzentfarbe{0, 154, 214};
 inline const QColor Fensterfarbe{224, 224, 224};
 
-// Position of a language code among "D", "E", "S", "F", "NL" (exact, with case); -1 for any other.
-int SprachIndex(const QString& sprache);
 
 // First steps of a load: default pointer, window centred, sunken client edge.
 void LadeAnfang(QWidget* fenster);

@@ -4,6 +4,7 @@
 #include "DesignBilder.h"
 #include "Haupt.h"
 #include "Mauszeiger.h"
+#include "Sprachtext.h"
 #include "Twips.h"
 
 #include <QCloseEvent>
@@ -43,19 +44,10 @@ void DialogFenster::setzeDickenRand(bool an)
     update();
 }
 
-QString DialogFenster::sprachSuffix(const QString& sprache)
-{
-    if (sprache == QStringLiteral("D")) return QStringLiteral("_de");
-    if (sprache == QStringLiteral("E")) return QStringLiteral("_en");
-    if (sprache == QStringLiteral("S")) return QStringLiteral("_es");
-    if (sprache == QStringLiteral("F")) return QStringLiteral("_fr");
-    if (sprache == QStringLiteral("NL")) return QStringLiteral("_nl");
-    return {};
-}
 
 bool DialogFenster::ladeKopf(BildLabel* kopf, const QString& seitenwort, const QString& sprache)
 {
-    const QString suffix = sprachSuffix(sprache);
+    const QString suffix = SprachSuffix(sprache);
     if (suffix.isEmpty())
         return false;
     return kopf->ladeBild(H().GraPfad + QStringLiteral("Y_") + seitenwort + suffix + QStringLiteral(".jpg"));
