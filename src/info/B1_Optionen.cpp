@@ -3,6 +3,7 @@
 #include "Rahmen.h"
 
 #include "shared/BildTaste.h"
+#include "shared/Etikett.h"
 #include "shared/Haupt.h"
 #include "shared/Mauszeiger.h"
 #include "shared/Routinen.h"
@@ -45,14 +46,11 @@ B1_Optionen::B1_Optionen(QWidget* eltern)
 {
     Kopf = Rahmen::NeuerKopf(this, 0, 0);
 
-    ZeigSprache = Rahmen::NeuesLabel(this, 4200, 600, 4695, 495, 14.25, true, QStringLiteral("Deutsch"), Dunkelrot);
-    ZeigSprache->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    ZeigSprache = NeuesEtikett(this, 4200, 600, 4695, 495, QStringLiteral("Deutsch"),
+                               {.punkte = 14.25, .fett = true, .ausrichtung = Qt::AlignHCenter | Qt::AlignTop,
+                                .farbe = Dunkelrot, .hinten = Rahmen::Fensterfarbe});
     ZeigSprache->setFrameStyle(QFrame::Box | QFrame::Plain);
     ZeigSprache->setLineWidth(1);
-    QPalette zeigFarben = ZeigSprache->palette();
-    zeigFarben.setColor(QPalette::Window, Rahmen::Fensterfarbe);
-    ZeigSprache->setPalette(zeigFarben);
-    ZeigSprache->setAutoFillBackground(true);
 
     Verlassen = Rahmen::NeueVerlassenTaste(this, 9480, QStringLiteral("JaG.jpg"), QStringLiteral("JaN.jpg"));
     Verlassen->setToolTip(QStringLiteral("Fertig!"));
@@ -77,20 +75,20 @@ B1_Optionen::B1_Optionen(QWidget* eltern)
     const QString namen[6] = {QStringLiteral("Deutsch"), QStringLiteral("English"), QStringLiteral("Français"),
                               QStringLiteral("Español"), QStringLiteral("Nederlands"), QLatin1String(Webadresse::Macher)};
     for (int i = 0; i < 6; ++i) {
-        QLabel* label = Rahmen::NeuesLabel(this, labelOrt[i][0], labelOrt[i][1], labelOrt[i][2], 495, 12, true, namen[i],
-                                           i == 5 ? Dunkelrot : Rahmen::Akzentfarbe);
-        label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-        Label1.push_back(label);
+        Label1.push_back(NeuesEtikett(this, labelOrt[i][0], labelOrt[i][1], labelOrt[i][2], 495, namen[i],
+                                      {.punkte = 12, .fett = true, .ausrichtung = Qt::AlignHCenter | Qt::AlignTop,
+                                       .farbe = i == 5 ? Dunkelrot : Rahmen::Akzentfarbe}));
     }
 
     Ohr = Rahmen::NeueBildTaste(this, 1080, 4440, QStringLiteral("Button07g.jpg"), QStringLiteral("Button07n.jpg"));
     Ohr->setToolTip(QStringLiteral("Ton ein-/ausschalten."));
-    Label3 = Rahmen::NeuesLabel(this, 2400, 4440, 6495, 855, 12, true, QStringLiteral("Ton"), Rahmen::Akzentfarbe);
+    const EtikettArt zeile{.punkte = 12, .fett = true, .farbe = Rahmen::Akzentfarbe};
+    Label3 = NeuesEtikett(this, 2400, 4440, 6495, 855, QStringLiteral("Ton"), zeile);
     StarteOnStart = Rahmen::NeueBildTaste(this, 1080, 5400, QStringLiteral("StarteAbfrageBeimStart_gedrückt.jpg"),
                                           QStringLiteral("StarteAbfrageBeimStart_normal.jpg"));
     StarteOnStart->setToolTip(QStringLiteral("???"));
     StarteOnStart->setzeEigenerCursor(false);
-    Label2 = Rahmen::NeuesLabel(this, 2400, 5400, 6495, 855, 12, true, QStringLiteral("Ton"), Rahmen::Akzentfarbe);
+    Label2 = NeuesEtikett(this, 2400, 5400, 6495, 855, QStringLiteral("Ton"), zeile);
 
     Line1 = {new Linie(this, -480, 4200, 12600, 4200), new Linie(this, 0, 1320, 13080, 1320)};
     Line2 = new Linie(this, 5280, 1560, 5280, 3960);

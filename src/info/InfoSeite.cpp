@@ -11,6 +11,7 @@
 #include "Rahmen.h"
 
 #include "shared/BildTaste.h"
+#include "shared/Etikett.h"
 #include "shared/Haupt.h"
 #include "shared/Routinen.h"
 
@@ -51,17 +52,14 @@ QLabel* InfoSeite::neuesTextFeld(int index, int links, int oben, int breite, int
 {
     if (TextFeld.size() <= static_cast<size_t>(index))
         TextFeld.resize(index + 1, nullptr);
-    TextFeld[index] = Rahmen::NeuesLabel(this, links, oben, breite, hoehe, punkt, false, design, farbe);
+    TextFeld[index] = NeuesEtikett(this, links, oben, breite, hoehe, design, {.punkte = punkt, .farbe = farbe});
     return TextFeld[index];
 }
 
 QLabel* InfoSeite::neueUeberschrift(int links, int oben, int breite, int hoehe, double punkt, const QString& design)
 {
-    Label1 = Rahmen::NeuesLabel(this, links, oben, breite, hoehe, punkt, false, design, QColor(255, 0, 0));
-    QPalette p = Label1->palette();
-    p.setColor(QPalette::Window, Rahmen::Fensterfarbe);
-    Label1->setPalette(p);
-    Label1->setAutoFillBackground(true);
+    Label1 = NeuesEtikett(this, links, oben, breite, hoehe, design,
+                          {.punkte = punkt, .farbe = QColor(255, 0, 0), .hinten = Rahmen::Fensterfarbe});
     return Label1;
 }
 

@@ -4,6 +4,7 @@
 
 #include "shared/BildTaste.h"
 #include "shared/DesignBilder.h"
+#include "shared/Etikett.h"
 #include "shared/Haupt.h"
 #include "shared/Routinen.h"
 #include "shared/Sprachtext.h"
@@ -26,17 +27,10 @@ JaNeinFrage::JaNeinFrage(QWidget* eltern, int hoehe, int bildHoehe, const QStrin
         ja1->setzeHoverCursor(QLatin1String(BildTaste::CursorGedrueckt));
         nein1->setzeHoverCursor(QLatin1String(BildTaste::CursorGedrueckt));
     }
-    auto wort = [this](int links, const QString& text) {
-        QLabel* label = Rahmen::NeuesLabel(this, links, 3840, 1215, 375, 9.75, true, text);
-        label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-        QPalette p = label->palette();
-        p.setColor(QPalette::Window, Rahmen::Fensterfarbe);
-        label->setPalette(p);
-        label->setAutoFillBackground(true);
-        return label;
-    };
-    Ja = wort(3960, QStringLiteral("Ja"));
-    nein = wort(5400, QStringLiteral("Nein"));
+    const EtikettArt wort{.punkte = 9.75, .fett = true, .ausrichtung = Qt::AlignHCenter | Qt::AlignTop,
+                          .hinten = Rahmen::Fensterfarbe};
+    Ja = NeuesEtikett(this, 3960, 3840, 1215, 375, QStringLiteral("Ja"), wort);
+    nein = NeuesEtikett(this, 5400, 3840, 1215, 375, QStringLiteral("Nein"), wort);
     connect(ja1, &BildLabel::Click, this, &JaNeinFrage::ja1_Click);
     connect(nein1, &BildLabel::Click, this, &JaNeinFrage::nein1_Click);
 }

@@ -40,25 +40,6 @@ BildTaste* NeueVerlassenTaste(QWidget* fenster, int links, const QString& gedrue
     return NeueBildTaste(fenster, links, 120, gedrueckt, normal);
 }
 
-QLabel* NeuesLabel(QWidget* fenster, int links, int oben, int breite, int hoehe, double punkt, bool fett,
-                   const QString& text, const QColor& farbe)
-{
-    auto* label = new QLabel(text, fenster);
-    label->setGeometry(twRect(links, oben, breite, hoehe));
-    QFont schrift(QStringLiteral("Arial"));
-    schrift.setPointSizeF(punkt);
-    schrift.setBold(fett);
-    label->setFont(schrift);
-    label->setWordWrap(true);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    label->setTextFormat(Qt::PlainText);
-    if (farbe.isValid()) {
-        QPalette p = label->palette();
-        p.setColor(QPalette::WindowText, farbe);
-        label->setPalette(p);
-    }
-    return label;
-}
 
 BildLabel* Abbild(QWidget* fenster, int links, int oben, int breite, int hoehe, const QPixmap& bild, bool zeigehand)
 {

@@ -8,8 +8,7 @@ class BildLabel;
 class BildTaste;
 
 // What the dialog windows of settings, help and information share beyond DialogFenster: the
-// first load steps, the header picture control, the exit button, the accent rules and the
-// Arial labels.
+// first load steps, the header picture control, the exit button and the accent rules.
 namespace Rahmen {
 
 inline const QColor Akzentfarbe{0, 154, 214};
@@ -29,9 +28,6 @@ BildTaste* NeueVerlassenTaste(QWidget* fenster, int links, const QString& gedrue
 // A picture button of 750 x 750 twips at the given place.
 BildTaste* NeueBildTaste(QWidget* fenster, int links, int oben, const QString& gedrueckt, const QString& normal);
 
-// A word-wrapped Arial label on a transparent background; an invalid colour keeps the default.
-QLabel* NeuesLabel(QWidget* fenster, int links, int oben, int breite, int hoehe, double punkt, bool fett,
-                   const QString& text, const QColor& farbe = QColor());
 
 // A picture of the design that only illustrates: stretched to its place, no handlers; with
 // zeigehand it carries the picture buttons' pointing-hand pointer.

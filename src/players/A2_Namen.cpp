@@ -8,6 +8,7 @@
 #include "shared/BildLabel.h"
 #include "shared/BildTaste.h"
 #include "shared/DesignBilder.h"
+#include "shared/Etikett.h"
 #include "shared/Haupt.h"
 #include "shared/Mauszeiger.h"
 #include "shared/Routinen.h"
@@ -154,24 +155,22 @@ void A2_Namen::baueOberflaeche()
     ABC = new BildTaste(this, QStringLiteral("Alpha1g.jpg"), QStringLiteral("Alpha1n.jpg"));
     ABC->setzeTwips(2400, 120, 750, 750);
     ABC->setToolTip(DesignText(TipABC));
-    Text1 = Etikett(this, 0, 120, 2295, 975, 11.25, false, Qt::AlignRight | Qt::AlignTop, Rahmen::Akzentfarbe);
-    Text1->setText(DesignText(TextText1));
+    Text1 = NeuesEtikett(this, 0, 120, 2295, 975, DesignText(TextText1),
+                         {.punkte = 11.25, .ausrichtung = Qt::AlignRight | Qt::AlignTop, .farbe = Rahmen::Akzentfarbe});
 
     BCA = new BildTaste(this, QStringLiteral("Alpha2g.jpg"), QStringLiteral("Alpha2n.jpg"));
     BCA->setzeTwips(7800, 120, 750, 750);
     BCA->setToolTip(DesignText(TipBCA));
-    Text2 = Etikett(this, 8640, 120, 2535, 975, 11.25, false, Qt::AlignLeft | Qt::AlignTop, Rahmen::Akzentfarbe);
-    Text2->setText(DesignText(TextText2));
+    Text2 = NeuesEtikett(this, 8640, 120, 2535, 975, DesignText(TextText2),
+                         {.punkte = 11.25, .farbe = Rahmen::Akzentfarbe});
 
     Line1[0] = new Linie(this, -120, 1200, 11280, 1200);
     for (int i = 0; i < 3; ++i) {
-        Label1[i] = Etikett(this, 1080 + 3600 * i, 1320, 2535, 255, 9.75, false, mitte, Rahmen::Akzentfarbe);
-        Label1[i]->setText(DesignText(TextSpalte));
+        Label1[i] = NeuesEtikett(this, 1080 + 3600 * i, 1320, 2535, 255, DesignText(TextSpalte),
+                                 {.punkte = 9.75, .ausrichtung = mitte, .farbe = Rahmen::Akzentfarbe});
     }
 
-    QFont namenSchrift(QStringLiteral("Arial"));
-    namenSchrift.setPointSizeF(12);
-    namenSchrift.setBold(true);
+    const QFont namenSchrift = DesignSchrift("Arial", 12, true);
     for (int i = 0; i < 18; ++i) {
         const int spalte = i / 6;
         const int reihe = i % 6;
@@ -198,11 +197,10 @@ void A2_Namen::baueOberflaeche()
     }
 
     Line1[1] = new Linie(this, 0, 5280, 11400, 5280);
-    Label2 = Etikett(this, 120, 5400, 2535, 615, 9.75, false, Qt::AlignLeft | Qt::AlignTop);
-    Label2->setText(DesignText(TextLabel2));
-    Text3 = Etikett(this, 3240, 5280, 4335, 375, 9.75, false, mitte,
-                    palette().color(QPalette::Disabled, QPalette::WindowText));
-    Text3->setText(DesignText(TextText3));
+    Label2 = NeuesEtikett(this, 120, 5400, 2535, 615, DesignText(TextLabel2), {.punkte = 9.75});
+    Text3 = NeuesEtikett(this, 3240, 5280, 4335, 375, DesignText(TextText3),
+                         {.punkte = 9.75, .ausrichtung = mitte,
+                          .farbe = palette().color(QPalette::Disabled, QPalette::WindowText)});
 
     picNamenOK = new BildTaste(this, QStringLiteral("RadierButton_gedrückt.jpg"),
                                QStringLiteral("RadierButton_normal.jpg"));
@@ -212,18 +210,15 @@ void A2_Namen::baueOberflaeche()
     NamenEingabe = new QLineEdit(this);
     NamenEingabe->setGeometry(twRect(5880, 5640, 3135, 450));
     NamenEingabe->setMaxLength(17);
-    QFont eingabeSchrift(QStringLiteral("Times New Roman"));
-    eingabeSchrift.setPointSizeF(14.25);
-    eingabeSchrift.setBold(true);
+    QFont eingabeSchrift = DesignSchrift("Times New Roman", 14.25, true);
     eingabeSchrift.setItalic(true);
     NamenEingabe->setFont(eingabeSchrift);
     NamenEingabe->setText(DesignText(TextEingabe));
     NamenEingabe->setCursor(hand);
 
-    Label1[3] = Etikett(this, 5880, 6120, 3135, 375, 9.75, false, mitte, Rahmen::Akzentfarbe);
-    Label1[3]->setText(DesignText(TextEintragen));
-    Text0 = Etikett(this, 3480, 6600, 5535, 1575, 9.75, false, Qt::AlignLeft | Qt::AlignTop);
-    Text0->setText(DesignText(Hilfetext));
+    Label1[3] = NeuesEtikett(this, 5880, 6120, 3135, 375, DesignText(TextEintragen),
+                             {.punkte = 9.75, .ausrichtung = mitte, .farbe = Rahmen::Akzentfarbe});
+    Text0 = NeuesEtikett(this, 3480, 6600, 5535, 1575, DesignText(Hilfetext), {.punkte = 9.75});
 
     for (int i = 0; i < 6; ++i) {
         KZ_NAME_LIST[i] = new BildLabel(this);
@@ -266,8 +261,7 @@ void A2_Namen::baueOberflaeche()
     HelpPage->setzeTwips(10320, 5520, 750, 750);
     connect(HelpPage, &BildLabel::Click, this, &A2_Namen::HelpPage_Click);
 
-    Text4 = Etikett(this, 9000, 6360, 2055, 1095, 9.75, false, mitte);
-    Text4->setText(DesignText(TextText4));
+    Text4 = NeuesEtikett(this, 9000, 6360, 2055, 1095, DesignText(TextText4), {.punkte = 9.75, .ausrichtung = mitte});
 
     connect(ABC, &BildLabel::Click, this, &A2_Namen::ABC_Click);
     connect(BCA, &BildLabel::Click, this, &A2_Namen::BCA_Click);

@@ -7,6 +7,7 @@
 #include "shared/BildLabel.h"
 #include "shared/BildTaste.h"
 #include "shared/DesignBilder.h"
+#include "shared/Etikett.h"
 #include "shared/Haupt.h"
 #include "shared/Mauszeiger.h"
 #include "shared/Routinen.h"
@@ -90,8 +91,8 @@ void B4_Punkeliste::baueOberflaeche()
     SpielBeginn->setToolTip(QStringLiteral("Neues Spiel"));
     connect(SpielBeginn, &BildLabel::Click, this, &B4_Punkeliste::SpielBeginn_Click);
 
-    Label1[0] = Etikett(this, 5220, 840, 2295, 375, 9.75, false, mitte);
-    Label1[0]->setText(QStringLiteral("Label1"));
+    const EtikettArt unterschrift{.punkte = 9.75, .ausrichtung = mitte};
+    Label1[0] = NeuesEtikett(this, 5220, 840, 2295, 375, QStringLiteral("Label1"), unterschrift);
 
     Q1 = new BildTaste(this, QStringLiteral("Button09g.jpg"), QStringLiteral("Button09n.jpg"));
     Q1->setzeTwips(7440, 120, 750, 750);
@@ -101,8 +102,7 @@ void B4_Punkeliste::baueOberflaeche()
     Image4 = new BildLabel(this);
     Image4->setzeTwips(8880, 240, 570, 390);
     Image4->setzeBild(Design::Bild(Design::Auge));
-    Label1[1] = Etikett(this, 8880, 840, 1335, 375, 9.75, false, mitte);
-    Label1[1]->setText(QStringLiteral("Label1"));
+    Label1[1] = NeuesEtikett(this, 8880, 840, 1335, 375, QStringLiteral("Label1"), unterschrift);
 
     Verlassen = new BildTaste(this, QStringLiteral("EXIT_G.jpg"), QStringLiteral("EXIT_N.jpg"));
     Verlassen->setzeTwips(9480, 120, 750, 750);
@@ -111,29 +111,27 @@ void B4_Punkeliste::baueOberflaeche()
 
     Line1[1] = new Linie(this, -240, 1320, 12840, 1320);
 
-    QFont namenSchrift(QStringLiteral("MS Sans Serif"));
-    namenSchrift.setPointSizeF(12);
-    namenSchrift.setBold(true);
+    const EtikettArt punkte{.punkte = 12, .fett = true, .ausrichtung = Qt::AlignRight | Qt::AlignTop,
+                            .farbe = QColor(192, 0, 0)};
+    // Names as the player typed them, on one line.
+    const EtikettArt name{.punkte = 12, .fett = true, .ausrichtung = Qt::AlignLeft | Qt::AlignVCenter,
+                          .familie = "MS Sans Serif", .umbrechen = false};
     for (int i = 0; i < 18; ++i) {
         const int spalte = i / 9;
         const int zeile = i % 9;
-        PunkteText[i] = Etikett(this, 1200 + 4320 * spalte, 1575 + 480 * zeile, 855, 375, 12, true,
-                                Qt::AlignRight | Qt::AlignTop, QColor(192, 0, 0));
-        PunkteText[i]->setText(QStringLiteral("Score"));
+        PunkteText[i] = NeuesEtikett(this, 1200 + 4320 * spalte, 1575 + 480 * zeile, 855, 375, QStringLiteral("Score"),
+                                     punkte);
 
         NamenFeld[i] = new BildLabel(this);
         NamenFeld[i]->setzeTwips(2160 + 4320 * spalte, 1560 + 480 * zeile, 2535, 375);
 
-        NamenText[i] = new QLabel(this);
-        NamenText[i]->setGeometry(twRect(2280 + 4320 * spalte, 1575 + 480 * zeile, 2415, 375));
-        NamenText[i]->setFont(namenSchrift);
-        NamenText[i]->setTextFormat(Qt::PlainText);
-        NamenText[i]->setText(QStringLiteral("Name"));
+        NamenText[i] = NeuesEtikett(this, 2280 + 4320 * spalte, 1575 + 480 * zeile, 2415, 375, QStringLiteral("Name"),
+                                    name);
     }
 
     Line1[0] = new Linie(this, 0, 6000, 13080, 6000);
-    Text1 = Etikett(this, 600, 6240, 9495, 1215, 11.25, true, Qt::AlignLeft | Qt::AlignTop, Rahmen::Akzentfarbe);
-    Text1->setText(QStringLiteral("Label1"));
+    Text1 = NeuesEtikett(this, 600, 6240, 9495, 1215, QStringLiteral("Label1"),
+                         {.punkte = 11.25, .fett = true, .farbe = Rahmen::Akzentfarbe});
     // The rules are drawing only: the mouse passes through them to the background.
     for (Linie* linie : Line1)
         linie->setAttribute(Qt::WA_TransparentForMouseEvents);

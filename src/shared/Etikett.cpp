@@ -22,10 +22,14 @@ QLabel* NeuesEtikett(QWidget* eltern, int links, int oben, int breite, int hoehe
     label->setFont(DesignSchrift(art.familie, art.punkte, art.fett));
     label->setWordWrap(art.umbrechen);
     label->setAlignment(art.ausrichtung);
-    if (art.farbe.isValid()) {
+    if (art.farbe.isValid() || art.hinten.isValid()) {
         QPalette farben = label->palette();
-        farben.setColor(QPalette::WindowText, art.farbe);
+        if (art.farbe.isValid())
+            farben.setColor(QPalette::WindowText, art.farbe);
+        if (art.hinten.isValid())
+            farben.setColor(QPalette::Window, art.hinten);
         label->setPalette(farben);
     }
+    label->setAutoFillBackground(art.hinten.isValid());
     return label;
 }
