@@ -1,12 +1,12 @@
 #include "A3_Kartenzahl.h"
 
 #include "DeckHilfen.h"
-#include "DeckSteuerelemente.h"
 #include "info/Rahmen.h"
 #include "info/Info09.h"
 #include "shared/BildLabel.h"
 #include "shared/BildTaste.h"
 #include "shared/DesignBilder.h"
+#include "shared/Etikett.h"
 #include "shared/Haupt.h"
 #include "shared/Mauszeiger.h"
 #include "shared/Routinen.h"
@@ -75,7 +75,6 @@ const std::array<A3_Kartenzahl::DeckKnopf, A3_Kartenzahl::AnzahlKnoepfe>& A3_Kar
 A3_Kartenzahl::A3_Kartenzahl(QWidget* eltern)
     : DialogFenster(eltern, 13560, 8640)
 {
-    using namespace Deck;
     const QColor akzent = Rahmen::Akzentfarbe;
 
     Kopf = new BildLabel(this);
@@ -83,24 +82,24 @@ A3_Kartenzahl::A3_Kartenzahl(QWidget* eltern)
 
     const std::array<const char*, 3> ueberschriften{"Karten", "Joker", "Bonus"};
     for (int i = 0; i < 3; ++i) {
-        Label2[i] = NeuesLabel(this, 4095 + 1095 * i, 120, 975, 375, QString::fromUtf8(ueberschriften[i]),
-                               Schrift("Arial", 9.75), akzent, Qt::AlignCenter);
+        Label2[i] = NeuesEtikett(this, 4095 + 1095 * i, 120, 975, 375, QString::fromUtf8(ueberschriften[i]),
+                                 {.punkte = 9.75, .ausrichtung = Qt::AlignCenter, .farbe = akzent, .umbrechen = false});
         Pfeil_leer[i] = new BildLabel(this);
         Pfeil_leer[i]->setzeTwips(4080 + 1080 * i, 360, 1050, 495);
         Pfeil_leer[i]->setzeBild(Design::Bild(Design::Pfeil_leer));
     }
 
-    const QFont zahlSchrift = Schrift("MS Sans Serif", 12, true);
-    KartenFeld = NeuesLabel(this, 4080, 450, 975, 375, QStringLiteral("0"), zahlSchrift, QColor(), Qt::AlignCenter);
-    JokerFeld = NeuesLabel(this, 5160, 450, 975, 375, QStringLiteral("0"), zahlSchrift, QColor(), Qt::AlignCenter);
-    BonusFeld = NeuesLabel(this, 6240, 450, 975, 375, QStringLiteral("0"), zahlSchrift, QColor(), Qt::AlignCenter);
-    Berechne_Karten_ohne_JB = NeuesLabel(this, 4200, 840, 6495, 375, QStringLiteral("0"),
-                                         Schrift("Arial", 12, true), akzent, Qt::AlignLeft | Qt::AlignTop);
+    const EtikettArt zahl{.punkte = 12, .fett = true, .ausrichtung = Qt::AlignCenter, .familie = "MS Sans Serif",
+                          .umbrechen = false};
+    KartenFeld = NeuesEtikett(this, 4080, 450, 975, 375, QStringLiteral("0"), zahl);
+    JokerFeld = NeuesEtikett(this, 5160, 450, 975, 375, QStringLiteral("0"), zahl);
+    BonusFeld = NeuesEtikett(this, 6240, 450, 975, 375, QStringLiteral("0"), zahl);
+    Berechne_Karten_ohne_JB = NeuesEtikett(this, 4200, 840, 6495, 375, QStringLiteral("0"),
+                                           {.punkte = 12, .fett = true, .farbe = akzent, .umbrechen = false});
 
     Q1 = Rahmen::NeueBildTaste(this, 9360, 120, QStringLiteral("Button09g.jpg"), QStringLiteral("Button09n.jpg"));
-    Label2[4] = NeuesLabel(this, 10200, 225, 1575, 855, QStringLiteral("Auswahl nehmen"),
-                           Schrift("Arial", 12, true), akzent, Qt::AlignRight | Qt::AlignTop);
-    Label2[4]->setWordWrap(true);
+    Label2[4] = NeuesEtikett(this, 10200, 225, 1575, 855, QStringLiteral("Auswahl nehmen"),
+                             {.punkte = 12, .fett = true, .ausrichtung = Qt::AlignRight | Qt::AlignTop, .farbe = akzent});
     OKTaste = Rahmen::NeueBildTaste(this, 11880, 120, QStringLiteral("OK_G.jpg"), QStringLiteral("OK_N.jpg"));
     OKTaste->setToolTip(QStringLiteral("Fertig!"));
     OKTaste->setVisible(false);
@@ -110,7 +109,7 @@ A3_Kartenzahl::A3_Kartenzahl(QWidget* eltern)
     Line1[1] = new Linie(this, -120, 1220, 13560, 1220);
     Line1[0] = new Linie(this, 0, 8150, 13680, 8150);
 
-    const QFont knopfSchrift = Schrift("Arial", 12, true);
+    const QFont knopfSchrift = DesignSchrift("Arial", 12, true);
     for (int i = 0; i < AnzahlKnoepfe; ++i) {
         const int links = 1080 + 2640 * (i / 14);
         const int oben = 1320 + 480 * (i % 14);
@@ -130,9 +129,8 @@ A3_Kartenzahl::A3_Kartenzahl(QWidget* eltern)
         Schalter1[i] = lampe;
     }
 
-    Label2[3] = NeuesLabel(this, 360, 8280, 12855, 375,
-                           QString::fromUtf8(HinweisText[0]), Schrift("Arial", 12), akzent,
-                           Qt::AlignLeft | Qt::AlignTop);
+    Label2[3] = NeuesEtikett(this, 360, 8280, 12855, 375, QString::fromUtf8(HinweisText[0]),
+                             {.punkte = 12, .farbe = akzent, .umbrechen = false});
 
     connect(OKTaste, &BildLabel::Click, this, &A3_Kartenzahl::OKTaste_Click);
     connect(Q1, &BildLabel::Click, this, &A3_Kartenzahl::Q1_Click);

@@ -1,11 +1,11 @@
 #include "B2_RueckenKarte.h"
 
 #include "DeckHilfen.h"
-#include "DeckSteuerelemente.h"
 #include "info/Rahmen.h"
 #include "info/Info05.h"
 #include "shared/BildLabel.h"
 #include "shared/BildTaste.h"
+#include "shared/Etikett.h"
 #include "shared/Haupt.h"
 #include "shared/Mauszeiger.h"
 #include "shared/Routinen.h"
@@ -60,22 +60,12 @@ const FuenfTexte NichtGespeichert{
     "De instellingen konden niet worden opgeslagen. De gekozen achterkant geldt alleen tot het programma "
     "sluit."};
 
-QLabel* Zahlenfeld(QLabel* feld)
-{
-    feld->setAutoFillBackground(true);
-    QPalette farben = feld->palette();
-    farben.setColor(QPalette::Window, Qt::white);
-    feld->setPalette(farben);
-    return feld;
-}
 
 }
 
 B2_RueckenKarte::B2_RueckenKarte(QWidget* eltern)
     : DialogFenster(eltern, 8790, 6360)
 {
-    using namespace Deck;
-
     Kopf = new BildLabel(this);
     Kopf->setzeTwips(0, 0, 4695, 975);
     H1 = Rahmen::NeueBildTaste(this, 6000, 120, QStringLiteral("Button09g.jpg"), QStringLiteral("Button09n.jpg"));
@@ -100,34 +90,36 @@ B2_RueckenKarte::B2_RueckenKarte(QWidget* eltern)
     PfeilRe05 = pfeil(4560, 2160, "05-Re");
     PfeilRe10 = pfeil(4560, 3000, "10-Re");
 
-    const QFont ueberschrift = Schrift("Arial", 9.75, true);
-    Text3 = NeuesLabel(this, 2760, 1440, 1575, 255, QStringLiteral("Text3"), ueberschrift, QColor(), Qt::AlignCenter);
+    const EtikettArt ueberschrift{.punkte = 9.75, .fett = true, .ausrichtung = Qt::AlignCenter, .umbrechen = false};
+    Text3 = NeuesEtikett(this, 2760, 1440, 1575, 255, QStringLiteral("Text3"), ueberschrift);
     NeuRückenkarte = new BildLabel(this);
     NeuRückenkarte->setzeTwips(2760, 1800, 1560, 1875);
     NeuRückenkarte->setToolTip(QStringLiteral("Karte"));
 
-    const QFont zahlSchrift = Schrift("Arial", 12, true);
-    Zähler = Zahlenfeld(NeuesLabel(this, 2760, 3720, 1575, 375, QStringLiteral("0"), zahlSchrift, QColor(),
-                                   Qt::AlignCenter));
+    const EtikettArt zahl{.punkte = 12, .fett = true, .ausrichtung = Qt::AlignCenter, .umbrechen = false,
+                          .hinten = Qt::white};
+    Zähler = NeuesEtikett(this, 2760, 3720, 1575, 375, QStringLiteral("0"), zahl);
     Zähler->setFrameShape(QFrame::Box);
     Zähler->setToolTip(QStringLiteral("Nummer der Karte"));
     aufMax = new BildLabel(this);
     aufMax->setzeTwips(2760, 4080, 1575, 375);
-    aufMax->setFont(zahlSchrift);
-    aufMax->setAlignment(Qt::AlignCenter);
+    // A picture label, for its click, that looks like the number field above it.
+    aufMax->setFont(DesignSchrift(zahl.familie, zahl.punkte, zahl.fett));
+    aufMax->setAlignment(zahl.ausrichtung);
     aufMax->setText(QStringLiteral("0"));
     aufMax->setzeRahmen(true);
-    Zahlenfeld(aufMax);
+    QPalette farben = aufMax->palette();
+    farben.setColor(QPalette::Window, zahl.hinten);
+    aufMax->setPalette(farben);
+    aufMax->setAutoFillBackground(true);
     aufMax->setToolTip(QStringLiteral("auf die letzte Karte"));
 
-    Text2 = NeuesLabel(this, 6600, 1560, 1575, 255, QStringLiteral("text2"), ueberschrift, QColor(), Qt::AlignCenter);
+    Text2 = NeuesEtikett(this, 6600, 1560, 1575, 255, QStringLiteral("text2"), ueberschrift);
     AlteRückenkarte = new BildLabel(this);
     AlteRückenkarte->setzeTwips(6600, 2040, 1560, 1875);
     AlteRückenkarte->setToolTip(QStringLiteral("gewählte Karte"));
     Line1[0] = new Linie(this, 0, 4560, 8790, 4560);
-    Text1 = NeuesLabel(this, 120, 4680, 8415, 1575, QStringLiteral("Text1"), Schrift("Arial", 9.75), QColor(),
-                       Qt::AlignLeft | Qt::AlignTop);
-    Text1->setWordWrap(true);
+    Text1 = NeuesEtikett(this, 120, 4680, 8415, 1575, QStringLiteral("Text1"), {.punkte = 9.75});
 
     connect(PfeilLi01, &BildLabel::MouseDown, this, &B2_RueckenKarte::PfeilLi01_MouseDown);
     connect(PfeilLi05, &BildLabel::MouseDown, this, &B2_RueckenKarte::PfeilLi05_MouseDown);
