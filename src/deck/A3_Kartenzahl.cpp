@@ -1,6 +1,5 @@
 #include "A3_Kartenzahl.h"
 
-#include "DeckHilfen.h"
 #include "info/Rahmen.h"
 #include "info/Info09.h"
 #include "shared/BildLabel.h"
@@ -141,20 +140,19 @@ A3_Kartenzahl::A3_Kartenzahl(QWidget* eltern)
 
 void A3_Kartenzahl::Form_Load()
 {
-    using Deck::Ladeschritt;
     const Haupt& h = H();
-    Ladeschritt([] { Mauszeiger(0); });
-    Ladeschritt([this] { ZentriereFenster(this, 4); });
-    Ladeschritt([&] {
+    Schritt([] { Mauszeiger(0); });
+    Schritt([this] { ZentriereFenster(this, 4); });
+    Schritt([&] {
         KartenFeld->setText(QString::number(h.Kartenzahl));
         JokerFeld->setText(QString::number(h.Jokerzahl));
         BonusFeld->setText(QString::number(h.Bonuszahl));
     });
-    Ladeschritt([&] {
+    Schritt([&] {
         for (BildLabel* lampe : Schalter1)
             lampe->ladeBild(h.GraPfad + QStringLiteral("Lampe_aus.jpg"));
     });
-    Ladeschritt([&] {
+    Schritt([&] {
         const QString& s = h.Sprache;
         if (SprachIndex(s) < 0)
             return;

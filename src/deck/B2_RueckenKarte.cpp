@@ -1,6 +1,5 @@
 #include "B2_RueckenKarte.h"
 
-#include "DeckHilfen.h"
 #include "info/Rahmen.h"
 #include "info/Info05.h"
 #include "shared/BildLabel.h"
@@ -154,26 +153,25 @@ int B2_RueckenKarte::Rueckenzahl()
 
 void B2_RueckenKarte::Form_Load()
 {
-    using Deck::Ladeschritt;
     const Haupt& h = H();
     const int anzahl = Rueckenzahl();
     // An edited settings file may hold a back that does not exist: start from back 1 then.
     const int start = (h.RueckenNummer >= 1 && h.RueckenNummer <= anzahl) ? h.RueckenNummer : 1;
 
-    Ladeschritt([this] { Rahmen::LadeAnfang(this); });
-    Ladeschritt([&] { Zähler->setText(QString::number(start)); });
-    Ladeschritt([&] {
+    Schritt([this] { Rahmen::LadeAnfang(this); });
+    Schritt([&] { Zähler->setText(QString::number(start)); });
+    Schritt([&] {
         BildeNummernName(h.RueckenVorlage, start);
         GewählteNummer = start;
     });
-    Ladeschritt([&] { aufMax->setText(QStringLiteral("(") + QString::number(anzahl) + QStringLiteral(")")); });
+    Schritt([&] { aufMax->setText(QStringLiteral("(") + QString::number(anzahl) + QStringLiteral(")")); });
     AktuelleNummer = start;
-    Ladeschritt([&] {
+    Schritt([&] {
         const QString datei = h.RueckenPfad + h.Dateiname + h.BildEndung;
         NeuRückenkarte->ladeBild(datei);
         AlteRückenkarte->ladeBild(datei);
     });
-    Ladeschritt([&] {
+    Schritt([&] {
         const QString& s = h.Sprache;
         if (SprachIndex(s) < 0)
             return;

@@ -67,15 +67,6 @@ int LeadingNumber(const QString& text)
     return static_cast<int>(std::clamp(vorzeichen * wert, -32768L, 32767L));
 }
 
-// A step of a load or exit sequence that fails is skipped and the next one runs.
-template <typename F>
-void Schritt(F&& f)
-{
-    try {
-        f();
-    } catch (const std::exception&) {
-    }
-}
 
 // Loads a picture into a control only when it can be read; otherwise the control keeps its picture.
 bool LadeFallsMoeglich(BildLabel* ziel, const QString& datei)
@@ -130,7 +121,11 @@ void A1_Main::Form_Load()
     Sprachenwahl->setText(QStringLiteral("Einstellungen / Optionen / Sprache") + QChar(10) +
                           QStringLiteral("Settings / Options / Language"));
     Schritt([] { SpieleTon(QStringLiteral("Titel")); });
-    Schritt([] { LadeStandardGruppen(); });
+    // Without the standard group table the program is ending: nothing more is set up.
+    bool gruppenGelesen = true;
+    Schritt([&] { gruppenGelesen = LadeStandardGruppen(); });
+    if (!gruppenGelesen)
+        return;
 
     if (h.NamenDatei.isEmpty())
         h.NamenDatei = QStringLiteral("skz_names1.dat");

@@ -72,20 +72,6 @@ QWidget* Flaeche(QWidget* eltern, const QRect& lage, const QColor& farbe)
     return flaeche;
 }
 
-// The readers called again by the picture-group buttons. One that fails is skipped and the next
-// runs: the window that follows reads the same files again itself. False when the standard group
-// table could not be read, which ends the program.
-template <typename F>
-bool Lies(F&& leser)
-{
-    try {
-        leser();
-    } catch (const ProgrammEnde&) {
-        return false;
-    } catch (const std::exception&) {
-    }
-    return true;
-}
 
 // Whether Private.dat offers a private group, found out without touching the shared state.
 bool PrivatgruppenVorhanden()
@@ -181,46 +167,58 @@ void A1_Main::zeigeGruppenordner()
     Directory_Text->setText(Spiel::GruppenText(h.GruppenOrdner, h.Gruppe));
 }
 
+// The readers called again by the picture-group buttons run as steps: one that fails is skipped
+// and the next runs, for the window that follows reads the same files again itself.
+
 // The standard tables in force again, group 1, the single-line border and the plain backs.
-// False when the standard group table could not be read (the program is ending).
+// False when the standard group table could not be read: the program is ending.
 bool A1_Main::LiesFuerStandardgruppen()
 {
     Haupt& h = H();
     h.BildFormat = 0;
     Set_KartenApperance(0, 1);
     h.RueckenPfad = h.RueckenPfadN;
-    Lies(LeseStartIni);
-    Lies(LeseMaxIni);
-    if (!Lies(LadeKartenDaten))
+    Schritt(LeseStartIni);
+    Schritt(LeseMaxIni);
+    if (!LadeKartenDaten())
         return false;
-    Lies(LadeSprachDatei);
-    Lies(LadeNamenListe);
+    Schritt(LadeSprachDatei);
+    Schritt(LadeNamenListe);
     SetzeTischTexte();
     return true;
 }
 
-// The private groups in place of the group tables, when Private.dat offers any.
-void A1_Main::LiesFuerPrivatgruppen()
+// The private groups in place of the group tables, when Private.dat offers any. False when the
+// standard group table, read again after a failed private table, could not be read: the program
+// is ending.
+bool A1_Main::LiesFuerPrivatgruppen()
 {
     Haupt& h = H();
     h.BildFormat = 0;
     Set_KartenApperance(0, 1);
     h.RueckenPfad = h.RueckenPfadN;
     SetzeTischTexte();
-    Lies(LeseStartIni);
-    Lies(LeseMaxIni);
-    Lies(LadeSprachDatei);
-    Lies(LadeNamenListe);
+    Schritt(LeseStartIni);
+    Schritt(LeseMaxIni);
+    Schritt(LadeSprachDatei);
+    Schritt(LadeNamenListe);
     h.PrivatGruppenZahl = 0;
     try {
         LadePrivatGruppen();
+        return true;
     } catch (const std::exception&) {
-        // A table that fails part-way through has overwritten the group tables: the standard
-        // ones take their place again, and no private group is offered.
-        if (h.PrivatGruppenZahl > 0 && Lies(LeseMaxIni) && Lies(LadeKartenDaten))
-            Lies(LadeSprachDatei);
-        h.PrivatGruppenZahl = 0;
     }
+    // A table that fails part-way through has overwritten the group tables: the standard ones
+    // take their place again, and no private group is offered.
+    const bool ueberschrieben = h.PrivatGruppenZahl > 0;
+    h.PrivatGruppenZahl = 0;
+    if (!ueberschrieben)
+        return true;
+    Schritt(LeseMaxIni);
+    if (!LadeKartenDaten())
+        return false;
+    Schritt(LadeSprachDatei);
+    return true;
 }
 
 void A1_Main::meldeKeinePrivatgruppe()
@@ -308,8 +306,12 @@ void A1_Main::OpenButton_Click()
     Formatschritt();
     NeuesSpielSchritt();
     Mauszeiger(0);
-    if (h.GewaehlteDatei == u"leer")
-        Lies(LadeStandardGruppen);
+    if (h.GewaehlteDatei == u"leer") {
+        bool gruppenGelesen = true;
+        Schritt([&] { gruppenGelesen = LadeStandardGruppen(); });
+        if (!gruppenGelesen)
+            return;  // the program is ending
+    }
     zeigeGruppenordner();
 }
 
@@ -323,7 +325,8 @@ void A1_Main::PrivatButton_Click()
     if (spielLief) {
         vorhanden = PrivatgruppenVorhanden();
     } else {
-        LiesFuerPrivatgruppen();
+        if (!LiesFuerPrivatgruppen())
+            return;  // the program is ending
         vorhanden = h.PrivatGruppenZahl != 0;
     }
     if (!vorhanden) {
@@ -333,8 +336,8 @@ void A1_Main::PrivatButton_Click()
     Mauszeiger(11);
     if (!Abbruchfrage())
         return;
-    if (spielLief)
-        LiesFuerPrivatgruppen();
+    if (spielLief && !LiesFuerPrivatgruppen())
+        return;  // the program is ending
     Nachricht->setText(QString());
     // not built yet: the private-group chooser BilderWahl2 opens here, modally. No format step
     // follows it: private groups keep the single-line border and the plain backs.

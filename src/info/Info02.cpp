@@ -3,6 +3,7 @@
 #include "Rahmen.h"
 #include "shared/BildLabel.h"
 #include "shared/DesignBilder.h"
+#include "shared/Etikett.h"
 #include "shared/Twips.h"
 
 #include <QLineEdit>
@@ -14,9 +15,7 @@ Info02::Info02(QWidget* eltern)
     picNamenFeld.push_back(Rahmen::Abbild(this, 120, 1200, 1350, 900, Design::Knopf(QStringLiteral("Stift_ruht.jpg")), true));
     NamenEingabe = new QLineEdit(this);
     NamenEingabe->setGeometry(twRect(120, 2640, 3135, 450));
-    QFont eingabeSchrift(QStringLiteral("Times New Roman"));
-    eingabeSchrift.setPointSizeF(14.25);
-    eingabeSchrift.setBold(true);
+    QFont eingabeSchrift = DesignSchrift("Times New Roman", 14.25, true);
     eingabeSchrift.setItalic(true);
     NamenEingabe->setFont(eingabeSchrift);
     NamenEingabe->setMaxLength(17);

@@ -2,6 +2,7 @@
 
 #include "BildLabel.h"
 #include "DesignBilder.h"
+#include "Etikett.h"
 #include "Haupt.h"
 #include "Mauszeiger.h"
 #include "Sprachtext.h"
@@ -21,9 +22,7 @@ DialogFenster::DialogFenster(QWidget* eltern, int breiteTwips, int hoeheTwips)
     setPalette(farben);
     setAutoFillBackground(true);
     setCursor(Design::Cursor(Design::Fensterhand));
-    QFont schrift(QStringLiteral("Arial"));
-    schrift.setPointSizeF(8.25);
-    setFont(schrift);
+    setFont(DesignSchrift("Arial", 8.25));
 }
 
 int DialogFenster::zeige()

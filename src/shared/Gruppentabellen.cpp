@@ -76,37 +76,39 @@ void leseStandardTabelle(Haupt& h)
 }
 }
 
-void LadeStandardGruppen()
+bool LadeStandardGruppen()
 {
     Haupt& h = H();
     h.BilderQuelle = 1;
     h.BildFormat = 0;
     LeseStartIni();
     LeseMaxIni();
-    LadeKartenDaten();
+    if (!LadeKartenDaten())
+        return false;
     LadeSprachDatei();
     LadeNamenListe();
+    return true;
 }
 
-void LadeKartenDaten()
+bool LadeKartenDaten()
 {
     try {
         leseStandardTabelle(H());
-        return;
+        return true;
     } catch (const std::exception&) {
-        // falls through to the fatal path below, outside the handler
     }
+    BeendeOhneBilder();
+    return false;
+}
+
+void BeendeOhneBilder()
+{
     if (Dienste().meldung)
         Dienste().meldung(Fehltext);
-    try {
-        SchreibeStartIni();
-    } catch (const std::exception&) {
-        // the program ends all the same
-    }
+    Schritt(SchreibeStartIni);
     EntladeAlleFenster();
     if (Dienste().programmBeenden)
         Dienste().programmBeenden();
-    throw ProgrammEnde();
 }
 
 void LadePrivatGruppen()

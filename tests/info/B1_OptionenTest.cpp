@@ -29,7 +29,7 @@ struct Meldungen {
 struct Einstellungen : ::testing::Test {
     Einstellungen()
     {
-        LadeStandardGruppen();
+        EXPECT_TRUE(LadeStandardGruppen());
         SpieleTon(QString());
     }
     // Marks the group titles so that a fresh read of a language file shows.
