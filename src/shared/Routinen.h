@@ -48,10 +48,16 @@ inline constexpr int MaxJoker = 99;     // "J00" holds two
 
 // Names lists and players.
 void LadeNamenListe();       // handles every error itself: the built-in list
-bool SpeichereNamenListe();  // false when the list could not be written (the old file stays)
+// False when the list was not written (the old file stays): the file cannot be written, or it
+// exists and the slots were not read from it (NamenGelesenAus), so that neither the built-in
+// list nor the names of another list ever replace a player's list.
+bool SpeichereNamenListe();
 void ZaehleMitspieler();
 // The names-list files a names list may be kept in: "skz_names1.dat" ... "skz_names6.dat".
 bool IstNamenDatei(const QString& name);
+// The names-list file a text names, as it is written by hand: one of the six whatever its letter
+// case and surrounding blanks, given as its own lower-case name; empty for any other text.
+QString NamenDateiAus(const QString& text);
 
 // A step of a sequence that goes on after a run-time error: the error ends only this step.
 template <typename Rumpf>

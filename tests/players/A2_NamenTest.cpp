@@ -602,6 +602,32 @@ TEST_F(NamenFenster, Screenshot)
     EXPECT_TRUE(w.grab().save(ordner + QStringLiteral("/namenliste.png")));
 }
 
+TEST_F(NamenFenster, AListNamedByHandInAnotherCaseOrWithBlanksIsThatList)
+{
+    namenDatei(QStringLiteral("skz_names2.dat"), {{"Gustav", 1}, {"Hilde", 1}});
+    const QByteArray listeEinsVorher = dateiInhalt(QStringLiteral("KZData/skz_names1.dat"));
+    for (const char* name : {"SKZ_NAMES2.DAT", " skz_names2.dat "}) {
+        SCOPED_TRACE(name);
+        startIni(QStringLiteral("D"), QLatin1String(name));
+        LeseStartIni();  // as at start-up
+        A2_Namen& w = oeffne();
+        EXPECT_EQ(H().NamenDatei, QStringLiteral("skz_names2.dat"));
+        EXPECT_EQ(gezeigteNamen().mid(0, 3), (QStringList{"Gustav", "Hilde", ""}));
+        EXPECT_EQ(dateiName(w.KZ_NAME_LIST[1]), QStringLiteral("2-rot.jpg"));
+        schreibeName(2, QStringLiteral("Ida"));
+
+        // The next save writes list 2 to its own file, and list 1 stays as it was.
+        klicke(w.Verlassen);
+        EXPECT_TRUE(meldungen.isEmpty());
+        EXPECT_EQ(dateiInhalt(QStringLiteral("KZData/skz_names1.dat")), listeEinsVorher);
+        const std::vector<Platz> zwei = gespeicherteListe(baum.datei(QStringLiteral("KZData/skz_names2.dat")));
+        EXPECT_EQ(zwei[0], Platz("Gustav", 1));
+        EXPECT_EQ(zwei[2], Platz("Ida", 0));
+        EXPECT_TRUE(dateiInhalt(QStringLiteral("KZData/KZ_Start.ini")).contains("\"skz_names2.dat\""));
+        namenDatei(QStringLiteral("skz_names2.dat"), {{"Gustav", 1}, {"Hilde", 1}});
+    }
+}
+
 TEST_F(NamenFenster, APickShowsTheChosenListEvenWhenTheSettingsCannotBeWritten)
 {
     namenDatei(QStringLiteral("skz_names2.dat"), {{"Gustav", 1}, {"Hilde", 1}});
