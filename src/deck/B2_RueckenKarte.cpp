@@ -7,6 +7,7 @@
 #include "shared/Etikett.h"
 #include "shared/Haupt.h"
 #include "shared/Mauszeiger.h"
+#include "shared/Meldungen.h"
 #include "shared/Routinen.h"
 #include "shared/Sprachtext.h"
 #include "shared/Twips.h"
@@ -50,14 +51,13 @@ const FuenfTexte HilfeText{
     "Kleine pleister: een kaart vooraan of achteraan. Grote knop: 5 kaarten aan de voor- of achterkant. "
     "Bevestig met de OK-knop. De geselecteerde achtergrond wordt opgeslagen en verschijnt automatisch in de "
     "volgende game. Totdat je het verandert."};
-// Shown when the start settings could not be written: the choice then lasts only for this run.
-const FuenfTexte NichtGespeichert{
-    "Die Einstellungen konnten nicht gespeichert werden. Die gewählte Rückseite gilt nur bis zum Programmende.",
-    "The settings could not be saved. The chosen card back holds only until the program ends.",
-    "No se pudieron guardar los ajustes. El reverso elegido vale solo hasta que se cierre el programa.",
-    "Les réglages n'ont pas pu être enregistrés. Le dos choisi ne vaut que jusqu'à la fin du programme.",
-    "De instellingen konden niet worden opgeslagen. De gekozen achterkant geldt alleen tot het programma "
-    "sluit."};
+// Shown after the settings message when the start settings could not be written: the choice then
+// lasts only for this run.
+const FuenfTexte NurBisProgrammende{
+    "Die gewählte Rückseite gilt nur bis zum Programmende.", "The chosen card back holds only until the program ends.",
+    "El reverso elegido vale solo hasta que se cierre el programa.",
+    "Le dos choisi ne vaut que jusqu'à la fin du programme.",
+    "De gekozen achterkant geldt alleen tot het programma sluit."};
 
 
 }
@@ -236,7 +236,8 @@ void B2_RueckenKarte::OKTaste_Click()
         // The old file stays whole; the new back holds for this run, and the user is told so.
         Mauszeiger(0);
         if (Dienste().meldung)
-            Dienste().meldung(NachSpracheSonstDeutsch(H().Sprache, NichtGespeichert));
+            Dienste().meldung(NachSpracheSonstDeutsch(H().Sprache, Meldung::EinstellungenNichtGespeichert) + u' ' +
+                              NachSpracheSonstDeutsch(H().Sprache, NurBisProgrammende));
         Mauszeiger(11);
     }
     // The hourglass stays until the opener sets the default pointer.

@@ -11,6 +11,7 @@
 #include "shared/Etikett.h"
 #include "shared/Haupt.h"
 #include "shared/Mauszeiger.h"
+#include "shared/Meldungen.h"
 #include "shared/Routinen.h"
 #include "shared/Sprachtext.h"
 #include "shared/Twips.h"
@@ -98,11 +99,17 @@ const FuenfTexte MeldungListe{"Die Namenliste konnte nicht gespeichert werden.",
                               "No se pudo guardar la lista de nombres.",
                               "La liste de noms n'a pas pu être enregistrée.",
                               "De namenlijst kon niet worden opgeslagen."};
-const FuenfTexte MeldungEinstellungen{"Die Einstellungen konnten nicht gespeichert werden.",
-                                      "The settings could not be saved.",
-                                      "No se pudieron guardar los ajustes.",
-                                      "Les réglages n'ont pas pu être enregistrés.",
-                                      "De instellingen konden niet worden opgeslagen."};
+
+
+// Tells the player with the default pointer, then puts back the pointer that was there.
+void Melde(const QStringList& zeilen)
+{
+    const int zeiger = AktuellerMauszeiger();
+    Mauszeiger(0);
+    if (Dienste().meldung)
+        Dienste().meldung(zeilen.join(u'\n'));
+    Mauszeiger(zeiger);
+}
 
 QString DesignText(const FensterText& t)
 {
@@ -375,12 +382,8 @@ bool A2_Namen::speichereAlles()
         if (!listeGeschrieben)
             zeilen << NachSpracheSonstDeutsch(H().Sprache, MeldungListe);
         if (!einstellungenGeschrieben)
-            zeilen << NachSpracheSonstDeutsch(H().Sprache, MeldungEinstellungen);
-        const int zeiger = AktuellerMauszeiger();
-        Mauszeiger(0);
-        if (Dienste().meldung)
-            Dienste().meldung(zeilen.join(u'\n'));
-        Mauszeiger(zeiger);
+            zeilen << NachSpracheSonstDeutsch(H().Sprache, Meldung::EinstellungenNichtGespeichert);
+        Melde(zeilen);
     }
     return listeGeschrieben;
 }
@@ -470,13 +473,18 @@ void A2_Namen::KZ_NAME_LIST_Click(int Index)
     H().NamenDatei = NamenDateiVonListe(Index + 1);
     zeigeListenBilder(Index);
     // When the start settings cannot be written the chosen list is read all the same: the slots
-    // must always show the list that a later save writes to.
+    // must always show the list that a later save writes to. The player learns that the choice
+    // is not kept, as when saving.
+    bool einstellungenGeschrieben = true;
     try {
         SchreibeStartIni();
     } catch (const LaufzeitFehler&) {
+        einstellungenGeschrieben = false;
     }
     LadeNamenListe();
     ZeigeNamenListe();
+    if (!einstellungenGeschrieben)
+        Melde({NachSpracheSonstDeutsch(H().Sprache, Meldung::EinstellungenNichtGespeichert)});
 }
 
 void A2_Namen::KZ_NAME_LIST_MouseMove(int Index)
