@@ -6,6 +6,7 @@
 #include "shared/Etikett.h"
 #include "shared/Haupt.h"
 #include "shared/Mauszeiger.h"
+#include "shared/Meldungen.h"
 #include "shared/Routinen.h"
 #include "shared/Sprachtext.h"
 #include "shared/Twips.h"
@@ -33,12 +34,12 @@ const FuenfTexte TonText{"Ton ausschalten / Ton einschalten", "Switch sound off/
 const FuenfTexte OhrBeide{" Ton ja/nein ", " Sound off/on ", " Tono sí o no ", " Son oui / non ", " Geluid ja / nee "};
 const FuenfTexte OhrAn{" Ton ausschalten ", " Switch off sound ", " No tono", " Éteignez le son ", " Geluid - nee "};
 const QString TonAusTipp = QStringLiteral(" X ");
-const QString SprachdateiFehler = QStringLiteral(
-    "Sprachdatei nicht lesbar / Language file unreadable / Archivo de idioma ilegible / "
-    "Fichier de langue illisible / Taalbestand onleesbaar");
-const QString SpeicherFehler = QStringLiteral(
-    "Einstellungen nicht gespeichert / Settings not saved / Configuración no guardada / "
-    "Paramètres non enregistrés / Instellingen niet opgeslagen");
+// Told after a click on a language whose file cannot be read: the group titles stay as they were.
+const FuenfTexte SprachdateiNichtGelesen{"Die Sprachdatei konnte nicht gelesen werden.",
+                                         "The language file could not be read.",
+                                         "No se pudo leer el archivo de idioma.",
+                                         "Le fichier de langue n'a pas pu être lu.",
+                                         "Het taalbestand kon niet worden gelezen."};
 }
 
 B1_Optionen::B1_Optionen(QWidget* eltern)
@@ -138,13 +139,15 @@ void B1_Optionen::Sprachschritt(const QString& sprache, bool beimOeffnen)
     if (!ladeKopf(Kopf, QStringLiteral("Einstellungen"), sprache) && beimOeffnen)
         return;
     ZeigSprache->setText(NachSprache(sprache, SprachName));
+    bool gelesen = true;
     try {
         LadeSprachDatei();
-    } catch (const std::exception& fehler) {
-        // At the opening the titles simply stay as they were; a click says why they did not change.
-        if (!beimOeffnen && Dienste().meldung)
-            Dienste().meldung(SprachdateiFehler + u'\n' + QString::fromUtf8(fehler.what()));
+    } catch (const std::exception&) {
+        gelesen = false;
     }
+    // At the opening the titles simply stay as they were; a click says why they did not change.
+    if (!gelesen && !beimOeffnen && Dienste().meldung)
+        Dienste().meldung(NachSprache(sprache, SprachdateiNichtGelesen));
 }
 
 void B1_Optionen::DeutscheSprache_Click() { Sprachschritt(QStringLiteral("D"), false); }
@@ -191,17 +194,17 @@ void B1_Optionen::MacherWebButton_Click()
 void B1_Optionen::Verlassen_Click()
 {
     Mauszeiger(11);
-    QString fehler;
+    bool geschrieben = true;
     try {
         SchreibeStartIni();
-    } catch (const std::exception& f) {
-        fehler = SpeicherFehler + u'\n' + QString::fromUtf8(f.what());
+    } catch (const std::exception&) {
+        geschrieben = false;
     }
     Mauszeiger(0);
     // The old settings file stays whole when it cannot be written; the user is told, and the
     // settings still hold for this run.
-    if (!fehler.isEmpty() && Dienste().meldung)
-        Dienste().meldung(fehler);
+    if (!geschrieben && Dienste().meldung)
+        Dienste().meldung(NachSpracheSonstDeutsch(H().Sprache, Meldung::EinstellungenNichtGespeichert));
     entlade();
 }
 
