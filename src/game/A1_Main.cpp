@@ -69,14 +69,12 @@ int LeadingNumber(const QString& text)
 
 
 // Loads a picture into a control only when it can be read; otherwise the control keeps its picture.
+// The file is also named in the control's property "BildDatei" (emptied where the table draws a
+// back of its own).
 bool LadeFallsMoeglich(BildLabel* ziel, const QString& datei)
 {
-    if (!ziel)
+    if (!ziel || !ziel->ladeBildWennDa(datei))
         return false;
-    const QPixmap bild = LadeBildDatei(datei);
-    if (bild.isNull())
-        return false;
-    ziel->setzeBild(bild);
     ziel->setProperty("BildDatei", datei);
     return true;
 }
@@ -164,7 +162,7 @@ void A1_Main::StartfensterOK()
         // deck-size chooser; it is not part of the program yet.
         { A3_Kartenzahl f(this); f.zeige(); }
     }
-    Directory_Text->setText(Spiel::GruppenText(h.GruppenOrdner, h.Gruppe));
+    zeigeGruppenordner();
     Mauszeiger(0);
     if (fragen)
         ZaehleMitspieler();

@@ -115,7 +115,7 @@ void B1_Optionen::Form_Load()
 {
     // A step that fails is left out and the next one runs.
     Rahmen::LadeAnfang(this);
-    Rahmen::LadeBildWennDa(Ohr, H().GraPfad + (H().TonAus == -1 ? QStringLiteral("Button07bg.jpg")
+    Ohr->ladeBildWennDa(H().GraPfad + (H().TonAus == -1 ? QStringLiteral("Button07bg.jpg")
                                                                  : QStringLiteral("Button07g.jpg")));
     if (SprachIndex(H().Sprache) >= 0)
         Sprachschritt(H().Sprache, true);
@@ -163,11 +163,11 @@ void B1_Optionen::Ohr_Click()
         SpieleTon(QStringLiteral("Halloo"));
         if (SprachIndex(H().Sprache) >= 0)
             Ohr->setToolTip(NachSprache(H().Sprache, OhrAn));
-        Rahmen::LadeBildWennDa(Ohr, H().GraPfad + QStringLiteral("Button07g.jpg"));
+        Ohr->ladeBildWennDa(H().GraPfad + QStringLiteral("Button07g.jpg"));
     } else {
         H().TonAus = -1;
         Ohr->setToolTip(TonAusTipp);
-        Rahmen::LadeBildWennDa(Ohr, H().GraPfad + QStringLiteral("Button07bg.jpg"));
+        Ohr->ladeBildWennDa(H().GraPfad + QStringLiteral("Button07bg.jpg"));
     }
 }
 

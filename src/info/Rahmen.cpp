@@ -51,12 +51,6 @@ BildLabel* Abbild(QWidget* fenster, int links, int oben, int breite, int hoehe, 
     return abbild;
 }
 
-bool LadeBildWennDa(BildLabel* ziel, const QString& datei)
-{
-    if (LadeBildDatei(datei).isNull())
-        return false;
-    return ziel->ladeBild(datei);
-}
 
 }
 

@@ -33,8 +33,6 @@ BildTaste* NeueBildTaste(QWidget* fenster, int links, int oben, const QString& g
 // zeigehand it carries the picture buttons' pointing-hand pointer.
 BildLabel* Abbild(QWidget* fenster, int links, int oben, int breite, int hoehe, const QPixmap& bild, bool zeigehand);
 
-// Loads a picture into the control only when the file can be read; otherwise it keeps what it shows.
-bool LadeBildWennDa(BildLabel* ziel, const QString& datei);
 
 }
 

@@ -278,9 +278,7 @@ void A2_Namen::baueOberflaeche()
 void A2_Namen::Form_Load()
 {
     Haupt& h = H();
-    Mauszeiger(0);
-    ZentriereFenster(this, 4);
-    SetzeDickenRand(this);
+    Rahmen::LadeAnfang(this);
     for (int i = 0; i < 6; ++i)
         KZ_NAME_LIST[i]->ladeBild(h.GraPfad + QStringLiteral("%1-blau.jpg").arg(i + 1));
     setzeTexte();
