@@ -30,7 +30,6 @@
 #include <QScreen>
 #include <QStyle>
 #include <QStyleOptionFrame>
-#include <exception>
 
 using namespace Tisch;
 
