@@ -103,14 +103,9 @@ B2_RueckenKarte::B2_RueckenKarte(QWidget* eltern)
     aufMax = new BildLabel(this);
     aufMax->setzeTwips(2760, 4080, 1575, 375);
     // A picture label, for its click, that looks like the number field above it.
-    aufMax->setFont(DesignSchrift(zahl.familie, zahl.punkte, zahl.fett));
-    aufMax->setAlignment(zahl.ausrichtung);
+    GestalteEtikett(aufMax, zahl);
     aufMax->setText(QStringLiteral("0"));
     aufMax->setzeRahmen(true);
-    QPalette farben = aufMax->palette();
-    farben.setColor(QPalette::Window, zahl.hinten);
-    aufMax->setPalette(farben);
-    aufMax->setAutoFillBackground(true);
     aufMax->setToolTip(QStringLiteral("auf die letzte Karte"));
 
     Text2 = NeuesEtikett(this, 6600, 1560, 1575, 255, QStringLiteral("text2"), ueberschrift);

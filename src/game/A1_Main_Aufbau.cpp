@@ -100,10 +100,9 @@ void A1_Main::baueTisch()
     auto meldeLabel = [this](int l, int b, const QColor& text, const QString& inhalt) {
         auto* label = new BildLabel(this);
         label->setzeTwips(l, 0, b, 375);
-        label->setFont(DesignSchrift("Arial", 9.75, true));
-        label->setAlignment(Qt::AlignCenter);
+        GestalteEtikett(label, {.punkte = 9.75, .fett = true, .ausrichtung = Qt::AlignCenter, .farbe = text,
+                                .umbrechen = false, .hinten = Akzent});
         label->setzeRahmen(true);
-        Farben(label, text, &Akzent);
         label->setText(inhalt);
         label->setToolTip(QStringLiteral("Meldungen"));
         label->setCursor(Design::Cursor(QString::fromLatin1(Design::Tischhand)));
@@ -116,9 +115,7 @@ void A1_Main::baueTisch()
 
     Directory_Text = new BildLabel(this);
     Directory_Text->setzeTwips(8760, 480, 3135, 615);
-    Directory_Text->setFont(DesignSchrift("Arial", 9.75));
-    Directory_Text->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Directory_Text->setWordWrap(true);
+    GestalteEtikett(Directory_Text, {.punkte = 9.75});
     connect(Directory_Text, &BildLabel::Click, this, &A1_Main::Directory_Text_Click);
 }
 
@@ -132,8 +129,8 @@ void A1_Main::baueLeiste()
 
     NamenAnzeigeFeld = new BildLabel(this);
     NamenAnzeigeFeld->setzeTwips(360, 540, 6975, 495);
-    NamenAnzeigeFeld->setFont(DesignSchrift("Arial", 12, true));
-    NamenAnzeigeFeld->setAlignment(Qt::AlignCenter);
+    GestalteEtikett(NamenAnzeigeFeld,
+                    {.punkte = 12, .fett = true, .ausrichtung = Qt::AlignCenter, .umbrechen = false});
     NamenAnzeigeFeld->setText(QStringLiteral("Name"));
     connect(NamenAnzeigeFeld, &BildLabel::Click, this, &A1_Main::NamenAnzeigeFeld_Click);
 

@@ -177,7 +177,8 @@ void A2_Namen::baueOberflaeche()
                                  {.punkte = 9.75, .ausrichtung = mitte, .farbe = Rahmen::Akzentfarbe});
     }
 
-    const QFont namenSchrift = DesignSchrift("Arial", 12, true);
+    const EtikettArt name{.punkte = 12, .fett = true, .ausrichtung = Qt::AlignHCenter | Qt::AlignTop,
+                          .umbrechen = false};
     for (int i = 0; i < 18; ++i) {
         const int spalte = i / 6;
         const int reihe = i % 6;
@@ -192,8 +193,7 @@ void A2_Namen::baueOberflaeche()
 
         NamenText[i] = new BildLabel(this);
         NamenText[i]->setzeTwips(1080 + 3600 * spalte, 1725 + 600 * reihe, 2535, 300);
-        NamenText[i]->setFont(namenSchrift);
-        NamenText[i]->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        GestalteEtikett(NamenText[i], name);
         NamenText[i]->setText(QString(10, u' '));
         NamenText[i]->setToolTip(QStringLiteral("Spielt mit!"));
         NamenText[i]->setzeCursorBild(hand);

@@ -16,9 +16,15 @@ QLabel* NeuesEtikett(QWidget* eltern, int links, int oben, int breite, int hoehe
                      const EtikettArt& art)
 {
     auto* label = new QLabel(eltern);
-    label->setTextFormat(Qt::PlainText);
-    label->setText(text);
     label->setGeometry(twRect(links, oben, breite, hoehe));
+    GestalteEtikett(label, art);
+    label->setText(text);
+    return label;
+}
+
+void GestalteEtikett(QLabel* label, const EtikettArt& art)
+{
+    label->setTextFormat(Qt::PlainText);
     label->setFont(DesignSchrift(art.familie, art.punkte, art.fett));
     label->setWordWrap(art.umbrechen);
     label->setAlignment(art.ausrichtung);
@@ -31,5 +37,4 @@ QLabel* NeuesEtikett(QWidget* eltern, int links, int oben, int breite, int hoehe
         label->setPalette(farben);
     }
     label->setAutoFillBackground(art.hinten.isValid());
-    return label;
 }

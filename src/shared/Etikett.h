@@ -23,3 +23,7 @@ QFont DesignSchrift(const char* familie, double punkte, bool fett = false);
 
 QLabel* NeuesEtikett(QWidget* eltern, int links, int oben, int breite, int hoehe, const QString& text,
                      const EtikettArt& art = {});
+
+// Gives a label built elsewhere, such as a picture label that carries a text, the look of the
+// factory's labels; its place and text stay.
+void GestalteEtikett(QLabel* label, const EtikettArt& art);
