@@ -66,7 +66,6 @@ int LeadingNumber(const QString& text)
     return static_cast<int>(std::clamp(vorzeichen * wert, -32768L, 32767L));
 }
 
-
 // Loads a picture into a control only when it can be read; otherwise the control keeps its picture.
 // The file is also named in the control's property "BildDatei" (emptied where the table draws a
 // back of its own).
@@ -243,7 +242,8 @@ void A1_Main::TischAufbauen()
     Fenstergroesse2();
     Schritt([&] { ZentriereFenster(this, 4); });
     const QString text = NachSprache(h.Sprache, {"Bildschirm ist zu klein.", "Screen size too small.",
-                                                 "La pantalla es muy pequeña.", "L'écran est trop petit.", "Scherm is te klein."});
+                                                 "La pantalla es muy pequeña.", "L'écran est trop petit.",
+                                                 "Scherm is te klein."});
     if (!text.isNull() && Dienste().meldung)
         Dienste().meldung(text);
     SetzeKartenzahl(0);
