@@ -16,9 +16,9 @@ BilderWahl1::BilderWahl1(QWidget* eltern)
 {
 }
 
-void BilderWahl1::vorDenTexten()
+bool BilderWahl1::vorDenTexten()
 {
-    LadeStandardGruppen();
+    return LadeStandardGruppen();
 }
 
 QString BilderWahl1::Titel(int k) const
@@ -36,11 +36,13 @@ QString BilderWahl1::Hovertext(int k) const
            + u')';
 }
 
-void BilderWahl1::Neuladen()
+bool BilderWahl1::Neuladen()
 {
     LeseStartIni();
     LeseMaxIni();
-    LadeKartenDaten();
+    if (!LadeKartenDaten())
+        return false;
     LadeSprachDatei();
     LadeNamenListe();
+    return true;
 }

@@ -10,8 +10,8 @@ public:
     explicit BilderWahl1(QWidget* eltern = nullptr);
 
 protected:
-    void vorDenTexten() override;
+    bool vorDenTexten() override;
     QString Titel(int k) const override;
     QString Hovertext(int k) const override;
-    void Neuladen() override;
+    bool Neuladen() override;
 };

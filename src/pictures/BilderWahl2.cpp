@@ -18,11 +18,12 @@ BilderWahl2::BilderWahl2(QWidget* eltern)
 {
 }
 
-void BilderWahl2::vorDenTexten()
+bool BilderWahl2::vorDenTexten()
 {
     // The game takes its card pictures from the group folders; the tables are those the opener
     // has just read.
     H().BilderQuelle = 1;
+    return true;
 }
 
 void BilderWahl2::nachDenTexten()
@@ -54,7 +55,7 @@ QString BilderWahl2::Hovertext(int k) const
     return zahl + QString::number(GruppenEintrag(h.GruppenBilderzahl, k)) + NachSprache(h.Sprache, Privatmarke);
 }
 
-void BilderWahl2::Neuladen()
+bool BilderWahl2::Neuladen()
 {
-    LadeStandardGruppen();
+    return LadeStandardGruppen();
 }

@@ -10,9 +10,9 @@ public:
     explicit BilderWahl2(QWidget* eltern = nullptr);
 
 protected:
-    void vorDenTexten() override;
+    bool vorDenTexten() override;
     void nachDenTexten() override;
     QString Titel(int k) const override;
     QString Hovertext(int k) const override;
-    void Neuladen() override;
+    bool Neuladen() override;
 };

@@ -6,7 +6,6 @@
 #include "shared/BildTaste.h"
 #include "shared/DesignBilder.h"
 #include "shared/Etikett.h"
-#include "shared/Geschuetzt.h"
 #include "shared/Haupt.h"
 #include "shared/Mauszeiger.h"
 #include "shared/Routinen.h"
@@ -111,9 +110,9 @@ Gruppenwahl::Gruppenwahl(QWidget* eltern, const Eigenart& art)
 
     Text2_Inhalt = NeuesEtikett(this, 3960, 1080, 7695, 1215, QStringLiteral("Thema"),
                                 {.punkte = 9.75, .farbe = Qt::black,
-                                 .hintergrund = QApplication::palette().color(QPalette::Base)});
+                                 .hinten = QApplication::palette().color(QPalette::Base)});
     Text1_Titel = NeuesEtikett(this, 3960, 2400, 4395, 330, QString(),
-                               {.punkte = 9.75, .umbrechen = false, .hintergrund = Qt::white, .rahmen = true});
+                               {.punkte = 9.75, .umbrechen = false, .hinten = Qt::white, .rahmen = true});
     const EtikettArt gross{.punkte = 11.25, .fett = true, .ausrichtung = Qt::AlignHCenter | Qt::AlignTop};
     MaxLabel = NeuesEtikett(this, m_art.maxLabelLinks, 2760, 2655, 975, QStringLiteral("START"), gross);
     Text1 = NeuesEtikett(this, 3960, m_art.text1Oben, 2535, 855, QStringLiteral("Text1"),
@@ -139,7 +138,7 @@ Gruppenwahl::Gruppenwahl(QWidget* eltern, const Eigenart& art)
     Karte->setzeStrecken(false);
 
     const EtikettArt zahl{.punkte = 12, .fett = true, .ausrichtung = Qt::AlignCenter, .farbe = QColor(62, 73, 142),
-                          .umbrechen = false, .hintergrund = Qt::white, .rahmen = true};
+                          .umbrechen = false, .hinten = Qt::white, .rahmen = true};
     AnzeigenFeld = NeuesEtikett(this, 6720, 4920, 1575, 375, QString(), zahl);
     AnzeigenFeld->setToolTip(QStringLiteral("laufendes Bild"));
     Bilderzahl = NeuesEtikett(this, 6720, 5280, 1575, 375, QString(), zahl);
@@ -148,7 +147,7 @@ Gruppenwahl::Gruppenwahl(QWidget* eltern, const Eigenart& art)
     Bilderzahl->installEventFilter(this);
 
     BilderText = NeuesEtikett(this, 8400, 2400, 3255, 2295, QStringLiteral("Bildertext"),
-                              {.punkte = 9, .hintergrund = Qt::white, .rahmen = true});
+                              {.punkte = 9, .hinten = Qt::white, .rahmen = true});
     BilderText->setVisible(m_art.beschreibung);
 
     // The step buttons have no pointer of their own; the one-picture steps show their pressed
@@ -199,29 +198,30 @@ void Gruppenwahl::Form_Load()
     // Every step is guarded: one that fails is skipped and the next one runs. The pointer the
     // opener left stays until the first group is shown.
     Haupt& h = H();
-    try {
-        Geschuetzt([this] { ZentriereFenster(this, 4); });
-        Geschuetzt([this] { SetzeDickenRand(this); });
-        Geschuetzt([this] { vorDenTexten(); });
-        Geschuetzt([this] { Sprachschritt(); });
-        Geschuetzt([this] { nachDenTexten(); });
-        Mauszeiger(11);
-        AktuellesBild = 1;
-        GewaehlteGruppe = 1;
-        Bild_Click(1);
-        Mauszeiger(0);
-        // The limit is the shared count itself: nothing shows a group beyond the 45th until the
-        // next reader sets the count again.
-        if (h.AnzahlGruppen > Gitterplaetze)
-            h.AnzahlGruppen = Gitterplaetze;
-        for (int k = 1; k <= h.AnzahlGruppen; ++k)
-            Bild[static_cast<size_t>(k)]->show();
-        for (int k = 1; k <= h.AnzahlGruppen; ++k)
-            Geschuetzt([&] { Bild[static_cast<size_t>(k)]->ladeBild(Bildpfad(k, h.KartenVorlage, 1)); });
-        Mauszeiger(0);
-    } catch (const ProgrammEnde&) {
-        m_programmEnde = true;
+    Schritt([this] { ZentriereFenster(this, 4); });
+    Schritt([this] { SetzeDickenRand(this); });
+    bool weiter = true;
+    Schritt([&] { weiter = vorDenTexten(); });
+    if (!weiter) {
+        m_programmEnde = true;  // no standard group table: the program is ending
+        return;
     }
+    Schritt([this] { Sprachschritt(); });
+    Schritt([this] { nachDenTexten(); });
+    Mauszeiger(11);
+    AktuellesBild = 1;
+    GewaehlteGruppe = 1;
+    Bild_Click(1);
+    Mauszeiger(0);
+    // The limit is the shared count itself: nothing shows a group beyond the 45th until the next
+    // reader sets the count again.
+    if (h.AnzahlGruppen > Gitterplaetze)
+        h.AnzahlGruppen = Gitterplaetze;
+    for (int k = 1; k <= h.AnzahlGruppen; ++k)
+        Bild[static_cast<size_t>(k)]->show();
+    for (int k = 1; k <= h.AnzahlGruppen; ++k)
+        Schritt([&] { Bild[static_cast<size_t>(k)]->ladeBild(Bildpfad(k, h.KartenVorlage, 1)); });
+    Mauszeiger(0);
 }
 
 void Gruppenwahl::Sprachschritt()
@@ -322,20 +322,20 @@ int Gruppenwahl::Schrittziel(int aktuell, int schritt, int anzahl)
 void Gruppenwahl::Bild_Click(int Index)
 {
     // Each step is guarded: one that fails stops where it failed, and the next one runs.
-    Geschuetzt([this] {
+    Schritt([this] {
         Label1[0]->hide();
         Label1[1]->hide();
     });
     GewaehlteGruppe = Index;
     AktuellesBild = 1;
-    Geschuetzt([this] { ZeigeBild(AktuellesBild); });
-    Geschuetzt([this, Index] { Text1_Titel->setText(Titel(Index)); });
-    Geschuetzt([this, Index] {
+    Schritt([this] { ZeigeBild(AktuellesBild); });
+    Schritt([this, Index] { Text1_Titel->setText(Titel(Index)); });
+    Schritt([this, Index] {
         Bilderzahl->setText(u'(' + QString::number(GruppenEintrag(H().GruppenBilderzahl, Index)) + u')');
     });
-    Geschuetzt([this] { ZeigeJoker(); });
-    Geschuetzt([this] { ZeigeBild2(); });
-    Geschuetzt([this] { ZeigeBonus(); });
+    Schritt([this] { ZeigeJoker(); });
+    Schritt([this] { ZeigeBild2(); });
+    Schritt([this] { ZeigeBonus(); });
 }
 
 void Gruppenwahl::Bild_MouseDown(int Index)
@@ -345,7 +345,7 @@ void Gruppenwahl::Bild_MouseDown(int Index)
 
 void Gruppenwahl::Bild_MouseMove(int Index)
 {
-    Geschuetzt([this, Index] {
+    Schritt([this, Index] {
         const QString text = Hovertext(Index);
         if (!text.isNull())
             Text2_Inhalt->setText(text);
@@ -383,7 +383,7 @@ bool Gruppenwahl::eventFilter(QObject* objekt, QEvent* ereignis)
 void Gruppenwahl::Blaettere(int schritt)
 {
     // A picture that cannot be shown keeps the new number; the handler goes on.
-    Geschuetzt([this, schritt] {
+    Schritt([this, schritt] {
         AktuellesBild = Schrittziel(AktuellesBild, schritt, GruppenEintrag(H().GruppenBilderzahl, GewaehlteGruppe));
         ZeigeBild(AktuellesBild);
     });
@@ -408,7 +408,7 @@ void Gruppenwahl::PfeilRe10_Click() { Blaettere(10); }
 
 void Gruppenwahl::Bilderzahl_Click()
 {
-    Geschuetzt([this] {
+    Schritt([this] {
         AktuellesBild = GruppenEintrag(H().GruppenBilderzahl, GewaehlteGruppe);
         ZeigeBild(AktuellesBild);
     });
@@ -425,14 +425,9 @@ void Gruppenwahl::OKTaste_Click()
 void Gruppenwahl::Verlassen_Click()
 {
     Mauszeiger(11);
-    try {
-        Neuladen();
-    } catch (const ProgrammEnde&) {
-        m_programmEnde = true;
-    } catch (const std::exception&) {
-        // A maxima or language file that cannot be read ends the reading there; the window
-        // closes with the tables as they stand.
-    }
+    // A maxima or language file that cannot be read ends the reading there; the window closes
+    // with the tables as they stand.
+    Schritt([this] { m_programmEnde = !Neuladen(); });
     Mauszeiger(0);
     entlade();
 }

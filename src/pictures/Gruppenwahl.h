@@ -100,15 +100,16 @@ protected:
     };
     Gruppenwahl(QWidget* eltern, const Eigenart& art);
 
-    // The load steps around the language step: before it and after it.
-    virtual void vorDenTexten() = 0;
+    // The load steps around the language step: before it (false when the standard group table
+    // could not be read and the program is ending) and after it.
+    virtual bool vorDenTexten() = 0;
     virtual void nachDenTexten() {}
     // The title line of group k after its thumbnail was clicked.
     virtual QString Titel(int k) const = 0;
     // The hover line over thumbnail k; a null string leaves the line as it is.
     virtual QString Hovertext(int k) const = 0;
-    // What cancel reads again before the window closes.
-    virtual void Neuladen() = 0;
+    // What cancel reads again before the window closes; false as vorDenTexten.
+    virtual bool Neuladen() = 0;
 
     void fluchtAktion() override;
     void mouseMoveEvent(QMouseEvent* ereignis) override;

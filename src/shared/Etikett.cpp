@@ -23,23 +23,29 @@ QLabel* NeuesEtikett(QWidget* eltern, int links, int oben, int breite, int hoehe
                      const EtikettArt& art)
 {
     auto* label = new QLabel(eltern);
-    label->setTextFormat(Qt::PlainText);
-    label->setText(text);
     label->setGeometry(twRect(links, oben, breite, hoehe));
+    GestalteEtikett(label, art);
+    label->setText(text);
+    return label;
+}
+
+void GestalteEtikett(QLabel* label, const EtikettArt& art)
+{
+    label->setTextFormat(Qt::PlainText);
     label->setFont(DesignSchrift(art.familie, art.punkte, art.fett));
     label->setWordWrap(art.umbrechen);
     label->setAlignment(art.ausrichtung);
-    QPalette farben = label->palette();
-    if (art.farbe.isValid())
-        farben.setColor(QPalette::WindowText, art.farbe);
-    if (art.hintergrund.isValid()) {
-        farben.setColor(QPalette::Window, art.hintergrund);
-        label->setAutoFillBackground(true);
+    if (art.farbe.isValid() || art.hinten.isValid()) {
+        QPalette farben = label->palette();
+        if (art.farbe.isValid())
+            farben.setColor(QPalette::WindowText, art.farbe);
+        if (art.hinten.isValid())
+            farben.setColor(QPalette::Window, art.hinten);
+        label->setPalette(farben);
     }
-    label->setPalette(farben);
+    label->setAutoFillBackground(art.hinten.isValid());
     if (art.rahmen) {
         label->setFrameStyle(QFrame::Box | QFrame::Plain);
         label->setLineWidth(1);
     }
-    return label;
 }

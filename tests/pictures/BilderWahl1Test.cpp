@@ -340,10 +340,11 @@ TEST_P(Sprachtexte, EveryTextInTheLanguageOfTheStartSettings)
     Gruppenbaum::Sprache(QString::fromLatin1(t.sprache));
     auto f = OeffneStandardwahl();
     auto u = [](const char* text) { return QString::fromUtf8(text); };
-    if (*t.kopf)
+    if (*t.kopf) {
         EXPECT_TRUE(f->Kopf->bildDatei().endsWith(u(t.kopf))) << f->Kopf->bildDatei().toStdString();
-    else
+    } else {
         EXPECT_TRUE(f->Kopf->bild().isNull());
+    }
     EXPECT_EQ(f->Text1->text(), u(t.text1));
     EXPECT_EQ(f->Text2->text(), u(t.text2));
     EXPECT_EQ(f->Text3->text(), u(t.text3));

@@ -171,8 +171,9 @@ TEST_P(Luecken, AGroupWithMissingPicturesShowsWhatItHasAndCanBeChosen)
 {
     const Luecke& l = GetParam();
     Gruppenbaum::Privat(baum, {{30, 8}, l.satz});
-    if (l.fehlt)
+    if (l.fehlt) {
         ASSERT_TRUE(QFile::remove(baum.datei(QStringLiteral("PRI/P2/K%1.jpg").arg(l.fehlt, 4, 10, QLatin1Char('0')))));
+    }
     auto f = OeffnePrivatwahl();
     Randomize(Gruppenbaum::SaatFuer(l.r));
     QTest::mouseClick(f->Bild[2], Qt::LeftButton);
@@ -224,7 +225,7 @@ TEST_F(Privatwahl, HelpShowsInfo11)
 TEST_F(Privatwahl, ATableThatNowBreaksOffLeavesTheTablesTheOpenerRead)
 {
     Gruppenbaum::Privat(baum, {{12, 2}, {30, 1}, {7, 3}});
-    LadeStandardGruppen();
+    ASSERT_TRUE(LadeStandardGruppen());
     LadePrivatGruppen();
     baum.schreibe(QStringLiteral("Private.dat"),
                   Cp1252Zeilen({QStringLiteral("\"Kopf\""), QStringLiteral("\"[Eigene Gruppen]\""), QStringLiteral("4"),

@@ -44,7 +44,7 @@ TEST_P(Gruppenwahlbild, BilderWahl1)
 TEST_P(Gruppenwahlbild, BilderWahl2)
 {
     Randomize(5);
-    LadeStandardGruppen();
+    ASSERT_TRUE(LadeStandardGruppen());
     LadePrivatGruppen();
     ASSERT_GT(H().PrivatGruppenZahl, 0);
     BilderWahl2 f;

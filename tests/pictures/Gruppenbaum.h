@@ -181,7 +181,7 @@ protected:
     // The private-group chooser as the bar opens it: the private table read just before.
     static std::unique_ptr<BilderWahl2> OeffnePrivatwahl()
     {
-        LadeStandardGruppen();
+        EXPECT_TRUE(LadeStandardGruppen());
         LadePrivatGruppen();
         auto f = std::make_unique<BilderWahl2>();
         f->Form_Load();

@@ -60,11 +60,13 @@ TEST_P(Blaettern, StepsAndJumpsToTheFarEndAtBothEnds)
     QTest::mousePress(taste, Qt::LeftButton);
     EXPECT_EQ(f->AktuellesBild, beimDruecken ? fall.nach : fall.von);
     auto* bildTaste = qobject_cast<BildTaste*>(taste);
-    if (bildTaste)
+    if (bildTaste) {
         EXPECT_TRUE(bildTaste->bildDatei().endsWith(QStringLiteral("_gedrückt.jpg"))) << "pressed look";
+    }
     QTest::mouseRelease(taste, Qt::LeftButton);
-    if (bildTaste)
+    if (bildTaste) {
         EXPECT_TRUE(bildTaste->bildDatei().endsWith(QStringLiteral("_normal.jpg"))) << "normal look";
+    }
 
     EXPECT_EQ(f->AktuellesBild, fall.nach);
     EXPECT_EQ(f->AnzeigenFeld->text(), QStringLiteral("Bild:  %1").arg(fall.nach));
@@ -200,8 +202,9 @@ TEST_P(Probenreihe, NineConsecutivePicturesFromTheDrawOnAndNothingAfterTheFirstM
     const Probefall& fall = GetParam();
     // Group 1 has enough pictures for every draw, so every place shows one of its pictures first.
     Gruppenbaum::Standard(baum, {{30, 1}, {fall.bilder, 1}});
-    if (fall.fehlt)
+    if (fall.fehlt) {
         ASSERT_TRUE(QFile::remove(baum.datei(QStringLiteral("KZKarten/G2/K%1.jpg").arg(fall.fehlt, 4, 10, QLatin1Char('0')))));
+    }
     auto f = OeffneStandardwahl();
     for (BildLabel* platz : f->Bild2)
         ASSERT_TRUE(Gezeigt(platz).startsWith(QStringLiteral("G1/")));
