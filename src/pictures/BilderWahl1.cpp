@@ -35,14 +35,3 @@ QString BilderWahl1::Hovertext(int k) const
     return GruppenEintrag(h.GruppenInhalt, k) + zahl + QString::number(GruppenEintrag(h.GruppenBilderzahl, k))
            + u')';
 }
-
-bool BilderWahl1::Neuladen()
-{
-    LeseStartIni();
-    LeseMaxIni();
-    if (!LadeKartenDaten())
-        return false;
-    LadeSprachDatei();
-    LadeNamenListe();
-    return true;
-}

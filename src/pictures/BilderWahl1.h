@@ -13,5 +13,4 @@ protected:
     bool vorDenTexten() override;
     QString Titel(int k) const override;
     QString Hovertext(int k) const override;
-    bool Neuladen() override;
 };

@@ -54,8 +54,3 @@ QString BilderWahl2::Hovertext(int k) const
         return {};
     return zahl + QString::number(GruppenEintrag(h.GruppenBilderzahl, k)) + NachSprache(h.Sprache, Privatmarke);
 }
-
-bool BilderWahl2::Neuladen()
-{
-    return LadeStandardGruppen();
-}

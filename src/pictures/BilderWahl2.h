@@ -14,5 +14,4 @@ protected:
     void nachDenTexten() override;
     QString Titel(int k) const override;
     QString Hovertext(int k) const override;
-    bool Neuladen() override;
 };

@@ -424,10 +424,12 @@ void Gruppenwahl::OKTaste_Click()
 
 void Gruppenwahl::Verlassen_Click()
 {
-    Mauszeiger(11);
+    // The settings and the standard tables are read again, which leaves group 1. The picture
+    // source and format class it sets again hold those values since the load in either window.
     // A maxima or language file that cannot be read ends the reading there; the window closes
     // with the tables as they stand.
-    Schritt([this] { m_programmEnde = !Neuladen(); });
+    Mauszeiger(11);
+    Schritt([this] { m_programmEnde = !LadeStandardGruppen(); });
     Mauszeiger(0);
     entlade();
 }

@@ -108,8 +108,6 @@ protected:
     virtual QString Titel(int k) const = 0;
     // The hover line over thumbnail k; a null string leaves the line as it is.
     virtual QString Hovertext(int k) const = 0;
-    // What cancel reads again before the window closes; false as vorDenTexten.
-    virtual bool Neuladen() = 0;
 
     void fluchtAktion() override;
     void mouseMoveEvent(QMouseEvent* ereignis) override;

@@ -220,6 +220,19 @@ TEST_F(Standardwahl, AGroupTableThatCannotBeReadEndsTheProgramBeforeTheWindowSho
     EXPECT_EQ(meldungen, QStringList{QStringLiteral("Bilder fehlen / No Pictures / Pas des images / No imagenes / Geen belden")});
 }
 
+TEST_F(Standardwahl, AGroupTableGoneWhenCancelReadsItEndsTheProgramAndTheOpenerGoesNoFurther)
+{
+    Gruppenbaum::Standard(baum, std::vector<Satz>(3, Satz{12, 2}));
+    BilderWahl1 f;
+    BeantworteModal([&](QWidget*) {
+        ASSERT_TRUE(QFile::remove(baum.datei(QStringLiteral("KZData/KZ_KDaten.dat"))));
+        QTest::mouseClick(f.Verlassen, Qt::LeftButton);
+    });
+    EXPECT_EQ(f.zeige(), -1);
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_EQ(programmEnden, 1);
+}
+
 TEST_F(Standardwahl, HelpShowsInfo01AndTheChooserStaysAsItWas)
 {
     Gruppenbaum::Standard(baum, std::vector<Satz>(3, Satz{12, 2}));
