@@ -12,7 +12,6 @@
 #include "shared/Zufall.h"
 
 #include <QApplication>
-#include <QFrame>
 #include <QLabel>
 #include <QMouseEvent>
 
@@ -63,20 +62,6 @@ BildLabel* Vorschaubild(QWidget* eltern, int links, int oben, int breite, int ho
     return bild;
 }
 
-}
-
-const QString& GruppenEintrag(const std::vector<QString>& feld, int gruppe)
-{
-    if (gruppe < 0 || gruppe >= static_cast<int>(feld.size()))
-        throw LaufzeitFehler(QStringLiteral("Gruppe außerhalb der Tabelle: %1").arg(gruppe));
-    return feld[static_cast<size_t>(gruppe)];
-}
-
-int GruppenEintrag(const std::vector<int>& feld, int gruppe)
-{
-    if (gruppe < 0 || gruppe >= static_cast<int>(feld.size()))
-        throw LaufzeitFehler(QStringLiteral("Gruppe außerhalb der Tabelle: %1").arg(gruppe));
-    return feld[static_cast<size_t>(gruppe)];
 }
 
 Gruppenwahl::Gruppenwahl(QWidget* eltern, const Eigenart& art)

@@ -1,8 +1,10 @@
 #pragma once
 #include "shared/DialogFenster.h"
 #include "shared/Sprachtext.h"
+#include "shared/basis/LaufzeitFehler.h"
 
 #include <array>
+#include <vector>
 
 class BildLabel;
 class BildTaste;
@@ -124,5 +126,10 @@ private:
 };
 
 // The entry of a group array; a group outside the array is a run-time error.
-const QString& GruppenEintrag(const std::vector<QString>& feld, int gruppe);
-int GruppenEintrag(const std::vector<int>& feld, int gruppe);
+template <typename T>
+const T& GruppenEintrag(const std::vector<T>& feld, int gruppe)
+{
+    if (gruppe < 0 || gruppe >= static_cast<int>(feld.size()))
+        throw LaufzeitFehler(QStringLiteral("Gruppe außerhalb der Tabelle: %1").arg(gruppe));
+    return feld[static_cast<size_t>(gruppe)];
+}
