@@ -696,6 +696,18 @@ TEST_F(Leiste, UmschalterWaehrendUndNachDemSpiel)
     EXPECT_TRUE(leisteGezeigt());
 }
 
+TEST_F(Leiste, EinDoppelklickAufDenUmschalterSchaltetEinmal)
+{
+    StarteSpiel();
+    ASSERT_FALSE(leisteGezeigt());
+    Doppelklick(fenster->Umschalter);
+    EXPECT_TRUE(leisteGezeigt()) << "one click of the double click switches, the double click itself does not";
+    EXPECT_EQ(Bildname(fenster->Umschalter), QStringLiteral("Button10n.jpg"));
+    Doppelklick(fenster->Umschalter);
+    EXPECT_FALSE(leisteGezeigt());
+    EXPECT_EQ(Bildname(fenster->Umschalter), QStringLiteral("Button10closed.jpg"));
+}
+
 TEST_F(Leiste, DieLeisteUndIhreRegeln)
 {
     StarteSpiel();

@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QStringEncoder>
 #include <QPointer>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
 #include <filesystem>
@@ -93,6 +94,15 @@ void BeantworteModal(std::function<void(QWidget*)> aktion, int zeitMs, QWidget* 
     });
     sucher->start(20);
     wachhund->start(zeitMs);
+}
+
+void Doppelklick(QWidget* w, QPoint stelle)
+{
+    ASSERT_TRUE(w->isVisible());
+    if (stelle == QPoint(-1, -1))
+        stelle = w->rect().center();
+    QWidget* fenster = w->window();
+    QTest::mouseDClick(fenster->windowHandle(), Qt::LeftButton, {}, w->mapTo(fenster, stelle));
 }
 
 QByteArray Cp1252Zeilen(const QStringList& zeilen)

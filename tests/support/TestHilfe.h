@@ -1,4 +1,5 @@
 #pragma once
+#include <QPoint>
 #include <QString>
 #include <QTemporaryDir>
 #include <functional>
@@ -26,6 +27,12 @@ private:
 // QApplication::activeModalWidget() is a window other than `ausser`, then calls aktion on it.
 // A watchdog fails the test and closes every modal window after `zeitMs`, so that nothing hangs.
 void BeantworteModal(std::function<void(QWidget*)> aktion, int zeitMs = 10000, QWidget* ausser = nullptr);
+
+// A double click with the left button as the window system delivers it: press, release, and a
+// second press and release close enough in time, which Qt turns into a double-click event. (The
+// widget overload of QTest::mouseDClick sends the double-click event alone.) `stelle` is in the
+// widget's coordinates; by default its centre. The widget must be shown.
+void Doppelklick(QWidget* w, QPoint stelle = QPoint(-1, -1));
 
 // Byte helpers for fixture files: items joined by CR LF.
 QByteArray Cp1252Zeilen(const QStringList& zeilen);
