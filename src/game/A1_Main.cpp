@@ -26,8 +26,6 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
-#include <QStyle>
-#include <QStyleOptionFrame>
 #include <exception>
 
 using Spiel::NachSprache;
@@ -787,21 +785,6 @@ void A1_Main::MitSpielerMischen()
 void A1_Main::Karte_Click(int Index)
 {
     Zug.Karte_Click(Index);
-}
-
-void A1_Main::paintEvent(QPaintEvent* ereignis)
-{
-    QWidget::paintEvent(ereignis);
-    if (!property("dickerRand").toBool())
-        return;
-    // The sunken client edge.
-    QPainter maler(this);
-    QStyleOptionFrame rand;
-    rand.initFrom(this);
-    rand.state |= QStyle::State_Sunken;
-    rand.lineWidth = 2;
-    rand.frameShape = QFrame::Panel;
-    style()->drawPrimitive(QStyle::PE_Frame, &rand, &maler, this);
 }
 
 void A1_Main::mouseReleaseEvent(QMouseEvent* ereignis)
