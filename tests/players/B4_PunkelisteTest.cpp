@@ -209,7 +209,7 @@ TEST_F(Punkteliste, TheNewGameButtonAsksForANewGameAndTheExitButtonDoesNot)
     EXPECT_EQ(H().NeuesSpielNachListe, 0);
 }
 
-TEST_F(Punkteliste, OpeningPlaysTheEndSoundEvenWhenMuted)
+TEST_F(Punkteliste, OpeningPlaysTheEndSoundUnlessMuted)
 {
     toene({"SpielEnde.wst"});
     spieler({{"Anna", 5}});
