@@ -54,28 +54,6 @@ QString Dateiname(const QString& pfad)
     return pfad.section(u'/', -1).section(u'\\', -1);
 }
 
-// Fails and closes any modal window that appears while it lives and that `erwartet` does not
-// accept, so that a window that must not open cannot hang the test either.
-class Wache {
-public:
-    explicit Wache(std::function<bool(QWidget*)> erwartet)
-        : m_erwartet(std::move(erwartet))
-    {
-        QObject::connect(&m_uhr, &QTimer::timeout, [this] {
-            QWidget* modal = QApplication::activeModalWidget();
-            if (!modal || !modal->isVisible() || m_erwartet(modal))
-                return;
-            ADD_FAILURE() << "unexpected window " << modal->metaObject()->className();
-            modal->hide();
-        });
-        m_uhr.start(20);
-    }
-
-private:
-    std::function<bool(QWidget*)> m_erwartet;
-    QTimer m_uhr;
-};
-
 bool IstFrage(QWidget* w) { return qobject_cast<JaNeinFrage*>(w) != nullptr; }
 
 // Answers the next yes/no question; `danach` (if any) answers the window that follows it.

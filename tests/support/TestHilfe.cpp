@@ -97,6 +97,19 @@ void BeantworteModal(std::function<void(QWidget*)> aktion, int zeitMs, QWidget* 
     wachhund->start(zeitMs);
 }
 
+Wache::Wache(std::function<bool(QWidget*)> erwartet)
+    : m_erwartet(std::move(erwartet))
+{
+    QObject::connect(&m_uhr, &QTimer::timeout, [this] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || !modal->isVisible() || m_erwartet(modal))
+            return;
+        ADD_FAILURE() << "unexpected window " << modal->metaObject()->className();
+        modal->hide();
+    });
+    m_uhr.start(20);
+}
+
 void Doppelklick(QWidget* w, QPoint stelle)
 {
     ASSERT_TRUE(w->isVisible());

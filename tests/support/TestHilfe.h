@@ -2,6 +2,7 @@
 #include <QPoint>
 #include <QString>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <functional>
 #include <memory>
 
@@ -28,6 +29,17 @@ private:
 // QApplication::activeModalWidget() is a window other than `ausser`, then calls aktion on it.
 // A watchdog fails the test and closes every modal window after `zeitMs`, so that nothing hangs.
 void BeantworteModal(std::function<void(QWidget*)> aktion, int zeitMs = 10000, QWidget* ausser = nullptr);
+
+// Fails and closes any modal window that appears while it lives and that `erwartet` does not
+// accept, so that a window that must not open cannot hang the test either.
+class Wache {
+public:
+    explicit Wache(std::function<bool(QWidget*)> erwartet = [](QWidget*) { return false; });
+
+private:
+    std::function<bool(QWidget*)> m_erwartet;
+    QTimer m_uhr;
+};
 
 // A double click with the left button as the window system delivers it: press, release, and a
 // second press and release close enough in time, which Qt turns into a double-click event. (The
