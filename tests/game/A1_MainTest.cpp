@@ -7,6 +7,7 @@
 #include "shared/Routinen.h"
 #include "shared/Twips.h"
 #include "shared/Zufall.h"
+#include "shared/basis/Pfade.h"
 
 #include "TestHilfe.h"
 #include "Tischhilfe.h"
@@ -21,11 +22,14 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QImage>
 #include <QFrame>
 #include <QLabel>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <map>
+#include <set>
 
 namespace {
 
@@ -402,9 +406,17 @@ TEST_F(Tisch, ZeigerImLaufeEinesZuges)
     ASSERT_GE(bild, 0);
     ASSERT_GE(joker, 0);
     ASSERT_GE(bonus, 0);
+    // A card that stays face down throughout, to compare the turned card with.
+    int verdeckt = -1;
+    for (int i : SichtbareKarten())
+        if (i != bild && i != joker && i != bonus)
+            verdeckt = i;
+    ASSERT_GE(verdeckt, 0);
+    auto bildDatei = [&](int karte) { return fenster->Karte[karte]->property("BildDatei").toString(); };
     auto zeiger = [&](QWidget* w) { return A1_Main::ZeigerName(w); };
 
     KlickeKarte(bild);
+    EXPECT_NE(bildDatei(bild), bildDatei(verdeckt)) << "the first card shows its face";
     EXPECT_EQ(zeiger(fenster->Karte[0]), QStringLiteral("Hand(2)"));
     EXPECT_EQ(zeiger(fenster.get()), QStringLiteral("Hand(5)"));
     KlickeKarte(joker);
@@ -414,8 +426,7 @@ TEST_F(Tisch, ZeigerImLaufeEinesZuges)
     Weiterklick(1);
     EXPECT_EQ(zeiger(fenster->Karte[0]), QStringLiteral("Hand(1)"));
     EXPECT_EQ(zeiger(fenster->KartenHinweis), QStringLiteral("Hand(5)"));
-    EXPECT_EQ(fenster->Karte[bild]->property("BildDatei"), fenster->Karte[0]->property("BildDatei"))
-        << "the first card lies face down again";
+    EXPECT_EQ(bildDatei(bild), bildDatei(verdeckt)) << "the first card lies face down again";
 
     KlickeKarte(bonus);
     EXPECT_EQ(zeiger(fenster->Karte[0]), QStringLiteral("Bonus_Ikon"));
@@ -614,6 +625,114 @@ TEST_F(Tisch, FragepfadZeigtDieFensterNacheinanderUndStartetKeinSpiel)
     EXPECT_EQ(fenster->Directory_Text->text(), H().GruppenOrdner[1]);
 }
 
+
+// The file a card shows, as it lies in the data tree (one folder per group).
+QString Baumdatei(const Datenbaum& baum, const QString& gruppenordner, const QString& name)
+{
+    return QFileInfo(baum.datei(QString(gruppenordner).replace(u'\\', u'/') + name)).canonicalFilePath();
+}
+
+QString GezeigteDatei(const BildLabel* karte)
+{
+    return QFileInfo(Pfade::finde(karte->property("BildDatei").toString())).canonicalFilePath();
+}
+
+TEST_F(Tisch, EineGewendeteKarteZeigtDasBildIhresWerts)
+{
+    Starte(34);  // 6 pairs, 1 Joker, 2 Bonus cards
+    const Haupt& h = H();
+    const QString ordner = h.GruppenOrdner[h.Gruppe];
+    ASSERT_EQ(ordner, QStringLiteral("KZKarten\\Tiere\\"));
+    ASSERT_GE(h.JokerBild, 1);
+    ASSERT_LE(h.JokerBild, h.GruppenJokerzahl[h.Gruppe]);
+    int joker = -1, bonus = -1, bild = -1;
+    for (int i : SichtbareKarten()) {
+        const int wert = fenster->KartenTag(i).toInt();
+        (wert == KartenArt::Joker ? joker : wert == KartenArt::Bonus ? bonus : bild) = i;
+    }
+    ASSERT_GE(joker, 0);
+    ASSERT_GE(bonus, 0);
+    ASSERT_GE(bild, 0);
+    const int nummer = fenster->KartenTag(bild).toInt();
+    struct Fall {
+        const char* was;
+        int karte;
+        QString datei;
+    };
+    const Fall faelle[] = {
+        {"the Joker picture of the deal", joker, QStringLiteral("J%1.jpg").arg(h.JokerBild, 2, 10, QLatin1Char('0'))},
+        {"the Bonus picture", bonus, QStringLiteral("K0000.jpg")},
+        {"its picture", bild, QStringLiteral("K%1.jpg").arg(nummer, 4, 10, QLatin1Char('0'))},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        const QString datei = Baumdatei(baum, ordner, f.datei);
+        ASSERT_FALSE(datei.isEmpty()) << f.datei.toStdString();
+        KlickeKarte(f.karte);
+        EXPECT_EQ(GezeigteDatei(fenster->Karte[f.karte]), datei);
+        EXPECT_EQ(fenster->Karte[f.karte]->bild().toImage(), QImage(datei).convertToFormat(QImage::Format_RGB32));
+        Weiterklick(0);  // after a Joker or Bonus card the table waits; after a first picture it does not
+    }
+}
+
+TEST_F(Tisch, AlleJokerEinesSpielsZeigenDasselbeBild)
+{
+    // The configuration with the most Jokers; every deal draws its Joker picture anew.
+    Starte(64);
+    const Haupt& h = H();
+    std::set<int> bilder;
+    for (int spiel = 0; spiel < 12; ++spiel) {
+        if (spiel > 0) {
+            Antworte(true);
+            fenster->SpielBeginn_Click();
+        }
+        SCOPED_TRACE(testing::Message() << "deal " << spiel);
+        fenster->Zeige_alle_am_Ende();
+        const QString datei = Baumdatei(baum, h.GruppenOrdner[h.Gruppe],
+                                        QStringLiteral("J%1.jpg").arg(h.JokerBild, 2, 10, QLatin1Char('0')));
+        ASSERT_FALSE(datei.isEmpty());
+        int joker = 0;
+        for (int i : SichtbareKarten())
+            if (fenster->KartenTag(i).toInt() == KartenArt::Joker) {
+                ++joker;
+                EXPECT_EQ(GezeigteDatei(fenster->Karte[i]), datei) << "card " << i;
+            }
+        EXPECT_EQ(joker, 10);
+        bilder.insert(h.JokerBild);
+    }
+    EXPECT_GT(bilder.size(), 1u) << "the Joker picture is drawn for each deal";
+}
+
+TEST(Start, OhneStarteinstellungen)
+{
+    Datenbaum baum;
+    ASSERT_TRUE(QFile::remove(baum.datei(QStringLiteral("KZData/KZ_Start.ini"))));
+    const FensterDienste alt = Dienste();
+    Dienste().zeigeInfoSeite = [](int) {};
+    {
+        A1_Main fenster;
+        fenster.show();
+        const Haupt& h = H();
+        EXPECT_EQ(h.Sprache, QStringLiteral("D"));
+        EXPECT_EQ(h.NamenDatei, QStringLiteral("skz_names1.dat"));
+        EXPECT_EQ(h.RueckenNummer, 1);
+        EXPECT_EQ(h.StarteMitFragen, 0);
+        EXPECT_EQ(fenster.OKTaste->toolTip(), QStringLiteral(" Programm starten ")) << "the German texts";
+        EXPECT_TRUE(fenster.AnfangsFenster->isVisibleTo(&fenster));
+
+        // No question windows: the start button deals at once, with the players of list 1 and back 1.
+        const Wache wache;
+        QTest::mouseClick(fenster.OKTaste, Qt::LeftButton);
+        EXPECT_EQ(h.SpielLaeuft, -1);
+        EXPECT_GE(h.SpielerZahl, 1);
+        const QString ruecken =
+            QFileInfo(baum.datei(QStringLiteral("KZData/XRn/R0001.jpg"))).canonicalFilePath();
+        ASSERT_FALSE(ruecken.isEmpty());
+        EXPECT_EQ(GezeigteDatei(fenster.Karte[0]), ruecken);
+    }
+    Dienste() = alt;
+    EXPECT_FALSE(QFile::exists(baum.datei(QStringLiteral("KZData/KZ_Start.ini")))) << "nothing written before leaving";
+}
 
 TEST_F(Tisch, KleinereKonfigurationNachDerGroesstenVerstecktDieUebrigenKarten)
 {
