@@ -590,41 +590,53 @@ TEST_F(Tisch, VerlassenWaehrendEinesSpielsFragtZuerst)
 
 TEST_F(Tisch, FragepfadZeigtDieFensterNacheinanderUndStartetKeinSpiel)
 {
-    QStringList reihenfolge;
-    std::vector<int> seiten;
-    Dienste().zeigeInfoSeite = [&](int nummer) { seiten.push_back(nummer); };
-    auto deckwahl = [&reihenfolge](QWidget* w) {
-        auto* wahl = qobject_cast<A3_Kartenzahl*>(w);
-        ASSERT_NE(wahl, nullptr) << "the deck-size chooser";
-        reihenfolge << QStringLiteral("A3_Kartenzahl");
-        wahl->Verlassen_Click();
+    struct Fall {
+        int markiert;
+        std::vector<int> seiten;  // the information pages shown on the way
     };
-    BeantworteModal([&](QWidget* w) {
-        auto* namen = qobject_cast<A2_Namen*>(w);
-        ASSERT_NE(namen, nullptr) << "the names window first";
-        reihenfolge << QStringLiteral("A2_Namen");
-        namen->Verlassen_Click();
-        // Registered once the names window is unloaded: the next window may take its address.
-        BeantworteModal(deckwahl);
-    });
-    H().StarteMitFragen = 1;
-    QTest::mouseClick(fenster->OKTaste, Qt::LeftButton);
-    EXPECT_EQ(reihenfolge, (QStringList{QStringLiteral("A2_Namen"), QStringLiteral("A3_Kartenzahl")}));
-    // Fewer than two marked names: the information page when the names window closes and again
-    // when the players are collected at the end.
-    if (H().SpielerZahl < 2)
-        EXPECT_EQ(seiten.size(), 2u);
-    else
-        EXPECT_TRUE(seiten.empty());
-    EXPECT_EQ(H().SpielLaeuft, 0);
-    EXPECT_EQ(H().KartenCode, 34);
-    EXPECT_EQ(H().Gruppe, 1);
-    EXPECT_TRUE(SichtbareKarten().empty());
-    EXPECT_EQ(fenster->size(), QSize(tw(12795), tw(9120)));
-    EXPECT_TRUE(fenster->Verlassen->isVisibleTo(fenster.get())) << "the table waits for the new-game button";
-    EXPECT_EQ(fenster->Directory_Text->text(), H().GruppenOrdner[1]);
-}
+    // Fewer than two marked names: the page when the names window closes and again when the
+    // players are collected at the end (for none marked its own page, for one another).
+    for (const Fall& fall : {Fall{2, {}}, Fall{1, {8, 8}}, Fall{0, {7, 7}}}) {
+        SCOPED_TRACE(testing::Message() << fall.markiert << " marked");
+        SetUp();
+        // The names window reads the list from its file.
+        const QStringList namen{QStringLiteral("Anna"), QStringLiteral("Ben")};
+        Spieler(namen.mid(0, fall.markiert));
+        H().NamenDatei = QStringLiteral("skz_names1.dat");
+        ASSERT_TRUE(SpeichereNamenListe());
 
+        QStringList reihenfolge;
+        std::vector<int> seiten;
+        Dienste().zeigeInfoSeite = [&](int nummer) { seiten.push_back(nummer); };
+        auto deckwahl = [&reihenfolge](QWidget* w) {
+            auto* wahl = qobject_cast<A3_Kartenzahl*>(w);
+            ASSERT_NE(wahl, nullptr) << "the deck-size chooser";
+            reihenfolge << QStringLiteral("A3_Kartenzahl");
+            wahl->Verlassen_Click();
+        };
+        BeantworteModal([&](QWidget* w) {
+            auto* namen = qobject_cast<A2_Namen*>(w);
+            ASSERT_NE(namen, nullptr) << "the names window first";
+            reihenfolge << QStringLiteral("A2_Namen");
+            namen->Verlassen_Click();
+            // Registered once the names window is unloaded: the next window may take its address.
+            BeantworteModal(deckwahl);
+        });
+        H().StarteMitFragen = 1;
+        QTest::mouseClick(fenster->OKTaste, Qt::LeftButton);
+        EXPECT_EQ(reihenfolge, (QStringList{QStringLiteral("A2_Namen"), QStringLiteral("A3_Kartenzahl")}));
+        EXPECT_EQ(seiten, fall.seiten);
+        EXPECT_EQ(H().SpielerZahl, fall.markiert);
+        EXPECT_EQ(H().SpielLaeuft, 0);
+        EXPECT_EQ(H().KartenCode, 34);
+        EXPECT_EQ(H().Gruppe, 1);
+        EXPECT_TRUE(SichtbareKarten().empty());
+        EXPECT_EQ(fenster->size(), QSize(tw(12795), tw(9120)));
+        EXPECT_TRUE(fenster->Verlassen->isVisibleTo(fenster.get())) << "the table waits for the new-game button";
+        EXPECT_EQ(fenster->Directory_Text->text(), H().GruppenOrdner[1]);
+        Dienste().zeigeInfoSeite = [](int) {};
+    }
+}
 
 // The file a card shows, as it lies in the data tree (one folder per group).
 QString Baumdatei(const Datenbaum& baum, const QString& gruppenordner, const QString& name)
