@@ -10,6 +10,7 @@
 #include "shared/Twips.h"
 #include "shared/Zufall.h"
 
+#include "Fensterbild.h"
 #include "TestHilfe.h"
 #include "Tischhilfe.h"
 #include "Webzeuge.h"
@@ -34,13 +35,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QString Screenshotordner()
-{
-    const QString ordner = QDir::cleanPath(QStringLiteral(KAZUMBO_DATA_DIR) + QStringLiteral("/../screenshots"));
-    QDir().mkpath(ordner);
-    return ordner;
-}
 
 // The file a control shows: the one it loaded last, or the one the table gave it.
 QString Bildname(const BildLabel* b)
@@ -680,7 +674,10 @@ TEST_F(Leiste, UmschalterWaehrendUndNachDemSpiel)
     EXPECT_TRUE(sichtbar(fenster->Umschalter));
     EXPECT_EQ(Bildname(fenster->Umschalter), QStringLiteral("Button10n.jpg"));
     EXPECT_EQ(fenster->childAt(mitte), fenster->Bilderzahl) << "the buttons cover the name plate";
-    fenster->grab().save(Screenshotordner() + QStringLiteral("/leiste.png"));
+    const QImage foto = Fensterfoto(fenster.get(), QStringLiteral("leiste"));
+    for (QWidget* w : {static_cast<QWidget*>(fenster->SpielBeginn), static_cast<QWidget*>(fenster->Bilderzahl),
+                       static_cast<QWidget*>(fenster->Umschalter), static_cast<QWidget*>(fenster->Verlassen)})
+        PruefeSichtbar(foto, fenster.get(), w);
 
     // The turn still writes into the hidden name plate.
     const auto [a, b] = EinPaar();

@@ -9,6 +9,7 @@
 #include "shared/Zufall.h"
 #include "shared/basis/Pfade.h"
 
+#include "Fensterbild.h"
 #include "TestHilfe.h"
 #include "Tischhilfe.h"
 
@@ -32,13 +33,6 @@
 #include <set>
 
 namespace {
-
-QString Screenshotordner()
-{
-    const QString ordner = QStringLiteral(KAZUMBO_DATA_DIR) + QStringLiteral("/../screenshots");
-    QDir().mkpath(ordner);
-    return QDir::cleanPath(ordner);
-}
 
 class Tisch : public ::testing::Test {
 protected:
@@ -239,7 +233,10 @@ TEST_F(Tisch, StartzeigtDasAnfangsfensterMitSeinenTexten)
     EXPECT_EQ(fenster->Starte_nicht->toolTip(), QStringLiteral("Verlassen"));
     for (BildLabel* karte : fenster->Karte)
         EXPECT_FALSE(karte->isVisibleTo(fenster.get()));
-    fenster->grab().save(Screenshotordner() + QStringLiteral("/startfenster.png"));
+    const QImage foto = Fensterfoto(fenster.get(), QStringLiteral("startfenster"));
+    EXPECT_EQ(fenster->Titelbild->property("BildDatei").toString(), h.GraPfad + QStringLiteral("Titelbild.jpg"));
+    PruefeSichtbar(foto, fenster.get(), fenster->Titelbild);
+    PruefeSichtbar(foto, fenster.get(), fenster->MaraBild);
 }
 
 TEST_F(Tisch, AnfangsfensterTexteNachSprache)
@@ -330,8 +327,10 @@ TEST_F(Tisch, GanzeSpieleBisZurPunkteliste)
                 ASSERT_NE(liste, nullptr);
                 listeGesehen = true;
                 EXPECT_EQ(H().SpielLaeuft, 0);
-                if (g.code == 34)
-                    w->grab().save(Screenshotordner() + QStringLiteral("/punkteliste.png"));
+                if (g.code == 34) {
+                    const QImage foto = Fensterfoto(w, QStringLiteral("punkteliste"));
+                    PruefeSichtbar(foto, w, liste->Kopf);
+                }
                 for (int i = 1; i <= H().SpielerZahl; ++i) {
                     EXPECT_EQ(liste->NamenText[i - 1]->text(), H().SpielerName[i]);
                     EXPECT_EQ(liste->PunkteText[i - 1]->text(), QString::number(H().Punkte[i]));
@@ -439,12 +438,22 @@ TEST_F(Tisch, ZeigerImLaufeEinesZuges)
     // A click on the name line never continues.
     int andere = -1;
     for (int i : SichtbareKarten())
-        if (fenster->KartenTag(i).toInt() != fenster->KartenTag(bild).toInt() && fenster->KartenTag(i).toInt() < 10000)
+        if (i != verdeckt && fenster->KartenTag(i).toInt() != fenster->KartenTag(bild).toInt()
+            && fenster->KartenTag(i).toInt() < 10000)
             andere = i;
+    ASSERT_GE(andere, 0);
     KlickeKarte(bild);
     KlickeKarte(andere);
     EXPECT_EQ(zeiger(fenster->Karte[0]), QStringLiteral("Hand(6)"));
-    fenster->grab().save(Screenshotordner() + QStringLiteral("/spiel.png"));
+    // The two turned cards show their faces, the others their backs.
+    const QImage foto = Fensterfoto(fenster.get(), QStringLiteral("spiel"));
+    const auto kartenbild = [&](int karte) { return foto.copy(fenster->Karte[karte]->geometry()); };
+    for (int karte : {bild, andere}) {
+        PruefeSichtbar(foto, fenster.get(), fenster->Karte[karte]);
+        EXPECT_TRUE(kartenbild(karte) != kartenbild(verdeckt)) << "card " << karte << " shows its face";
+    }
+    EXPECT_TRUE(kartenbild(bild) != kartenbild(andere)) << "two different faces";
+    PruefeSichtbar(foto, fenster.get(), fenster->Karte[verdeckt]);
     QTest::mouseClick(fenster->NamenAnzeigeFeld, Qt::LeftButton);
     EXPECT_EQ(fenster->Zug.Warten, -1);
 }

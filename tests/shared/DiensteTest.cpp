@@ -1,3 +1,4 @@
+#include "Fensterbild.h"
 #include "LeererBaum.h"
 #include "TestHilfe.h"
 #include "shared/BildLabel.h"

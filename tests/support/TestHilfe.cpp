@@ -7,7 +7,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QImage>
 #include <QStringEncoder>
 #include <QPointer>
 #include <QTest>
@@ -117,32 +116,6 @@ void Doppelklick(QWidget* w, QPoint stelle)
         stelle = w->rect().center();
     QWidget* fenster = w->window();
     QTest::mouseDClick(fenster->windowHandle(), Qt::LeftButton, {}, w->mapTo(fenster, stelle));
-}
-
-void PruefeDickenRand(const QImage& bild)
-{
-    const int b = bild.width(), h = bild.height();
-    ASSERT_GT(b, 4);
-    ASSERT_GT(h, 4);
-    const QColor grau(128, 128, 128), dunkel(64, 64, 64), weiss(Qt::white);
-    struct Punkt {
-        int x, y;
-        QColor farbe;
-    };
-    const Punkt punkte[] = {
-        {0, 0, grau},          {b / 2, 0, grau},      {b - 2, 0, grau},       // top
-        {0, h / 2, grau},      {0, h - 2, grau},                               // left
-        {0, h - 1, weiss},     {b / 2, h - 1, weiss}, {b - 1, h - 1, weiss},  // bottom
-        {b - 1, 0, weiss},     {b - 1, h / 2, weiss},                          // right
-        {1, 1, dunkel},        {b / 2, 1, dunkel},    {b - 2, 1, dunkel},      // inner top
-        {1, h / 2, dunkel},    {1, h - 2, dunkel},                             // inner left
-    };
-    QStringList falsch;
-    for (const Punkt& p : punkte)
-        if (bild.pixelColor(p.x, p.y) != p.farbe)
-            falsch << QStringLiteral("(%1,%2) is %3 instead of %4")
-                          .arg(p.x).arg(p.y).arg(bild.pixelColor(p.x, p.y).name(), p.farbe.name());
-    EXPECT_TRUE(falsch.isEmpty()) << "the sunken edge: " << falsch.join(QStringLiteral(", ")).toStdString();
 }
 
 QByteArray Cp1252Zeilen(const QStringList& zeilen)

@@ -6,7 +6,6 @@
 #include <functional>
 #include <memory>
 
-class QImage;
 class QWidget;
 
 // A fresh copy of the generated data tree in a temporary folder, the current directory set to
@@ -46,11 +45,6 @@ private:
 // widget overload of QTest::mouseDClick sends the double-click event alone.) `stelle` is in the
 // widget's coordinates; by default its centre. The widget must be shown.
 void Doppelklick(QWidget* w, QPoint stelle = QPoint(-1, -1));
-
-// Checks the sunken edge in a grab of a whole window, at the corners and the middle of each side:
-// the outer line dark grey at the top and left and white at the bottom and right, the inner line
-// darker at the top and left. Nothing of the window's controls may lie on it.
-void PruefeDickenRand(const QImage& bild);
 
 // Byte helpers for fixture files: items joined by CR LF.
 QByteArray Cp1252Zeilen(const QStringList& zeilen);
