@@ -16,6 +16,7 @@
 #include "info/B3_Webseiten.h"
 #include "info/C2_Hilfe.h"
 #include "info/C4_Verlassen_Spiel.h"
+#include "pictures/C1_OEffnen.h"
 #include "players/A2_Namen.h"
 #include "players/B4_Punkeliste.h"
 
@@ -307,7 +308,7 @@ void A1_Main::OpenButton_Click()
     if (!Abbruchfrage())
         return;
     SetzeTischTexte();
-    // not built yet: the downloaded-group window C1_OEffnen opens here, modally.
+    { C1_OEffnen f(this); f.zeige(); }
     Formatschritt();
     NeuesSpielSchritt();
     Mauszeiger(0);

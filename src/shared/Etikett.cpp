@@ -2,6 +2,7 @@
 
 #include "Twips.h"
 
+#include <QFontInfo>
 #include <QLabel>
 
 QFont DesignSchrift(const char* familie, double punkte, bool fett)
@@ -9,6 +10,12 @@ QFont DesignSchrift(const char* familie, double punkte, bool fett)
     QFont schrift(QString::fromLatin1(familie));
     schrift.setPointSizeF(punkte);
     schrift.setBold(fett);
+    // Arial Narrow's stand-in, Liberation Sans Narrow, is not on every machine: without it the
+    // text would fall to a wide font and overrun its label, so Arial is drawn narrower instead.
+    if (qstrcmp(familie, "Arial Narrow") == 0 && !QFontInfo(schrift).family().contains(QStringLiteral("Narrow"))) {
+        schrift.setFamily(QStringLiteral("Arial"));
+        schrift.setStretch(82);
+    }
     return schrift;
 }
 

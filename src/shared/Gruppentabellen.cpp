@@ -4,6 +4,8 @@
 #include "basis/Pfade.h"
 #include "basis/SeqDatei.h"
 
+#include <QFileInfo>
+
 namespace {
 const QString Fehltext = QStringLiteral("Bilder fehlen / No Pictures / Pas des images / No imagenes / Geen belden");
 
@@ -16,11 +18,12 @@ int pruefeAnzahl(int anzahl, int hoechstens, const char* was)
 }
 
 // A folder name from a table becomes part of every picture path of its group, so it has to be
-// one plain name below the table's base folder.
-QString leseOrdnerName(SeqLeser& datei)
+// one plain name below the table's base folder. A description file may close it with "\\".
+QString leseOrdnerName(SeqLeser& datei, bool mitSchlusstrenner = false)
 {
     const QString name = datei.leseText();
-    if (!Pfade::istSchlichterName(name))
+    const QString kern = mitSchlusstrenner && name.endsWith(u'\\') ? name.chopped(1) : name;
+    if (!Pfade::istSchlichterName(kern))
         throw LaufzeitFehler(QStringLiteral("Ungültiger Ordnername: ") + name);
     return name;
 }
@@ -159,5 +162,35 @@ void LadeSprachDatei()
         h.GruppenName[i] = datei.leseText();
         h.GruppenInhalt[i] = datei.leseText();
     }
+    h.BilderBasis = h.BasisPfad;
+}
+
+void LadeDownloadGruppe()
+{
+    LadeDownloadGruppe(H().GewaehlterPfad);
+}
+
+void LadeDownloadGruppe(const QString& pfad)
+{
+    Haupt& h = H();
+    // A description file comes from a download: a device or a pipe under its name would never
+    // end, so only a plain file is read.
+    if (!QFileInfo(Pfade::finde(pfad)).isFile())
+        throw LaufzeitFehler(QStringLiteral("Keine Datei: ") + pfad);
+    SeqLeser datei(pfad);
+    datei.leseText();
+    h.AnzahlGruppen = 1;
+    dimensioniereGruppen(h, h.AnzahlGruppen);
+    h.KartenVorlage[1] = QStringLiteral("K0000");
+    h.GruppenOrdner[1] = leseOrdnerName(datei, true);
+    h.DownloadOrdner = h.GruppenOrdner[1];
+    if (!h.DownloadOrdner.endsWith(u'\\'))
+        h.DownloadOrdner += u'\\';
+    h.KartenOrdner = QStringLiteral("DLO");
+    h.GruppenOrdner[1] = h.KartenOrdner + u'\\' + h.GruppenOrdner[1] + u'\\';
+    h.JokerVorlage[1] = QStringLiteral("J00");
+    h.GruppenJokerzahl[1] = pruefeAnzahl(datei.leseZahl(), MaxJoker, "Joker");
+    h.GruppenBilderzahl[1] = pruefeAnzahl(datei.leseZahl(), MaxBilder, "Bilder");
+    h.BildFormat = datei.leseZahl();
     h.BilderBasis = h.BasisPfad;
 }

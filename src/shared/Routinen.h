@@ -30,6 +30,10 @@ void LadeStandardGruppen();
 void LadeKartenDaten();    // a failure is fatal: message, settings written, program ended
 void LadePrivatGruppen();  // failures are raised
 void LadeSprachDatei();    // failures are raised
+// A downloaded group's description file (GewaehlterPfad, or the file given) becomes the only
+// group. Failures are raised, and what was done before the failing item stays done.
+void LadeDownloadGruppe();
+void LadeDownloadGruppe(const QString& pfad);
 
 // Raised by LadeKartenDaten after its fatal path has asked the program to end, so that no
 // caller reads on when Dienste().programmBeenden returns (it does only under test).
