@@ -44,7 +44,7 @@ TEST(Kartenvorgaben, EveryRowAsTheTableGivesIt)
     struct Zeile {
         int code, karten, paare, joker, bonus;
     };
-    // The table as the game is specified, written out here rather than taken from the code:
+    // The game's table of decks, written out here rather than taken from the code:
     // codes 0 to 34 on the left, 35 to 69 on the right.
     const Zeile tabelle[] = {
         { 0,  10,  5,  0,  0}, {35,  15,  7,  0,  1},
