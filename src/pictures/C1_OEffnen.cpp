@@ -350,7 +350,8 @@ void C1_OEffnen::Verlassen_Click()
 {
     Mauszeiger(0);
     try {
-        LadeStandardGruppen();
+        if (!LadeStandardGruppen())
+            return;  // no standard group table: the program is ending and every window is gone
     } catch (const std::exception&) {
         // A maxima or language file that cannot be read ends the reload there, as at start-up;
         // the window closes all the same.

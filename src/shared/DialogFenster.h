@@ -17,8 +17,6 @@ public:
     // Unloads the window (the modal call returns).
     void entlade();
 
-    // Language suffix of a SprachCode: "_de", "_en", "_es", "_fr", "_nl"; empty for any other.
-    static QString sprachSuffix(const QString& sprache);
     // Loads "Y_" + pageWord + suffix + ".jpg" from GraPfad into kopf when the language is one of
     // the five; otherwise kopf stays empty.
     static bool ladeKopf(BildLabel* kopf, const QString& seitenwort, const QString& sprache);

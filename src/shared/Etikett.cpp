@@ -23,16 +23,25 @@ QLabel* NeuesEtikett(QWidget* eltern, int links, int oben, int breite, int hoehe
                      const EtikettArt& art)
 {
     auto* label = new QLabel(eltern);
-    label->setTextFormat(Qt::PlainText);
-    label->setText(text);
     label->setGeometry(twRect(links, oben, breite, hoehe));
+    GestalteEtikett(label, art);
+    label->setText(text);
+    return label;
+}
+
+void GestalteEtikett(QLabel* label, const EtikettArt& art)
+{
+    label->setTextFormat(Qt::PlainText);
     label->setFont(DesignSchrift(art.familie, art.punkte, art.fett));
     label->setWordWrap(art.umbrechen);
     label->setAlignment(art.ausrichtung);
-    if (art.farbe.isValid()) {
+    if (art.farbe.isValid() || art.hinten.isValid()) {
         QPalette farben = label->palette();
-        farben.setColor(QPalette::WindowText, art.farbe);
+        if (art.farbe.isValid())
+            farben.setColor(QPalette::WindowText, art.farbe);
+        if (art.hinten.isValid())
+            farben.setColor(QPalette::Window, art.hinten);
         label->setPalette(farben);
     }
-    return label;
+    label->setAutoFillBackground(art.hinten.isValid());
 }

@@ -1,6 +1,7 @@
 // The standard and private group tables and the language files.
 #include "Haupt.h"
 #include "Routinen.h"
+#include "Sprachtext.h"
 #include "basis/Pfade.h"
 #include "basis/SeqDatei.h"
 
@@ -78,37 +79,39 @@ void leseStandardTabelle(Haupt& h)
 }
 }
 
-void LadeStandardGruppen()
+bool LadeStandardGruppen()
 {
     Haupt& h = H();
     h.BilderQuelle = 1;
     h.BildFormat = 0;
     LeseStartIni();
     LeseMaxIni();
-    LadeKartenDaten();
+    if (!LadeKartenDaten())
+        return false;
     LadeSprachDatei();
     LadeNamenListe();
+    return true;
 }
 
-void LadeKartenDaten()
+bool LadeKartenDaten()
 {
     try {
         leseStandardTabelle(H());
-        return;
+        return true;
     } catch (const std::exception&) {
-        // falls through to the fatal path below, outside the handler
     }
+    BeendeOhneBilder();
+    return false;
+}
+
+void BeendeOhneBilder()
+{
     if (Dienste().meldung)
         Dienste().meldung(Fehltext);
-    try {
-        SchreibeStartIni();
-    } catch (const std::exception&) {
-        // the program ends all the same
-    }
+    Schritt(SchreibeStartIni);
     EntladeAlleFenster();
     if (Dienste().programmBeenden)
         Dienste().programmBeenden();
-    throw ProgrammEnde();
 }
 
 void LadePrivatGruppen()
@@ -140,18 +143,10 @@ void LadePrivatGruppen()
 void LadeSprachDatei()
 {
     Haupt& h = H();
-    QString name = QStringLiteral("Sprache_en.dat");
-    if (h.Sprache == QStringLiteral("D"))
-        name = QStringLiteral("Sprache_de.dat");
-    else if (h.Sprache == QStringLiteral("E"))
-        name = QStringLiteral("Sprache_en.dat");
-    else if (h.Sprache == QStringLiteral("S"))
-        name = QStringLiteral("Sprache_es.dat");
-    else if (h.Sprache == QStringLiteral("F"))
-        name = QStringLiteral("Sprache_fr.dat");
-    else if (h.Sprache == QStringLiteral("NL"))
-        name = QStringLiteral("Sprache_nl.dat");
-
+    // Another language code reads the English file.
+    const QString suffix = SprachSuffix(h.Sprache);
+    const QString name = QStringLiteral("Sprache") + (suffix.isEmpty() ? QStringLiteral("_en") : suffix) +
+                         QStringLiteral(".dat");
     SeqLeser datei(h.BasisPfad + QStringLiteral("KZData\\") + name);
     datei.leseText();
     const int anzahl = pruefeAnzahl(h.AnzahlGruppen, MaxGruppen, "Gruppen");

@@ -464,6 +464,39 @@ TEST_F(Leiste, FormatschrittNachDerFormatklasseDerGruppe)
     }
 }
 
+TEST_F(Leiste, OhneGruppentabelleEndetDasProgrammUndDieTasteTutNichtsMehr)
+{
+    int beendet = 0;
+    QStringList meldungen;
+    Dienste().programmBeenden = [&] { ++beendet; };
+    Dienste().meldung = [&](const QString& text) { meldungen << text; };
+    const QStringList ende{QStringLiteral("Bilder fehlen / No Pictures / Pas des images / No imagenes / Geen belden")};
+    Wache keinFenster([](QWidget* w) { return IstFrage(w); });
+
+    // The standard-group button after a yes: the running game is given up, and no new one starts.
+    StarteSpiel();
+    const QString ordner = fenster->Directory_Text->text();
+    baum.schreibe(QStringLiteral("KZData/KZ_KDaten.dat"), QByteArray("\"kaputt\"\r\n"));
+    Antworte(true);
+    Klicke(fenster->BilderGruppenTaste);
+    EXPECT_EQ(beendet, 1);
+    EXPECT_EQ(meldungen, ende);
+    EXPECT_EQ(H().SpielLaeuft, 0);
+    EXPECT_EQ(fenster->Directory_Text->text(), ordner);
+
+    // The private-group button, when a private table fails part-way and the standard one is read
+    // again: no message that there is no private group, no window, no game.
+    beendet = 0;
+    meldungen.clear();
+    baum.schreibe(QStringLiteral("Private.dat"), Cp1252Zeilen({QStringLiteral("\"Kopf\""), QStringLiteral("\"x\""),
+                                                               QStringLiteral("2")}));
+    Klicke(fenster->PrivatButton);
+    EXPECT_EQ(beendet, 1);
+    EXPECT_EQ(meldungen, ende);
+    EXPECT_EQ(H().SpielLaeuft, 0);
+    EXPECT_EQ(H().PrivatGruppenZahl, 0);
+}
+
 struct KeinePrivatgruppe {
     const char* sprache;
     const char* titel;  // null: no message

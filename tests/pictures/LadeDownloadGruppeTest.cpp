@@ -56,7 +56,7 @@ class LesbareBeschreibung : public Beschreibung, public ::testing::WithParamInte
 TEST_P(LesbareBeschreibung, MakesTheDescribedGroupTheOnlyOne)
 {
     const Lesbar& f = GetParam();
-    LadeStandardGruppen();
+    ASSERT_TRUE(LadeStandardGruppen());
     ASSERT_GT(H().AnzahlGruppen, 1);
     datei(f.zeilen);
     LadeDownloadGruppe();
@@ -85,7 +85,7 @@ INSTANTIATE_TEST_SUITE_P(Dateien, LesbareBeschreibung, ::testing::ValuesIn(Lesba
 
 TEST_F(Beschreibung, LeavesWhatOnlyTheStandardTablesAndTheWindowSet)
 {
-    LadeStandardGruppen();
+    ASSERT_TRUE(LadeStandardGruppen());
     Haupt& h = H();
     h.Gruppe = 1;
     h.BilderQuelle = 2;
@@ -161,7 +161,7 @@ class UnlesbareBeschreibung : public Beschreibung, public ::testing::WithParamIn
 TEST_P(UnlesbareBeschreibung, FailsAndNoForeignFolderLandsInTheState)
 {
     const Unlesbar& f = GetParam();
-    LadeStandardGruppen();
+    ASSERT_TRUE(LadeStandardGruppen());
     const int vorher = H().AnzahlGruppen;
     H().DownloadOrdner = QStringLiteral("vorher\\");
     datei(f.zeilen);
@@ -182,7 +182,7 @@ INSTANTIATE_TEST_SUITE_P(Dateien, UnlesbareBeschreibung, ::testing::ValuesIn(Unl
 
 TEST_F(Beschreibung, WhatIsNoDescriptionFileFailsBeforeAnythingChanges)
 {
-    LadeStandardGruppen();
+    ASSERT_TRUE(LadeStandardGruppen());
     const int vorher = H().AnzahlGruppen;
     QDir().mkpath(baum.datei(QStringLiteral("DLO/Ordner.kzd")));
     // A device never ends: reading it must fail at once instead of filling the memory.
