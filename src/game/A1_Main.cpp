@@ -29,8 +29,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
-#include <QStyle>
-#include <QStyleOptionFrame>
 
 using namespace Tisch;
 
@@ -442,21 +440,6 @@ void A1_Main::MitSpielerMischen()
 void A1_Main::Karte_Click(int Index)
 {
     Zug.Karte_Click(Index);
-}
-
-void A1_Main::paintEvent(QPaintEvent* ereignis)
-{
-    QWidget::paintEvent(ereignis);
-    if (!property("dickerRand").toBool())
-        return;
-    // The sunken client edge.
-    QPainter maler(this);
-    QStyleOptionFrame rand;
-    rand.initFrom(this);
-    rand.state |= QStyle::State_Sunken;
-    rand.lineWidth = 2;
-    rand.frameShape = QFrame::Panel;
-    style()->drawPrimitive(QStyle::PE_Frame, &rand, &maler, this);
 }
 
 void A1_Main::mouseReleaseEvent(QMouseEvent* ereignis)

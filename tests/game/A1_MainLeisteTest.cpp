@@ -11,6 +11,7 @@
 #include "shared/Zufall.h"
 #include "shared/basis/Pfade.h"
 
+#include "Fensterbild.h"
 #include "TestHilfe.h"
 #include "Tischhilfe.h"
 #include "Webzeuge.h"
@@ -39,13 +40,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QString Screenshotordner()
-{
-    const QString ordner = QDir::cleanPath(QStringLiteral(KAZUMBO_DATA_DIR) + QStringLiteral("/../screenshots"));
-    QDir().mkpath(ordner);
-    return ordner;
-}
 
 // The file a control shows: the one it loaded last, or the one the table gave it.
 QString Bildname(const BildLabel* b)
@@ -907,7 +901,10 @@ TEST_F(Leiste, UmschalterWaehrendUndNachDemSpiel)
     EXPECT_TRUE(sichtbar(fenster->Umschalter));
     EXPECT_EQ(Bildname(fenster->Umschalter), QStringLiteral("Button10n.jpg"));
     EXPECT_EQ(fenster->childAt(mitte), fenster->Bilderzahl) << "the buttons cover the name plate";
-    fenster->grab().save(Screenshotordner() + QStringLiteral("/leiste.png"));
+    const QImage foto = Fensterfoto(fenster.get(), QStringLiteral("leiste"));
+    for (QWidget* w : {static_cast<QWidget*>(fenster->SpielBeginn), static_cast<QWidget*>(fenster->Bilderzahl),
+                       static_cast<QWidget*>(fenster->Umschalter), static_cast<QWidget*>(fenster->Verlassen)})
+        PruefeSichtbar(foto, fenster.get(), w);
 
     // The turn still writes into the hidden name plate.
     const auto [a, b] = EinPaar();
@@ -941,6 +938,18 @@ TEST_F(Leiste, UmschalterWaehrendUndNachDemSpiel)
     Klicke(fenster->Umschalter);
     SpieleZuEnde();
     EXPECT_TRUE(leisteGezeigt());
+}
+
+TEST_F(Leiste, EinDoppelklickAufDenUmschalterSchaltetEinmal)
+{
+    StarteSpiel();
+    ASSERT_FALSE(leisteGezeigt());
+    Doppelklick(fenster->Umschalter);
+    EXPECT_TRUE(leisteGezeigt()) << "one click of the double click switches, the double click itself does not";
+    EXPECT_EQ(Bildname(fenster->Umschalter), QStringLiteral("Button10n.jpg"));
+    Doppelklick(fenster->Umschalter);
+    EXPECT_FALSE(leisteGezeigt());
+    EXPECT_EQ(Bildname(fenster->Umschalter), QStringLiteral("Button10closed.jpg"));
 }
 
 TEST_F(Leiste, DieLeisteUndIhreRegeln)

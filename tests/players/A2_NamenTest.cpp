@@ -1,3 +1,4 @@
+#include "Fensterbild.h"
 #include "SpielerFixture.h"
 
 #include "info/InfoSeite.h"
@@ -597,9 +598,10 @@ TEST_F(NamenFenster, Screenshot)
     A2_Namen& w = oeffne();
     klicke(w.NamenText[1]);
     BewegeMaus(w.KZ_NAME_LIST[0]);
-    const QString ordner = QStringLiteral(KAZUMBO_DATA_DIR "/../screenshots");
-    QDir().mkpath(ordner);
-    EXPECT_TRUE(w.grab().save(ordner + QStringLiteral("/namenliste.png")));
+    const QImage foto = Fensterfoto(&w, QStringLiteral("namenliste"));
+    EXPECT_EQ(w.Kopf->bildDatei(), H().GraPfad + QStringLiteral("Y_Spieler_de.jpg"));
+    PruefeSichtbar(foto, &w, w.Kopf);
+    PruefeSichtbar(foto, &w, w.Verlassen);
 }
 
 TEST_F(NamenFenster, AListNamedByHandInAnotherCaseOrWithBlanksIsThatList)

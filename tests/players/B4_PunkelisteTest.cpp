@@ -1,3 +1,4 @@
+#include "Fensterbild.h"
 #include "SpielerFixture.h"
 
 #include "info/InfoSeite.h"
@@ -208,7 +209,7 @@ TEST_F(Punkteliste, TheNewGameButtonAsksForANewGameAndTheExitButtonDoesNot)
     EXPECT_EQ(H().NeuesSpielNachListe, 0);
 }
 
-TEST_F(Punkteliste, OpeningPlaysTheEndSoundEvenWhenMuted)
+TEST_F(Punkteliste, OpeningPlaysTheEndSoundUnlessMuted)
 {
     toene({"SpielEnde.wst"});
     spieler({{"Anna", 5}});
@@ -279,7 +280,7 @@ TEST_F(Punkteliste, Screenshot)
     spieler({{"Anna", 35}, {"Ben", 20}, {"Clara", 0}, {"David", 45}, {"Emma", 10}, {"Felix", 5}, {"Greta", 15},
              {"Hannes", 0}, {"Ida", 25}, {"Jonas", 30}});
     B4_Punkeliste& w = oeffne();
-    const QString ordner = QStringLiteral(KAZUMBO_DATA_DIR "/../screenshots");
-    QDir().mkpath(ordner);
-    EXPECT_TRUE(w.grab().save(ordner + QStringLiteral("/punkteliste_zehn_spieler.png")));
+    const QImage foto = Fensterfoto(&w, QStringLiteral("punkteliste_zehn_spieler"));
+    EXPECT_EQ(w.Kopf->bildDatei(), H().GraPfad + QStringLiteral("Y_Punkte_en.jpg"));
+    PruefeSichtbar(foto, &w, w.Kopf);
 }

@@ -10,6 +10,7 @@
 #include <QMouseEvent>
 #include <QStringEncoder>
 #include <QPointer>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
 #include <filesystem>
@@ -119,6 +120,15 @@ void BewegeMaus(QWidget* w, QPoint wo)
 void BewegeMaus(QWidget* w)
 {
     BewegeMaus(w, w->rect().center());
+}
+
+void Doppelklick(QWidget* w, QPoint stelle)
+{
+    ASSERT_TRUE(w->isVisible());
+    if (stelle == QPoint(-1, -1))
+        stelle = w->rect().center();
+    QWidget* fenster = w->window();
+    QTest::mouseDClick(fenster->windowHandle(), Qt::LeftButton, {}, w->mapTo(fenster, stelle));
 }
 
 QByteArray Cp1252Zeilen(const QStringList& zeilen)
