@@ -12,6 +12,7 @@
 #include "shared/Haupt.h"
 #include "shared/Mauszeiger.h"
 #include "shared/Routinen.h"
+#include "shared/Sprachtext.h"
 #include "shared/Twips.h"
 #include "shared/Webadressen.h"
 #include "shared/Zufall.h"
@@ -19,6 +20,7 @@
 #include "deck/A3_Kartenzahl.h"
 #include "info/B1_Optionen.h"
 #include "info/C3_Verlassen_Programm.h"
+#include "pictures/BilderWahl1.h"
 #include "players/A2_Namen.h"
 #include "players/B4_Punkeliste.h"
 
@@ -27,11 +29,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
-#include <QStyle>
-#include <QStyleOptionFrame>
-#include <exception>
 
-using Spiel::NachSprache;
 using namespace Tisch;
 
 namespace {
@@ -67,25 +65,13 @@ int LeadingNumber(const QString& text)
     return static_cast<int>(std::clamp(vorzeichen * wert, -32768L, 32767L));
 }
 
-// A step of a load or exit sequence that fails is skipped and the next one runs.
-template <typename F>
-void Schritt(F&& f)
-{
-    try {
-        f();
-    } catch (const std::exception&) {
-    }
-}
-
 // Loads a picture into a control only when it can be read; otherwise the control keeps its picture.
+// The file is also named in the control's property "BildDatei" (emptied where the table draws a
+// back of its own).
 bool LadeFallsMoeglich(BildLabel* ziel, const QString& datei)
 {
-    if (!ziel)
+    if (!ziel || !ziel->ladeBildWennDa(datei))
         return false;
-    const QPixmap bild = LadeBildDatei(datei);
-    if (bild.isNull())
-        return false;
-    ziel->setzeBild(bild);
     ziel->setProperty("BildDatei", datei);
     return true;
 }
@@ -136,7 +122,11 @@ void A1_Main::Form_Load()
     Sprachenwahl->setText(QStringLiteral("Einstellungen / Optionen / Sprache") + QChar(10) +
                           QStringLiteral("Settings / Options / Language"));
     Schritt([] { SpieleTon(QStringLiteral("Titel")); });
-    Schritt([] { LadeStandardGruppen(); });
+    // Without the standard group table the program is ending: nothing more is set up.
+    bool gruppenGelesen = true;
+    Schritt([&] { gruppenGelesen = LadeStandardGruppen(); });
+    if (!gruppenGelesen)
+        return;
 
     if (h.NamenDatei.isEmpty())
         h.NamenDatei = QStringLiteral("skz_names1.dat");
@@ -171,11 +161,14 @@ void A1_Main::StartfensterOK()
         SpielBeginn_Click();
     } else {
         { A2_Namen f(this); f.zeige(); }
-        // The standard-group chooser BilderWahl1 belongs here, between the names window and the
-        // deck-size chooser; it is not part of the program yet.
+        {
+            BilderWahl1 f(this);
+            if (f.zeige() < 0)
+                return;  // the program is ending
+        }
         { A3_Kartenzahl f(this); f.zeige(); }
     }
-    Directory_Text->setText(Spiel::GruppenText(h.GruppenOrdner, h.Gruppe));
+    zeigeGruppenordner();
     Mauszeiger(0);
     if (fragen)
         ZaehleMitspieler();
@@ -215,7 +208,7 @@ void A1_Main::Einstellungen_Taste_Click()
 void A1_Main::Verlassen_Click()
 {
     Haupt& h = H();
-    const QString wort = NachSprache(h.Sprache, "Beenden", "End", "Fin", "Fin", "Einde");
+    const QString wort = NachSprache(h.Sprache, {"Beenden", "End", "Fin", "Fin", "Einde"});
     if (!wort.isNull())
         Nachricht->setText(wort);
     if (h.SpielLaeuft == -1) {
@@ -262,8 +255,9 @@ void A1_Main::TischAufbauen()
         Karte[i]->hide();
     Fenstergroesse2();
     Schritt([&] { ZentriereFenster(this, 4); });
-    const QString text = NachSprache(h.Sprache, "Bildschirm ist zu klein.", "Screen size too small.",
-                                     "La pantalla es muy pequeña.", "L'écran est trop petit.", "Scherm is te klein.");
+    const QString text = NachSprache(h.Sprache, {"Bildschirm ist zu klein.", "Screen size too small.",
+                                                 "La pantalla es muy pequeña.", "L'écran est trop petit.",
+                                                 "Scherm is te klein."});
     if (!text.isNull() && Dienste().meldung)
         Dienste().meldung(text);
     SetzeKartenzahl(0);
@@ -388,9 +382,7 @@ void A1_Main::meldeZuWenigBilder()
     if (schluessel == m_zuWenigBilderGemeldet)
         return;
     m_zuWenigBilderGemeldet = schluessel;
-    // Another language code gets the German text: the player must learn it in any case.
-    const QString sprache = NachSprache(h.Sprache, "D", "E", "S", "F", "NL").isNull() ? QStringLiteral("D") : h.Sprache;
-    const QString text = ZuWenigBilderText(sprache);
+    const QString text = ZuWenigBilderText(h.Sprache);
     if (Dienste().meldung)
         Dienste().meldung(text);
 }
@@ -431,7 +423,7 @@ void A1_Main::SpielBeginn_Click()
     Farben(Nachricht, NachrichtFarbe, &Akzent);
     Maus_Spielbereit(1);
     Zug.KlickZahl = 0;
-    Nachricht->setText(NachSprache(h.Sprache, "Neues Spiel.", "New Game", "Partido nuevo", "Nouveau jeu.", "Nieuw spel."));
+    Nachricht->setText(NachSprache(h.Sprache, {"Neues Spiel.", "New Game", "Partido nuevo", "Nouveau jeu.", "Nieuw spel."}));
 }
 
 void A1_Main::Mitspieler_zusammenstellen()
@@ -460,21 +452,6 @@ void A1_Main::MitSpielerMischen()
 void A1_Main::Karte_Click(int Index)
 {
     Zug.Karte_Click(Index);
-}
-
-void A1_Main::paintEvent(QPaintEvent* ereignis)
-{
-    QWidget::paintEvent(ereignis);
-    if (!property("dickerRand").toBool())
-        return;
-    // The sunken client edge.
-    QPainter maler(this);
-    QStyleOptionFrame rand;
-    rand.initFrom(this);
-    rand.state |= QStyle::State_Sunken;
-    rand.lineWidth = 2;
-    rand.frameShape = QFrame::Panel;
-    style()->drawPrimitive(QStyle::PE_Frame, &rand, &maler, this);
 }
 
 void A1_Main::mouseReleaseEvent(QMouseEvent* ereignis)
@@ -510,8 +487,8 @@ void A1_Main::überprüfe_Spielende()
     Haupt& h = H();
     if (h.RestKarten != 0)
         return;
-    const QString ende = NachSprache(h.Sprache, "Ende des Spiels.", "Game Over", "Fin del partido", "Fin du jeu.",
-                                     "Einde van het spel.");
+    const QString ende = NachSprache(h.Sprache, {"Ende des Spiels.", "Game Over", "Fin del partido", "Fin du jeu.",
+                                                 "Einde van het spel."});
     if (!ende.isNull())
         Nachricht->setText(ende);
     if (!leisteGezeigt()) {
@@ -618,15 +595,9 @@ namespace {
 const TastenAblage::Ablagebild* EndHand(const QString& sprache)
 {
     const TastenAblage& a = TastenAblage::Ablage();
-    if (sprache == u"D")
-        return &a.Hand_ENDE;
-    if (sprache == u"E")
-        return &a.Hand_END;
-    if (sprache == u"S" || sprache == u"F")
-        return &a.Hand_FIN;
-    if (sprache == u"NL")
-        return &a.Hand_EINDE;
-    return nullptr;
+    const TastenAblage::Ablagebild* haende[5] = {&a.Hand_ENDE, &a.Hand_END, &a.Hand_FIN, &a.Hand_FIN, &a.Hand_EINDE};
+    const int i = SprachIndex(sprache);
+    return i < 0 ? nullptr : haende[i];
 }
 }
 

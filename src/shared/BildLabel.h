@@ -4,7 +4,8 @@
 #include <functional>
 
 // A picture control: shows a picture stretched to its size (or takes the picture's own size),
-// reports clicks and mouse events, and has a tool tip and a pointer of its own. A picture or
+// reports clicks and mouse events, and has a tool tip and a pointer of its own. A double click
+// gives MouseDown, MouseUp, Click, DblClick, MouseUp: one Click and one DblClick. A picture or
 // cursor file that cannot be loaded never ends the program: the control is left empty, or the
 // pointer unchanged.
 class BildLabel : public QLabel {
@@ -17,8 +18,11 @@ public:
     void setzeStrecken(bool strecken);
     bool strecken() const { return m_strecken; }
 
-    // Loads a picture file (found without regard to letter case); false when it could not be read.
+    // Loads a picture file (found without regard to letter case); false when it could not be read,
+    // and the control is then empty.
     bool ladeBild(const QString& datei);
+    // As ladeBild, but a file that cannot be read leaves the control showing what it showed.
+    bool ladeBildWennDa(const QString& datei);
     void setzeBild(const QPixmap& bild);
     // A picture of the window's design, read when the control is first painted or asked for its
     // picture: most controls of a window are not seen at once, some never. A null picture leaves
@@ -62,6 +66,8 @@ private:
     QString m_cursorDatei;
     bool m_strecken = true;
     bool m_rahmen = false;
+    // Set by a double click, so that the release that ends it is no second Click.
+    bool m_doppelklickLaeuft = false;
 };
 
 // Loads a picture or icon file for the program (case-blind lookup); a null pixmap when it fails.

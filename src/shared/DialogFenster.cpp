@@ -2,13 +2,14 @@
 
 #include "BildLabel.h"
 #include "DesignBilder.h"
+#include "Etikett.h"
 #include "Haupt.h"
 #include "Mauszeiger.h"
+#include "Sprachtext.h"
 #include "Twips.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
-#include <QPainter>
 
 DialogFenster::DialogFenster(QWidget* eltern, int breiteTwips, int hoeheTwips)
     : QDialog(eltern, Qt::Dialog | Qt::FramelessWindowHint)
@@ -20,9 +21,7 @@ DialogFenster::DialogFenster(QWidget* eltern, int breiteTwips, int hoeheTwips)
     setPalette(farben);
     setAutoFillBackground(true);
     setCursor(Design::Cursor(Design::Fensterhand));
-    QFont schrift(QStringLiteral("Arial"));
-    schrift.setPointSizeF(8.25);
-    setFont(schrift);
+    setFont(DesignSchrift("Arial", 8.25));
 }
 
 int DialogFenster::zeige()
@@ -37,25 +36,9 @@ void DialogFenster::entlade()
     done(QDialog::Accepted);
 }
 
-void DialogFenster::setzeDickenRand(bool an)
-{
-    m_dickerRand = an;
-    update();
-}
-
-QString DialogFenster::sprachSuffix(const QString& sprache)
-{
-    if (sprache == QStringLiteral("D")) return QStringLiteral("_de");
-    if (sprache == QStringLiteral("E")) return QStringLiteral("_en");
-    if (sprache == QStringLiteral("S")) return QStringLiteral("_es");
-    if (sprache == QStringLiteral("F")) return QStringLiteral("_fr");
-    if (sprache == QStringLiteral("NL")) return QStringLiteral("_nl");
-    return {};
-}
-
 bool DialogFenster::ladeKopf(BildLabel* kopf, const QString& seitenwort, const QString& sprache)
 {
-    const QString suffix = sprachSuffix(sprache);
+    const QString suffix = SprachSuffix(sprache);
     if (suffix.isEmpty())
         return false;
     return kopf->ladeBild(H().GraPfad + QStringLiteral("Y_") + seitenwort + suffix + QStringLiteral(".jpg"));
@@ -71,25 +54,6 @@ void DialogFenster::standardVerlassen()
     Mauszeiger(11);
     entlade();
     Mauszeiger(0);
-}
-
-void DialogFenster::paintEvent(QPaintEvent* ereignis)
-{
-    QDialog::paintEvent(ereignis);
-    if (!m_dickerRand)
-        return;
-    QPainter maler(this);
-    // QRect's corners are the outermost pixels themselves.
-    const QRect r = rect();
-    maler.setPen(QColor(128, 128, 128));
-    maler.drawLine(r.topLeft(), r.topRight());
-    maler.drawLine(r.topLeft(), r.bottomLeft());
-    maler.setPen(Qt::white);
-    maler.drawLine(r.bottomLeft(), r.bottomRight());
-    maler.drawLine(r.topRight(), r.bottomRight());
-    maler.setPen(QColor(64, 64, 64));
-    maler.drawLine(r.topLeft() + QPoint(1, 1), r.topRight() + QPoint(-1, 1));
-    maler.drawLine(r.topLeft() + QPoint(1, 1), r.bottomLeft() + QPoint(1, -1));
 }
 
 void DialogFenster::keyPressEvent(QKeyEvent* ereignis)

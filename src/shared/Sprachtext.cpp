@@ -24,3 +24,8 @@ QString NachSprache(const QString& sprache, const FuenfTexte& texte)
         return {};
     return QString::fromUtf8(texte[static_cast<size_t>(i)]);
 }
+
+QString NachSpracheSonstDeutsch(const QString& sprache, const FuenfTexte& texte)
+{
+    return NachSprache(SprachIndex(sprache) < 0 ? QStringLiteral("D") : sprache, texte);
+}

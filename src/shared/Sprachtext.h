@@ -18,3 +18,7 @@ QString SprachSuffix(const QString& sprache);
 // The text for the language code; a null string for any other code (the caller then keeps the
 // text of its design).
 QString NachSprache(const QString& sprache, const FuenfTexte& texte);
+
+// The text for the language code, the German text for any other code: for what the player must
+// be told whatever the code says (a failed save, too few pictures).
+QString NachSpracheSonstDeutsch(const QString& sprache, const FuenfTexte& texte);

@@ -5,23 +5,34 @@
 #include "shared/BildLabel.h"
 #include "shared/BildTaste.h"
 #include "shared/Haupt.h"
+#include "shared/Mauszeiger.h"
 #include "shared/Routinen.h"
 #include "shared/Twips.h"
 #include "shared/Zufall.h"
+#include "shared/basis/Pfade.h"
 
+#include "Fensterbild.h"
 #include "TestHilfe.h"
 #include "Tischhilfe.h"
+#include "Webzeuge.h"
 
 #include "deck/A3_Kartenzahl.h"
 #include "deck/B2_RueckenKarte.h"
 #include "info/B1_Optionen.h"
+#include "info/B3_Webseiten.h"
+#include "info/C2_Hilfe.h"
+#include "info/Info03.h"
 #include "info/JaNeinFrage.h"
+#include "pictures/BilderWahl1.h"
+#include "pictures/BilderWahl2.h"
+#include "pictures/C1_OEffnen.h"
 #include "players/A2_Namen.h"
 #include "players/B4_Punkeliste.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -29,13 +40,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QString Screenshotordner()
-{
-    const QString ordner = QDir::cleanPath(QStringLiteral(KAZUMBO_DATA_DIR) + QStringLiteral("/../screenshots"));
-    QDir().mkpath(ordner);
-    return ordner;
-}
 
 // The file a control shows: the one it loaded last, or the one the table gave it.
 QString Bildname(const BildLabel* b)
@@ -49,27 +53,21 @@ QString Dateiname(const QString& pfad)
     return pfad.section(u'/', -1).section(u'\\', -1);
 }
 
-// Fails and closes any modal window that appears while it lives and that `erwartet` does not
-// accept, so that a window that must not open cannot hang the test either.
-class Wache {
-public:
-    explicit Wache(std::function<bool(QWidget*)> erwartet)
-        : m_erwartet(std::move(erwartet))
-    {
-        QObject::connect(&m_uhr, &QTimer::timeout, [this] {
-            QWidget* modal = QApplication::activeModalWidget();
-            if (!modal || !modal->isVisible() || m_erwartet(modal))
-                return;
-            ADD_FAILURE() << "unexpected window " << modal->metaObject()->className();
-            modal->hide();
-        });
-        m_uhr.start(20);
+// Picks group k in a picture-group chooser of the given kind and accepts it; k 0 leaves the
+// chooser by its exit button.
+template <typename Wahl>
+void BedieneGruppenwahl(QWidget* w, int k)
+{
+    auto* wahl = qobject_cast<Wahl*>(w);
+    ASSERT_NE(wahl, nullptr) << "the chooser " << Wahl::staticMetaObject.className();
+    EXPECT_EQ(H().SpielLaeuft, 0) << "no game runs while the window is open";
+    if (k) {
+        QTest::mouseClick(wahl->Bild[k], Qt::LeftButton);
+        QTest::mouseClick(wahl->OKTaste, Qt::LeftButton);
+    } else {
+        QTest::mouseClick(wahl->Verlassen, Qt::LeftButton);
     }
-
-private:
-    std::function<bool(QWidget*)> m_erwartet;
-    QTimer m_uhr;
-};
+}
 
 bool IstFrage(QWidget* w) { return qobject_cast<JaNeinFrage*>(w) != nullptr; }
 
@@ -262,6 +260,18 @@ protected:
 // ---------------------------------------------------------------------------------------------
 // The windows that change the game
 
+// Answers the downloaded-group window: the description file of the download folder, then OK.
+void WaehleBeschreibung(QWidget* w, const QString& datei)
+{
+    auto* oeffnen = qobject_cast<C1_OEffnen*>(w);
+    ASSERT_NE(oeffnen, nullptr) << "the downloaded-group window";
+    EXPECT_EQ(H().SpielLaeuft, 0) << "no game runs while the window is open";
+    const QList<QListWidgetItem*> treffer = oeffnen->DateienFeld->findItems(datei, Qt::MatchExactly);
+    ASSERT_EQ(treffer.size(), 1) << datei.toStdString();
+    oeffnen->DateienFeld->setCurrentItem(treffer.first());
+    oeffnen->OKTaste_Click();
+}
+
 struct Knopf {
     const char* name;
     BildTaste* A1_Main::*taste;
@@ -309,22 +319,29 @@ const Knopf Knoepfe[] = {
          EXPECT_EQ(H().RueckenNummer, 2);
          EXPECT_EQ(Bildname(f.Karte[0]), QStringLiteral("R0002.jpg"));
      }},
-    {"BilderGruppenTaste", &A1_Main::BilderGruppenTaste, nullptr,
+    {"BilderGruppenTaste", &A1_Main::BilderGruppenTaste, [](QWidget* w) { BedieneGruppenwahl<BilderWahl1>(w, 3); },
      [](A1_Main& f) {
-         // Read again: group 1 of the standard groups, its picture set's border and backs.
+         // Group 3 of the standard groups with its picture set's border and backs.
+         EXPECT_EQ(H().Gruppe, 3);
+         EXPECT_EQ(H().BildFormat, 2);
+         EXPECT_EQ(H().RueckenPfad, H().RueckenPfadR2);
+         EXPECT_FALSE(f.Karte[0]->einfacherRahmen());
+         EXPECT_EQ(f.Directory_Text->text(), QStringLiteral("KZKarten\\Obst\\"));
+     }},
+    {"OpenButton", &A1_Main::OpenButton,
+     [](QWidget* w) { WaehleBeschreibung(w, QStringLiteral("Beispiel.kzd")); },
+     [](A1_Main& f) {
+         // The group the example file describes, with the border and backs of its format class 1.
+         EXPECT_EQ(H().AnzahlGruppen, 1);
          EXPECT_EQ(H().Gruppe, 1);
-         EXPECT_EQ(H().BildFormat, H().GruppenFormat[1]);
-         EXPECT_EQ(H().RueckenPfad, H().RueckenPfadN);
-         EXPECT_TRUE(f.Karte[0]->einfacherRahmen());
-         EXPECT_EQ(f.Directory_Text->text(), QStringLiteral("KZKarten\\Tiere\\"));
+         EXPECT_EQ(H().BilderQuelle, 2);
+         EXPECT_EQ(H().BildFormat, 1);
+         EXPECT_EQ(H().RueckenPfad, H().RueckenPfadR);
+         EXPECT_FALSE(f.Karte[0]->einfacherRahmen());
+         EXPECT_TRUE(f.Karte[0]->property("BildDatei").toString().startsWith(H().RueckenPfadR));
+         EXPECT_EQ(f.Directory_Text->text(), QStringLiteral("DLO\\Buchstaben\\"));
      }},
-    {"OpenButton", &A1_Main::OpenButton, nullptr,
-     [](A1_Main& f) {
-         EXPECT_EQ(H().BildFormat, 0);
-         EXPECT_EQ(H().RueckenPfad, H().RueckenPfadN);
-         EXPECT_TRUE(f.Karte[0]->einfacherRahmen());
-     }},
-    {"PrivatButton", &A1_Main::PrivatButton, nullptr,
+    {"PrivatButton", &A1_Main::PrivatButton, [](QWidget* w) { BedieneGruppenwahl<BilderWahl2>(w, 1); },
      [](A1_Main& f) {
          // The private group of the data tree in place of the group tables, plain backs, border.
          EXPECT_EQ(H().PrivatGruppenZahl, 1);
@@ -357,7 +374,12 @@ TEST_P(DialogProtokoll, OhneSpielKeineFrageUndDanachEinNeuesSpiel)
     BeantworteModal([](QWidget* w) {
         auto* namen = qobject_cast<A2_Namen*>(w);
         ASSERT_NE(namen, nullptr);
-        BeantworteModal([](QWidget* v) { qobject_cast<A3_Kartenzahl*>(v)->Verlassen_Click(); }, 10000, w);
+        BeantworteModal([](QWidget* v) {
+            auto* gruppen = qobject_cast<BilderWahl1*>(v);
+            ASSERT_NE(gruppen, nullptr);
+            BeantworteModal([](QWidget* u) { qobject_cast<A3_Kartenzahl*>(u)->Verlassen_Click(); }, 10000, v);
+            gruppen->Verlassen_Click();
+        }, 10000, w);
         namen->Verlassen_Click();
     });
     H().StarteMitFragen = 1;
@@ -431,6 +453,63 @@ TEST_F(Leiste, EinJaUndDasFensterMitSeinemAusgangVerlassen)
     EXPECT_EQ(H().Gruppe, 2) << "the group in force";
 }
 
+// A group chosen in a picture-group window: the new game is dealt from it and played to its end
+// with its pictures, its border and its backs. Left by the exit button, the window leaves
+// standard group 1.
+struct Gruppenspiel {
+    const char* name;
+    BildTaste* A1_Main::*taste;
+    int gruppe;  // thumbnail clicked before OK; 0: the window's exit button
+    const char* ordner;
+    bool rahmen;
+    QString Haupt::*ruecken;
+};
+
+void PrintTo(const Gruppenspiel& g, std::ostream* aus)
+{
+    *aus << g.name;
+}
+
+class GruppeImSpiel : public Leiste, public ::testing::WithParamInterface<Gruppenspiel> {};
+
+TEST_P(GruppeImSpiel, DasNeueSpielZeigtDieGewaehlteGruppe)
+{
+    const Gruppenspiel& g = GetParam();
+    SpielMitteninDrin();
+    Antworte(true, [&g](QWidget* w) { BedieneGruppenwahl<Gruppenwahl>(w, g.gruppe); });
+    Klicke(fenster.get()->*g.taste);
+    ErwarteNeuesSpiel();
+    const Haupt& h = H();
+    const QString ordner = QString::fromUtf8(g.ordner);
+    EXPECT_EQ(h.GruppenOrdner[h.Gruppe], ordner);
+    EXPECT_EQ(fenster->Directory_Text->text(), ordner);
+    EXPECT_EQ(h.RueckenPfad, h.*g.ruecken);
+    for (int i = 0; i < h.Kartensumme; ++i) {
+        EXPECT_EQ(fenster->Karte[i]->einfacherRahmen(), g.rahmen) << i;
+        EXPECT_TRUE(fenster->Karte[i]->property("BildDatei").toString().startsWith(h.*g.ruecken)) << i;
+    }
+
+    SpieleZuEnde();
+    // Every card face up: each one a picture of the chosen group's folder.
+    for (int i = 0; i < h.Kartensumme; ++i) {
+        const QString datei = fenster->Karte[i]->property("BildDatei").toString();
+        EXPECT_TRUE(datei.startsWith(h.BasisPfad + ordner)) << datei.toStdString();
+        EXPECT_FALSE(fenster->Karte[i]->bild().isNull()) << datei.toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Leiste, GruppeImSpiel,
+    ::testing::Values(
+        Gruppenspiel{"Standardgruppe", &A1_Main::BilderGruppenTaste, 3, "KZKarten\\Obst\\", false,
+                     &Haupt::RueckenPfadR2},
+        Gruppenspiel{"StandardgruppenAbgebrochen", &A1_Main::BilderGruppenTaste, 0, "KZKarten\\Tiere\\", true,
+                     &Haupt::RueckenPfadN},
+        Gruppenspiel{"Privatgruppe", &A1_Main::PrivatButton, 1, "PRI\\Leute\\", true, &Haupt::RueckenPfadN},
+        Gruppenspiel{"PrivatgruppenAbgebrochen", &A1_Main::PrivatButton, 0, "KZKarten\\Tiere\\", true,
+                     &Haupt::RueckenPfadN}),
+    [](const ::testing::TestParamInfo<Gruppenspiel>& info) { return std::string(info.param.name); });
+
 TEST_F(Leiste, FormatschrittNachDerFormatklasseDerGruppe)
 {
     struct Fall {
@@ -455,7 +534,7 @@ TEST_F(Leiste, FormatschrittNachDerFormatklasseDerGruppe)
         // The table that was in force before: another class, so that every case changes something.
         fenster->Set_KartenApperance(0, f.rahmen ? 0 : 1);
         H().RueckenPfad = QStringLiteral("vorher");
-        Antworte(true);
+        Antworte(true, [](QWidget* w) { qobject_cast<BilderWahl1*>(w)->OKTaste_Click(); });
         Klicke(fenster->BilderGruppenTaste);
         EXPECT_EQ(H().GruppenFormat[1], f.formatklasse);
         EXPECT_EQ(fenster->Karte[0]->einfacherRahmen(), f.rahmen);
@@ -463,6 +542,39 @@ TEST_F(Leiste, FormatschrittNachDerFormatklasseDerGruppe)
         EXPECT_TRUE(fenster->Karte[0]->property("BildDatei").toString().startsWith(H().*f.ruecken))
             << "the new deal shows the backs of that folder";
     }
+}
+
+TEST_F(Leiste, OhneGruppentabelleEndetDasProgrammUndDieTasteTutNichtsMehr)
+{
+    int beendet = 0;
+    QStringList meldungen;
+    Dienste().programmBeenden = [&] { ++beendet; };
+    Dienste().meldung = [&](const QString& text) { meldungen << text; };
+    const QStringList ende{QStringLiteral("Bilder fehlen / No Pictures / Pas des images / No imagenes / Geen belden")};
+    Wache keinFenster([](QWidget* w) { return IstFrage(w); });
+
+    // The standard-group button after a yes: the running game is given up, and no new one starts.
+    StarteSpiel();
+    const QString ordner = fenster->Directory_Text->text();
+    baum.schreibe(QStringLiteral("KZData/KZ_KDaten.dat"), QByteArray("\"kaputt\"\r\n"));
+    Antworte(true);
+    Klicke(fenster->BilderGruppenTaste);
+    EXPECT_EQ(beendet, 1);
+    EXPECT_EQ(meldungen, ende);
+    EXPECT_EQ(H().SpielLaeuft, 0);
+    EXPECT_EQ(fenster->Directory_Text->text(), ordner);
+
+    // The private-group button, when a private table fails part-way and the standard one is read
+    // again: no message that there is no private group, no window, no game.
+    beendet = 0;
+    meldungen.clear();
+    baum.schreibe(QStringLiteral("Private.dat"), Cp1252Zeilen({QStringLiteral("\"Kopf\""), QStringLiteral("\"x\""),
+                                                               QStringLiteral("2")}));
+    Klicke(fenster->PrivatButton);
+    EXPECT_EQ(beendet, 1);
+    EXPECT_EQ(meldungen, ende);
+    EXPECT_EQ(H().SpielLaeuft, 0);
+    EXPECT_EQ(H().PrivatGruppenZahl, 0);
 }
 
 struct KeinePrivatgruppe {
@@ -538,6 +650,98 @@ TEST_F(Leiste, EinePrivatgruppentabelleMitFehlerWirdNichtGenommen)
     EXPECT_GT(H().AnzahlGruppen, 1);
     EXPECT_EQ(static_cast<int>(H().GruppenOrdner.size()), H().AnzahlGruppen + 1);
 }
+
+TEST_F(Leiste, DasFensterDerHeruntergeladenenGruppeOhneWahlVerlassen)
+{
+    SpielMitteninDrin();
+    Antworte(true, [](QWidget* w) {
+        auto* oeffnen = qobject_cast<C1_OEffnen*>(w);
+        ASSERT_NE(oeffnen, nullptr);
+        oeffnen->Verlassen_Click();
+    });
+    Klicke(fenster->OpenButton);
+    ErwarteNeuesSpiel();
+    // Group 1 of the standard groups, with the border and backs of format class 0.
+    EXPECT_EQ(H().GewaehlteDatei, QStringLiteral("leer"));
+    EXPECT_EQ(H().Gruppe, 1);
+    EXPECT_EQ(H().BilderQuelle, 1);
+    EXPECT_EQ(H().BildFormat, 0);
+    EXPECT_EQ(H().RueckenPfad, H().RueckenPfadN);
+    EXPECT_TRUE(fenster->Karte[0]->einfacherRahmen());
+    EXPECT_EQ(fenster->Directory_Text->text(), QStringLiteral("KZKarten\\Tiere\\"));
+}
+
+// A downloaded group chosen through the window and played to the end of its game: the example,
+// groups with fewer pictures than pairs or none at all, and a file that cannot be read.
+struct Download {
+    const char* name;
+    QStringList zeilen;  // the description file DLO/Test.kzd; empty: the example file itself
+    int kartenCode;
+    const char* gruppe; // the folder of the group in force after the window
+    bool gelesen;       // the file could be read
+    bool zuWenig;       // the deal repeats pictures and says so
+    bool alleBilder;    // every face of the deal has its picture file
+};
+
+void PrintTo(const Download& d, std::ostream* aus)
+{
+    *aus << d.name;
+}
+
+const Download Downloads[] = {
+    {"Beispiel", {}, 34, "DLO\\Buchstaben\\", true, false, true},
+    {"BeispielGroessterTisch", {}, 69, "DLO\\Buchstaben\\", true, true, true},
+    {"WenigerBilderAlsPaare", {"\"Kopf\"", "\"Buchstaben\"", "2", "3", "2"}, 34, "DLO\\Buchstaben\\", true, true, true},
+    // A folder without any picture: every card keeps its back, the game still ends.
+    {"KeinBildUndKeinJoker", {"\"Kopf\"", "\"Leer\"", "0", "0", "3"}, 34, "DLO\\Leer\\", true, true, false},
+    {"Unlesbar", {"\"Kopf\"", "\"..\"", "2", "40", "1"}, 34, "KZKarten\\Tiere\\", false, false, true},
+};
+
+class HeruntergeladeneGruppe : public Leiste, public ::testing::WithParamInterface<Download> {};
+
+TEST_P(HeruntergeladeneGruppe, WirdGewaehltUndBisZumEndeGespielt)
+{
+    const Download& d = GetParam();
+    QStringList meldungen;
+    Dienste().meldung = [&](const QString& t) { meldungen << t; };
+    QString datei = QStringLiteral("Beispiel.kzd");
+    if (!d.zeilen.isEmpty()) {
+        datei = QStringLiteral("Test.kzd");
+        baum.schreibe(QStringLiteral("DLO/") + datei, Cp1252Zeilen(d.zeilen));
+    }
+    StarteSpiel(d.kartenCode);
+    SpieleZuEnde();
+    meldungen.clear();
+
+    // No game runs after the end: the window opens at once and a game follows it.
+    BeantworteModal([datei](QWidget* w) { WaehleBeschreibung(w, datei); });
+    {
+        Wache wache([](QWidget* w) { return qobject_cast<C1_OEffnen*>(w) != nullptr; });
+        Klicke(fenster->OpenButton);
+    }
+    ErwarteNeuesSpiel();
+    EXPECT_EQ(H().BilderQuelle, d.gelesen ? 2 : 1);
+    EXPECT_EQ(fenster->Directory_Text->text(), QLatin1String(d.gruppe));
+    EXPECT_EQ(meldungen.size(), (d.gelesen ? 0 : 1) + (d.zuWenig ? 1 : 0)) << meldungen.join(u'|').toStdString();
+
+    SpieleZuEnde();
+    // The end shows every face; each one that exists comes from the group's folder, and a card
+    // whose face does not exist keeps its back.
+    const QString ordner = baum.datei(Pfade::normal(QLatin1String(d.gruppe)));
+    int ruecken = 0;
+    for (int i = 0; i < H().Kartenzahl; ++i) {
+        const QString bild = Pfade::normal(fenster->Karte[i]->property("BildDatei").toString());
+        if (bild.startsWith(Pfade::normal(H().RueckenPfad))) {
+            ++ruecken;
+            continue;
+        }
+        EXPECT_TRUE(bild.startsWith(ordner)) << i << ": " << bild.toStdString();
+    }
+    EXPECT_EQ(ruecken > 0, !d.alleBilder) << ruecken;
+}
+
+INSTANTIATE_TEST_SUITE_P(Leiste, HeruntergeladeneGruppe, ::testing::ValuesIn(Downloads),
+                         [](const ::testing::TestParamInfo<Download>& info) { return std::string(info.param.name); });
 
 // ---------------------------------------------------------------------------------------------
 // The windows that leave the game alone
@@ -629,15 +833,52 @@ TEST_F(Leiste, HilfeUndWebseitenFragenNicht)
 {
     SpielMitteninDrin();
     const Stand vorher = Jetzt();
-    for (BildTaste* taste : {fenster->H1, fenster->Home}) {
-        fenster->Nachricht->setText(QStringLiteral("Weiterklicken"));
-        {
-            Wache wache([](QWidget*) { return false; });
-            Klicke(taste);
-        }
-        EXPECT_TRUE(fenster->Nachricht->text().isEmpty()) << "the message line is emptied";
-        EXPECT_EQ(Jetzt(), vorher);
-    }
+    Webzeuge zeuge;
+    // No abandon question: only the help window, the links window and the about page may open.
+    Wache wache([](QWidget* w) { return qobject_cast<C2_Hilfe*>(w) || qobject_cast<B3_Webseiten*>(w) || qobject_cast<Info03*>(w); });
+
+    fenster->Nachricht->setText(QStringLiteral("Weiterklicken"));
+    bool hilfe = false;
+    BeantworteModal([&](QWidget* w) {
+        auto* f = qobject_cast<C2_Hilfe*>(w);
+        ASSERT_NE(f, nullptr) << "the help window, no question";
+        hilfe = true;
+        EXPECT_EQ(H().SpielLaeuft, -1);
+        Klicke(f->SpielBeginn);
+        Klicke(f->ExitProg);
+        Klicke(f->Verlassen);
+    });
+    Klicke(fenster->H1);
+    EXPECT_TRUE(hilfe);
+    EXPECT_TRUE(fenster->Nachricht->text().isEmpty()) << "the message line is emptied";
+    EXPECT_EQ(AktuellerMauszeiger(), 0);
+    EXPECT_EQ(Jetzt(), vorher);
+
+    fenster->Nachricht->setText(QStringLiteral("Weiterklicken"));
+    QString infoSeite;
+    BeantworteModal([&](QWidget* w) {
+        auto* f = qobject_cast<B3_Webseiten*>(w);
+        ASSERT_NE(f, nullptr) << "the web-links window, no question";
+        EXPECT_EQ(H().SpielLaeuft, -1);
+        Klicke(f->Webadressen[1]);
+        BeantworteModal([&](QWidget* about) {
+            infoSeite = QString::fromLatin1(about->metaObject()->className());
+            Klicke(static_cast<Info03*>(about)->Verlassen);
+        }, 10000, f);
+        Klicke(f->Info);
+        Klicke(f->Verlassen);
+    });
+    Klicke(fenster->Home);
+    EXPECT_EQ(infoSeite, QStringLiteral("Info03"));
+    EXPECT_EQ(zeuge.adressen.size(), 1);
+    EXPECT_TRUE(fenster->Nachricht->text().isEmpty());
+    EXPECT_EQ(AktuellerMauszeiger(), 0);
+    EXPECT_EQ(Jetzt(), vorher) << "the game goes on, still waiting for the continue-click";
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+
+    // The turn that waited goes on as before.
+    Weiter();
+    EXPECT_EQ(fenster->Zug.Warten, 0);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -660,7 +901,10 @@ TEST_F(Leiste, UmschalterWaehrendUndNachDemSpiel)
     EXPECT_TRUE(sichtbar(fenster->Umschalter));
     EXPECT_EQ(Bildname(fenster->Umschalter), QStringLiteral("Button10n.jpg"));
     EXPECT_EQ(fenster->childAt(mitte), fenster->Bilderzahl) << "the buttons cover the name plate";
-    fenster->grab().save(Screenshotordner() + QStringLiteral("/leiste.png"));
+    const QImage foto = Fensterfoto(fenster.get(), QStringLiteral("leiste"));
+    for (QWidget* w : {static_cast<QWidget*>(fenster->SpielBeginn), static_cast<QWidget*>(fenster->Bilderzahl),
+                       static_cast<QWidget*>(fenster->Umschalter), static_cast<QWidget*>(fenster->Verlassen)})
+        PruefeSichtbar(foto, fenster.get(), w);
 
     // The turn still writes into the hidden name plate.
     const auto [a, b] = EinPaar();
@@ -694,6 +938,18 @@ TEST_F(Leiste, UmschalterWaehrendUndNachDemSpiel)
     Klicke(fenster->Umschalter);
     SpieleZuEnde();
     EXPECT_TRUE(leisteGezeigt());
+}
+
+TEST_F(Leiste, EinDoppelklickAufDenUmschalterSchaltetEinmal)
+{
+    StarteSpiel();
+    ASSERT_FALSE(leisteGezeigt());
+    Doppelklick(fenster->Umschalter);
+    EXPECT_TRUE(leisteGezeigt()) << "one click of the double click switches, the double click itself does not";
+    EXPECT_EQ(Bildname(fenster->Umschalter), QStringLiteral("Button10n.jpg"));
+    Doppelklick(fenster->Umschalter);
+    EXPECT_FALSE(leisteGezeigt());
+    EXPECT_EQ(Bildname(fenster->Umschalter), QStringLiteral("Button10closed.jpg"));
 }
 
 TEST_F(Leiste, DieLeisteUndIhreRegeln)

@@ -1,3 +1,4 @@
+#include "Fensterbild.h"
 #include "SpielerFixture.h"
 
 #include "info/InfoSeite.h"
@@ -187,9 +188,9 @@ TEST_F(NamenFenster, TextsAndToolTipsFollowTheLanguage)
         EXPECT_EQ(w.KZ_NAME_LIST[0]->toolTip(), U(f.listeTip));
         // Slot 1 plays, slot 2 does not; the tool tip follows at every mouse move.
         EXPECT_EQ(w.NamenText[0]->toolTip(), QStringLiteral("Spielt mit!"));
-        bewegeMaus(w.NamenText[0]);
+        BewegeMaus(w.NamenText[0]);
         EXPECT_EQ(w.NamenText[0]->toolTip(), U(f.aktivTip));
-        bewegeMaus(w.NamenText[1]);
+        BewegeMaus(w.NamenText[1]);
         EXPECT_EQ(w.NamenText[1]->toolTip(), U(f.nichtAktivTip));
     }
 }
@@ -427,17 +428,17 @@ TEST_F(NamenFenster, TheUnderlineFollowsTheMouseOverTheListPictures)
     };
     EXPECT_TRUE(unterstrichen().empty());
     for (int i : {0, 1, 4}) {
-        bewegeMaus(w.KZ_NAME_LIST[i]);
+        BewegeMaus(w.KZ_NAME_LIST[i]);
         EXPECT_EQ(unterstrichen(), std::vector<int>{i});
     }
     klicke(w.KZ_NAME_LIST[2]);
     EXPECT_EQ(unterstrichen(), std::vector<int>{4}) << "a pick neither moves nor clears it";
-    bewegeMaus(w.Save);
-    bewegeMaus(w.Ampel);
+    BewegeMaus(w.Save);
+    BewegeMaus(w.Ampel);
     EXPECT_EQ(unterstrichen(), std::vector<int>{4}) << "leaving over the save button or the light keeps it";
     for (int streifen : {0, 1}) {
-        bewegeMaus(w.KZ_NAME_LIST[3]);
-        bewegeMaus(w.UnterstrichLöschenFeld[streifen]);
+        BewegeMaus(w.KZ_NAME_LIST[3]);
+        BewegeMaus(w.UnterstrichLöschenFeld[streifen]);
         EXPECT_TRUE(unterstrichen().empty()) << "strip " << streifen;
         for (const BildLabel* strich : w.Unterstrich)
             EXPECT_EQ(dateiName(strich), QStringLiteral("Unterstrich0.jpg"));
@@ -596,13 +597,40 @@ TEST_F(NamenFenster, Screenshot)
 {
     A2_Namen& w = oeffne();
     klicke(w.NamenText[1]);
-    bewegeMaus(w.KZ_NAME_LIST[0]);
-    const QString ordner = QStringLiteral(KAZUMBO_DATA_DIR "/../screenshots");
-    QDir().mkpath(ordner);
-    EXPECT_TRUE(w.grab().save(ordner + QStringLiteral("/namenliste.png")));
+    BewegeMaus(w.KZ_NAME_LIST[0]);
+    const QImage foto = Fensterfoto(&w, QStringLiteral("namenliste"));
+    EXPECT_EQ(w.Kopf->bildDatei(), H().GraPfad + QStringLiteral("Y_Spieler_de.jpg"));
+    PruefeSichtbar(foto, &w, w.Kopf);
+    PruefeSichtbar(foto, &w, w.Verlassen);
 }
 
-TEST_F(NamenFenster, APickShowsTheChosenListEvenWhenTheSettingsCannotBeWritten)
+TEST_F(NamenFenster, AListNamedByHandInAnotherCaseOrWithBlanksIsThatList)
+{
+    namenDatei(QStringLiteral("skz_names2.dat"), {{"Gustav", 1}, {"Hilde", 1}});
+    const QByteArray listeEinsVorher = dateiInhalt(QStringLiteral("KZData/skz_names1.dat"));
+    for (const char* name : {"SKZ_NAMES2.DAT", " skz_names2.dat "}) {
+        SCOPED_TRACE(name);
+        startIni(QStringLiteral("D"), QLatin1String(name));
+        LeseStartIni();  // as at start-up
+        A2_Namen& w = oeffne();
+        EXPECT_EQ(H().NamenDatei, QStringLiteral("skz_names2.dat"));
+        EXPECT_EQ(gezeigteNamen().mid(0, 3), (QStringList{"Gustav", "Hilde", ""}));
+        EXPECT_EQ(dateiName(w.KZ_NAME_LIST[1]), QStringLiteral("2-rot.jpg"));
+        schreibeName(2, QStringLiteral("Ida"));
+
+        // The next save writes list 2 to its own file, and list 1 stays as it was.
+        klicke(w.Verlassen);
+        EXPECT_TRUE(meldungen.isEmpty());
+        EXPECT_EQ(dateiInhalt(QStringLiteral("KZData/skz_names1.dat")), listeEinsVorher);
+        const std::vector<Platz> zwei = gespeicherteListe(baum.datei(QStringLiteral("KZData/skz_names2.dat")));
+        EXPECT_EQ(zwei[0], Platz("Gustav", 1));
+        EXPECT_EQ(zwei[2], Platz("Ida", 0));
+        EXPECT_TRUE(dateiInhalt(QStringLiteral("KZData/KZ_Start.ini")).contains("\"skz_names2.dat\""));
+        namenDatei(QStringLiteral("skz_names2.dat"), {{"Gustav", 1}, {"Hilde", 1}});
+    }
+}
+
+TEST_F(NamenFenster, APickWhoseSettingsCannotBeWrittenShowsTheChosenListAndSaysSo)
 {
     namenDatei(QStringLiteral("skz_names2.dat"), {{"Gustav", 1}, {"Hilde", 1}});
     A2_Namen& w = oeffne();
@@ -612,9 +640,23 @@ TEST_F(NamenFenster, APickShowsTheChosenListEvenWhenTheSettingsCannotBeWritten)
     EXPECT_EQ(H().NamenDatei, QStringLiteral("skz_names2.dat"));
     // The slots hold the list a later save writes to, never the one shown before.
     EXPECT_EQ(gezeigteNamen().mid(0, 3), (QStringList{"Gustav", "Hilde", ""}));
+    // The player is told that the choice is not kept, as the save and the exit tell.
+    EXPECT_EQ(meldungen, QStringList{QStringLiteral("Die Einstellungen konnten nicht gespeichert werden.")});
+    EXPECT_EQ(w.ampelLampe(), QString::fromLatin1(Design::Ampel_gelb));
+    EXPECT_EQ(AktuellerMauszeiger(), 0);
+
+    meldungen.clear();
     klicke(w.Save);
     EXPECT_EQ(gespeicherteListe(baum.datei(QStringLiteral("KZData/skz_names2.dat"))), namenImSpeicher());
-    ASSERT_EQ(meldungen.size(), 1);
-    EXPECT_EQ(meldungen[0], QStringLiteral("Die Einstellungen konnten nicht gespeichert werden."));
+    EXPECT_EQ(meldungen, QStringList{QStringLiteral("Die Einstellungen konnten nicht gespeichert werden.")});
     EXPECT_EQ(w.ampelLampe(), QString::fromLatin1(Design::Ampel_aus)) << "the list itself was saved";
+
+    // In the language in force, German for another code.
+    for (const auto& [sprache, text] : {std::pair{"NL", "De instellingen konden niet worden opgeslagen."},
+                                        std::pair{"X", "Die Einstellungen konnten nicht gespeichert werden."}}) {
+        H().Sprache = QLatin1String(sprache);
+        meldungen.clear();
+        klicke(w.KZ_NAME_LIST[0]);
+        EXPECT_EQ(meldungen, QStringList{QLatin1String(text)}) << sprache;
+    }
 }

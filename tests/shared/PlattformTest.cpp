@@ -61,6 +61,8 @@ TEST(Pfade, APlainNameHasNoSeparatorNoDriveAndDoesNotGoUp)
     };
     for (const auto& [name, schlicht] : faelle)
         EXPECT_EQ(Pfade::istSchlichterName(QLatin1String(name)), schlicht) << '"' << name << '"';
+    // The system would end the name at a NUL: "Tiere<NUL>/../.." must not pass for "Tiere".
+    EXPECT_FALSE(Pfade::istSchlichterName(QStringLiteral("Tiere") + QChar(u'\0') + QStringLiteral("x")));
 }
 
 TEST(Twips, FifteenTwipsToAPixel)
