@@ -4,17 +4,8 @@
 # Arguments, all optional: starts of each program, game runs, deals per run, card clicks per deal.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/deps.sh
-fehlt=()
-for p in xvfb libxcb-xtest0-dev; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || fehlt+=("$p")
-done
-if [ ${#fehlt[@]} -gt 0 ]; then
-  als_root=()
-  [ "$(id -u)" -eq 0 ] || als_root=(sudo)
-  "${als_root[@]}" apt-get update
-  DEBIAN_FRONTEND=noninteractive "${als_root[@]}" apt-get install -y "${fehlt[@]}"
-fi
+# The virtual X server, and the X test extension through which the driver clicks.
+scripts/deps.sh xvfb libxcb-xtest0-dev
 
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKAZUMBO_BENCH=ON >/dev/null
 cmake --build build -j"$(nproc)" --target datatree bench_blankfenster bench_spieltreiber bench_messplatz >/dev/null

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build, the game and the tests need (only what is missing).
+# Installs the Debian packages the build, the game and the tests need (only what is missing), and
+# the further packages named as arguments.
 set -euo pipefail
-PAKETE=(cmake g++ make qt6-base-dev qt6-multimedia-dev libfontconfig-dev libgtest-dev fonts-liberation2 fonts-noto-color-emoji)
+PAKETE=(cmake g++ make qt6-base-dev qt6-multimedia-dev libfontconfig-dev libgtest-dev fonts-liberation2 fonts-noto-color-emoji "$@")
 fehlt=()
 for p in "${PAKETE[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || fehlt+=("$p")
