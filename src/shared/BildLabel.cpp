@@ -12,7 +12,13 @@
 
 QPixmap LadeBildDatei(const QString& datei)
 {
-    return Bildspeicher::Bild(Pfade::finde(datei));
+    // The name as it stands first: looking for it without regard to letter case reads its folder.
+    const QString genau = Pfade::normal(datei);
+    const QPixmap bild = Bildspeicher::Bild(genau);
+    if (!bild.isNull())
+        return bild;
+    const QString gefunden = Pfade::finde(datei);
+    return gefunden == genau ? bild : Bildspeicher::Bild(gefunden);
 }
 
 BildLabel::BildLabel(QWidget* eltern)
@@ -32,7 +38,15 @@ void BildLabel::setzeStrecken(bool strecken)
     m_strecken = strecken;
     if (!m_strecken && !m_bild.isNull())
         resize(m_bild.size());
+    pruefeDeckend();
     update();
+}
+
+void BildLabel::pruefeDeckend()
+{
+    // A picture without transparency stretched over the control covers all of it: what lies
+    // behind need not be drawn first.
+    setAttribute(Qt::WA_OpaquePaintEvent, m_strecken && !m_bild.isNull() && !m_bild.hasAlphaChannel());
 }
 
 bool BildLabel::ladeBild(const QString& datei)
@@ -60,6 +74,7 @@ void BildLabel::setzeBild(const QPixmap& bild)
     m_datei.clear();
     if (!m_strecken && !m_bild.isNull())
         resize(m_bild.size());
+    pruefeDeckend();
     update();
 }
 
@@ -96,6 +111,7 @@ void BildLabel::leere()
     m_design = nullptr;
     m_bild = QPixmap();
     m_datei.clear();
+    pruefeDeckend();
     update();
 }
 
@@ -123,7 +139,10 @@ void BildLabel::setzeRahmen(bool einfacherRahmen)
 
 void BildLabel::paintEvent(QPaintEvent*)
 {
-    holeDesignBild();
+    if (m_design) {
+        holeDesignBild();
+        pruefeDeckend();
+    }
     QPainter maler(this);
     if (!m_bild.isNull()) {
         if (m_strecken)

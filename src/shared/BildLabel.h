@@ -59,6 +59,7 @@ protected:
 
 private:
     void holeDesignBild() const;
+    void pruefeDeckend();
 
     mutable QPixmap m_bild;
     mutable std::function<QPixmap()> m_design;

@@ -102,9 +102,14 @@ void SpieleTon(const QString& tonname)
     g_letzteDatei.clear();
     if (H().TonAus == -1)
         return;
-    const QString datei = Pfade::finde(H().TonPfad + tonname + QStringLiteral(".wst"));
-    if (!QFileInfo(datei).isFile())
+    // The name as it stands first (one look at the disk), else without regard to letter case.
+    const QString gesucht = H().TonPfad + tonname + QStringLiteral(".wst");
+    QFileInfo info(Pfade::normal(gesucht));
+    if (!info.exists())
+        info = QFileInfo(Pfade::finde(gesucht));
+    if (!info.isFile())
         return;
+    const QString datei = info.filePath();
     g_letzteDatei = datei;
     if (!QCoreApplication::instance())
         return;

@@ -8,6 +8,8 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QScreen>
+#include <QPainter>
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -100,6 +102,47 @@ TEST(BildLabel, ADesignPictureIsReadWhenFirstNeeded)
     eigeneGroesse.setzeDesignBild(design(blau));
     EXPECT_EQ(eigeneGroesse.size(), QSize(20, 10)) << "a control of the picture's size takes it at once";
     EXPECT_EQ(gelesen, 4) << "the design picture replaced before it was needed was never read";
+}
+
+// What lies behind a picture control shows through the transparent parts of its picture, also
+// where an opaque picture was painted before; an opaque picture covers all of the control.
+TEST(BildLabel, ATransparentPictureShowsWhatLiesBehind)
+{
+    QWidget hinten;
+    hinten.resize(40, 20);
+    QPalette farben = hinten.palette();
+    farben.setColor(QPalette::Window, Qt::red);
+    hinten.setPalette(farben);
+    hinten.setAutoFillBackground(true);
+    BildLabel bild(&hinten);
+    bild.setGeometry(0, 0, 40, 20);
+    auto aufDemSchirm = [&] {
+        QApplication::processEvents();
+        return hinten.screen()->grabWindow(hinten.winId()).toImage();
+    };
+
+    QPixmap gruen(10, 10);
+    gruen.fill(Qt::green);
+    bild.setzeBild(gruen);
+    hinten.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&hinten));
+    EXPECT_EQ(aufDemSchirm().pixelColor(35, 10), QColor(Qt::green)) << "stretched over all of it";
+
+    QPixmap halb(40, 20);
+    halb.fill(Qt::transparent);
+    {
+        QPainter maler(&halb);
+        maler.fillRect(0, 0, 20, 20, Qt::blue);
+    }
+    bild.setzeBild(halb);
+    QImage schirm = aufDemSchirm();
+    EXPECT_EQ(schirm.pixelColor(5, 10), QColor(Qt::blue));
+    EXPECT_EQ(schirm.pixelColor(35, 10), QColor(Qt::red)) << "seen through the transparent half";
+
+    bild.setzeBild(gruen);
+    aufDemSchirm();
+    bild.leere();
+    EXPECT_EQ(aufDemSchirm().pixelColor(35, 10), QColor(Qt::red)) << "an empty control shows what lies behind";
 }
 
 TEST(BildLabel, CursorFromAnIconFileOrUnchanged)
