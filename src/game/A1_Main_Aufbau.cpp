@@ -93,6 +93,7 @@ void A1_Main::baueTisch()
         karte->setzeTwips(120 + 1560 * platz.spalte, 1200 + 1920 * platz.zeile, 1575, 1935);
         karte->setzeStrecken(true);
         karte->setzeRahmen(true);
+        karte->setzeDeckend(true);
         karte->hide();
         karte->installEventFilter(this);
         connect(karte, &BildLabel::Click, this, [this, i] { Karte_Click(i); });

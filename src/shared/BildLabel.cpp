@@ -42,11 +42,18 @@ void BildLabel::setzeStrecken(bool strecken)
     update();
 }
 
+void BildLabel::setzeDeckend(bool erlaubt)
+{
+    m_deckendErlaubt = erlaubt;
+    pruefeDeckend();
+}
+
 void BildLabel::pruefeDeckend()
 {
     // A picture without transparency stretched over the control covers all of it: what lies
     // behind need not be drawn first.
-    setAttribute(Qt::WA_OpaquePaintEvent, m_strecken && !m_bild.isNull() && !m_bild.hasAlphaChannel());
+    setAttribute(Qt::WA_OpaquePaintEvent,
+                 m_deckendErlaubt && m_strecken && !m_bild.isNull() && !m_bild.hasAlphaChannel());
 }
 
 bool BildLabel::ladeBild(const QString& datei)

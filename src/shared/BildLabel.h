@@ -39,6 +39,11 @@ public:
     // The file last loaded as pointer.
     const QString& cursorDatei() const { return m_cursorDatei; }
 
+    // Whether what lies behind the control is left undrawn while an opaque picture is stretched
+    // over all of it: cheaper for many controls that change their pictures often (the cards),
+    // dearer for a few on a background drawn once, which is then drawn around them.
+    void setzeDeckend(bool erlaubt);
+
     // A frame of one dark line around the control (the card border).
     void setzeRahmen(bool einfacherRahmen);
     bool einfacherRahmen() const { return m_rahmen; }
@@ -67,6 +72,7 @@ private:
     QString m_cursorDatei;
     bool m_strecken = true;
     bool m_rahmen = false;
+    bool m_deckendErlaubt = false;
     // Set by a double click, so that the release that ends it is no second Click.
     bool m_doppelklickLaeuft = false;
 };

@@ -116,6 +116,7 @@ TEST(BildLabel, ATransparentPictureShowsWhatLiesBehind)
     hinten.setAutoFillBackground(true);
     BildLabel bild(&hinten);
     bild.setGeometry(0, 0, 40, 20);
+    bild.setzeDeckend(true);
     auto aufDemSchirm = [&] {
         QApplication::processEvents();
         return hinten.screen()->grabWindow(hinten.winId()).toImage();
