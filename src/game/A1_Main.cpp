@@ -9,6 +9,7 @@
 #include "TastenAblage.h"
 #include "shared/BildLabel.h"
 #include "shared/BildTaste.h"
+#include "shared/Bildspeicher.h"
 #include "shared/Haupt.h"
 #include "shared/Mauszeiger.h"
 #include "shared/Routinen.h"
@@ -16,6 +17,7 @@
 #include "shared/Twips.h"
 #include "shared/Webadressen.h"
 #include "shared/Zufall.h"
+#include "shared/basis/Pfade.h"
 
 #include "deck/A3_Kartenzahl.h"
 #include "info/B1_Optionen.h"
@@ -327,6 +329,11 @@ void A1_Main::Zeige_alle_am_Ende()
     Mauszeiger(11);
     const int summe = std::min({h.Kartensumme, static_cast<int>(KartenAnzahl),
                                 static_cast<int>(h.Kartenstapel.size()) - 1});
+    // Every face is read from its file as the card shows it; the files are decoded together first.
+    QStringList faces;
+    for (int i = 0; i < summe; ++i)
+        faces << Pfade::normal(Spiel::KartenBildDatei(h.Kartenstapel[i + 1]));
+    const std::vector<QPixmap> vorgelesen = Bildspeicher::LiesVoraus(faces);
     for (int i = 0; i < summe; ++i) {
         h.KartenWert = h.Kartenstapel[i + 1];
         Karte[i]->show();

@@ -5,6 +5,10 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QImageReader>
+#include <QSet>
+#include <algorithm>
+#include <thread>
+#include <vector>
 #include <sys/stat.h>
 #include <ctime>
 
@@ -70,11 +74,9 @@ void Vergiss()
     }
 }
 
-}
-
-namespace Bildspeicher {
-
-QPixmap Dekodiere(const QByteArray& inhalt, const QString& name)
+// Decodes a picture as the format its name's extension names, else by its content. Safe on any
+// thread: it touches nothing but its arguments.
+QImage DekodiereBild(const QByteArray& inhalt, const QString& name)
 {
     const auto lies = [&](const QByteArray& format) {
         QBuffer puffer;
@@ -89,49 +91,123 @@ QPixmap Dekodiere(const QByteArray& inhalt, const QString& name)
     QImage bild = lies(QFileInfo(name).suffix().toLower().toLatin1());
     if (bild.isNull())
         bild = lies(QByteArray());
-    return bild.isNull() ? QPixmap() : QPixmap::fromImage(bild);
+    return bild;
 }
 
-QPixmap Bild(const QString& pfad)
-{
+// A look at a file: its picture when the store holds it as the file is now, else the file's bytes
+// to be decoded (or nothing, when the file cannot be read).
+struct Blick {
+    bool bekannt = false;
+    QPixmap bild;
+    bool gelesen = false;
     Dateistand stand;
-    if (!LiesStand(pfad, stand)) {
+    bool standReicht = false;
+    QByteArray inhalt;
+};
+
+Blick Schaue(const QString& pfad)
+{
+    Blick blick;
+    if (!LiesStand(pfad, blick.stand)) {
         Speicher().remove(pfad);
-        return {};
+        return blick;
     }
     auto gefunden = Speicher().find(pfad);
-    if (gefunden != Speicher().end() && gefunden->standReicht && gefunden->stand == stand)
-        return gefunden->bild;
+    if (gefunden != Speicher().end() && gefunden->standReicht && gefunden->stand == blick.stand) {
+        blick.bekannt = true;
+        blick.bild = gefunden->bild;
+        return blick;
+    }
 
     const qint64 gelesenNs = UhrNs();
     QFile datei(pfad);
     if (!datei.open(QIODevice::ReadOnly)) {
         Speicher().remove(pfad);
-        return {};
+        return blick;
     }
-    const QByteArray inhalt = datei.readAll();
-    const bool standReicht = stand.statusNs < gelesenNs - ZeitRaster;
-    if (gefunden != Speicher().end() && !gefunden->standReicht && gefunden->inhalt == inhalt) {
-        gefunden->stand = stand;
-        gefunden->standReicht = standReicht;
-        if (standReicht)
+    blick.inhalt = datei.readAll();
+    blick.gelesen = true;
+    blick.standReicht = blick.stand.statusNs < gelesenNs - ZeitRaster;
+    if (gefunden != Speicher().end() && !gefunden->standReicht && gefunden->inhalt == blick.inhalt) {
+        gefunden->stand = blick.stand;
+        gefunden->standReicht = blick.standReicht;
+        if (blick.standReicht)
             gefunden->inhalt.clear();
-        return gefunden->bild;
+        blick.bekannt = true;
+        blick.bild = gefunden->bild;
     }
+    return blick;
+}
 
-    Eintrag neu;
-    neu.stand = stand;
-    neu.standReicht = standReicht;
-    if (!standReicht)
-        neu.inhalt = inhalt;
-    neu.bild = Dekodiere(inhalt, pfad);
-    if (neu.bild.isNull()) {
+QPixmap TrageEin(const QString& pfad, const Blick& blick, const QImage& bild)
+{
+    if (bild.isNull()) {
         Speicher().remove(pfad);
         return {};
     }
+    Eintrag neu;
+    neu.stand = blick.stand;
+    neu.standReicht = blick.standReicht;
+    if (!blick.standReicht)
+        neu.inhalt = blick.inhalt;
+    neu.bild = QPixmap::fromImage(bild);
     Vergiss();
     Speicher().insert(pfad, neu);
     return neu.bild;
+}
+}
+
+namespace Bildspeicher {
+
+QPixmap Dekodiere(const QByteArray& inhalt, const QString& name)
+{
+    const QImage bild = DekodiereBild(inhalt, name);
+    return bild.isNull() ? QPixmap() : QPixmap::fromImage(bild);
+}
+
+QPixmap Bild(const QString& pfad)
+{
+    const Blick blick = Schaue(pfad);
+    if (blick.bekannt || !blick.gelesen)
+        return blick.bild;
+    return TrageEin(pfad, blick, DekodiereBild(blick.inhalt, pfad));
+}
+
+std::vector<QPixmap> LiesVoraus(const QStringList& pfade)
+{
+    std::vector<QPixmap> halter;
+    std::vector<std::pair<QString, Blick>> offen;
+    QSet<QString> gesehen;
+    for (const QString& pfad : pfade) {
+        if (gesehen.contains(pfad))
+            continue;
+        gesehen.insert(pfad);
+        Blick blick = Schaue(pfad);
+        if (blick.bekannt)
+            halter.push_back(blick.bild);
+        else if (blick.gelesen)
+            offen.emplace_back(pfad, std::move(blick));
+    }
+    // The decoding is spread over a few threads; reading the files and the store stay here.
+    std::vector<QImage> bilder(offen.size());
+    const size_t faeden = std::min<size_t>({offen.size(), std::max(1u, std::thread::hardware_concurrency()), 4});
+    const auto dekodiereTeil = [&](size_t erster) {
+        for (size_t i = erster; i < offen.size(); i += faeden)
+            bilder[i] = DekodiereBild(offen[i].second.inhalt, offen[i].first);
+    };
+    std::vector<std::thread> helfer;
+    for (size_t k = 1; k < faeden; ++k)
+        helfer.emplace_back(dekodiereTeil, k);
+    if (faeden > 0)
+        dekodiereTeil(0);
+    for (std::thread& t : helfer)
+        t.join();
+    for (size_t i = 0; i < offen.size(); ++i) {
+        const QPixmap bild = TrageEin(offen[i].first, offen[i].second, bilder[i]);
+        if (!bild.isNull())
+            halter.push_back(bild);
+    }
+    return halter;
 }
 
 int Anzahl()

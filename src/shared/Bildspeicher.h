@@ -1,6 +1,8 @@
 #pragma once
 #include <QPixmap>
 #include <QString>
+#include <QStringList>
+#include <vector>
 
 // The decoded pictures of the program's picture files. A picture is taken from its file each time
 // it is shown: the file is looked at every time, and decoded again whenever it is not the file it
@@ -18,6 +20,10 @@ QPixmap Bild(const QString& pfad);
 // their content (asking every image format to look at them, which loads every image plugin, only
 // then). A null pixmap when neither works.
 QPixmap Dekodiere(const QByteArray& inhalt, const QString& name);
+
+// Reads many pictures at once, as Bild() does each, the decoding spread over a few threads. The
+// pictures are kept while the result lives: hold it until the controls have taken them.
+std::vector<QPixmap> LiesVoraus(const QStringList& pfade);
 
 // Pictures kept now (for tests).
 int Anzahl();

@@ -9,6 +9,7 @@
 #include <QImage>
 #include <cstdio>
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <thread>
@@ -180,4 +181,35 @@ TEST(Bildspeicher, APictureIsReadByItsContentWhenItsExtensionNamesAnotherFormat)
         const QPixmap gelesen = Bildspeicher::Bild(baum.datei(QString::fromLatin1(name)));
         EXPECT_EQ(gelesen.size(), QSize(12, 8)) << name;
     }
+}
+
+// Many files read at once give the pictures that each showing then shares; a file changed
+// afterwards still shows its new picture, and an unreadable one none.
+TEST(Bildspeicher, PicturesReadAheadTogetherAreTheOnesShown)
+{
+    LeererBaum baum;
+    QStringList pfade;
+    const QColor farben[] = {Qt::red, Qt::green, Qt::blue, Qt::yellow, Qt::cyan, Qt::magenta};
+    for (int i = 0; i < 6; ++i) {
+        const QString name = QStringLiteral("KZKarten/Tiere/K%1.jpg").arg(i + 1, 4, 10, QLatin1Char('0'));
+        baum.schreibe(name, Bmp(farben[i]));
+        pfade << baum.datei(name) << baum.datei(name);
+    }
+    baum.schreibe(QStringLiteral("KZKarten/Tiere/J01.jpg"), "kein Bild");
+    pfade << baum.datei(QStringLiteral("KZKarten/Tiere/J01.jpg")) << baum.datei(QStringLiteral("KZKarten/Tiere/fehlt.jpg"));
+
+    const std::vector<QPixmap> vorgelesen = Bildspeicher::LiesVoraus(pfade);
+    EXPECT_EQ(vorgelesen.size(), 6u) << "each readable picture once";
+    for (int i = 0; i < 6; ++i) {
+        const QPixmap bild = Bildspeicher::Bild(pfade[2 * i]);
+        EXPECT_EQ(Farbe(bild), farben[i]) << i;
+        EXPECT_TRUE(std::any_of(vorgelesen.begin(), vorgelesen.end(),
+                                [&](const QPixmap& v) { return v.cacheKey() == bild.cacheKey(); }))
+            << "not decoded again: " << i;
+    }
+    EXPECT_TRUE(Bildspeicher::Bild(pfade[12]).isNull());
+    EXPECT_TRUE(Bildspeicher::Bild(pfade[13]).isNull());
+
+    SchreibeAnOrt(pfade[0], Bmp(Qt::black), QDateTime::currentDateTime());
+    EXPECT_EQ(Farbe(Bildspeicher::Bild(pfade[0])), QColor(Qt::black));
 }
