@@ -68,6 +68,8 @@ struct Haken {
 const Satz Tiere{QStringLiteral("Tiere"), 3, 60, 0};
 const Satz Blumen{QStringLiteral("Blumen"), 5, 72, 2};
 const Satz Autos{QStringLiteral("Autos"), 4, 64, 3};
+// A folder name that the system would cut at its NUL, reading "KZKarten/Tiere" in its place.
+const QString MitNul = QStringLiteral("Tiere") + QChar(u'\0') + QStringLiteral("Fremd");
 const QString Fehltext = QStringLiteral("Bilder fehlen / No Pictures / Pas des images / No imagenes / Geen belden");
 }
 
@@ -122,6 +124,7 @@ TEST(KartenDaten, AnUnreadableTableEndsTheProgramAfterTheMessageWithTheSettingsW
         {"folder with a backslash", 1, standardTabelle({{QStringLiteral("a\\b"), 3, 60, 0}})},
         {"folder with a drive", 1, standardTabelle({{QStringLiteral("C:Tiere"), 3, 60, 0}})},
         {"empty folder name", 1, standardTabelle({{QString(), 3, 60, 0}})},
+        {"folder with a NUL", 1, standardTabelle({{MitNul, 3, 60, 0}})},
         {"negative group count", -1, standardTabelle({Tiere})},
         {"absurd group count", 30000, standardTabelle({Tiere})},
         {"negative Joker count", 1, standardTabelle({{QStringLiteral("Tiere"), -2, 60, 0}})},
@@ -301,6 +304,7 @@ TEST(PrivatGruppen, FailuresAreRaisedAndLeaveWhatWasRead)
         {"folder going up", privatTabelle(2, {{QStringLiteral("Urlaub"), 2, 30, 0}, {QStringLiteral(".."), 1, 1, 0}}),
          2, 3, QStringLiteral("PRI\\Urlaub\\")},
         {"absolute folder", privatTabelle(1, {{QStringLiteral("/etc"), 2, 30, 0}}), 1, 2, QString()},
+        {"folder with a NUL", privatTabelle(1, {{MitNul, 2, 30, 0}}), 1, 2, QString()},
         {"negative count", privatTabelle(-3, {}), 0, 2, QStringLiteral("alt")},
         {"absurd count", privatTabelle(20000, {}), 0, 2, QStringLiteral("alt")},
         {"absurd Joker count", privatTabelle(1, {{QStringLiteral("Urlaub"), 500, 30, 0}}), 1, 2, QStringLiteral("PRI\\Urlaub\\")},

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
+#include <string_view>
 #include <set>
 
 TEST(Pfade, BackslashesBecomeSeparatorsAndDoubleSeparatorsOne)
@@ -53,14 +54,16 @@ TEST(Pfade, FindsFilesWithoutRegardToLetterCaseExactNameFirst)
 
 TEST(Pfade, APlainNameHasNoSeparatorNoDriveAndDoesNotGoUp)
 {
-    const std::pair<const char*, bool> faelle[] = {
+    using namespace std::string_view_literals;
+    const std::pair<std::string_view, bool> faelle[] = {
         {"Tiere", true},      {"Tiere und Pflanzen", true}, {"a.b", true},   {"..x", true},
         {"", false},          {"   ", false},               {".", false},    {"..", false},
         {"a/b", false},       {"a\\b", false},              {"/etc", false}, {"\\\\server", false},
-        {"C:", false},        {"C:Tiere", false},
+        {"C:", false},        {"C:Tiere", false},           {"Tie\0re"sv, false}, {"\0"sv, false},
     };
     for (const auto& [name, schlicht] : faelle)
-        EXPECT_EQ(Pfade::istSchlichterName(QLatin1String(name)), schlicht) << '"' << name << '"';
+        EXPECT_EQ(Pfade::istSchlichterName(QLatin1String(name.data(), static_cast<qsizetype>(name.size()))), schlicht)
+            << '"' << name << '"';
 }
 
 TEST(Twips, FifteenTwipsToAPixel)

@@ -12,8 +12,6 @@
 #include <QFile>
 #include <QLinearGradient>
 #include <QRadialGradient>
-#include <QSaveFile>
-#include <QTextStream>
 #include <cstdio>
 #include <cstdlib>
 
@@ -215,12 +213,12 @@ void kopiereGra(const QString& graOrdner)
     for (const QString& d : dateien) {
         if (d.startsWith(QLatin1String("Y_")))
             continue;   // headers are loaded from the tree by language, never from the design
-        const QString nach = ziel + QStringLiteral("/Gra/") + d;
-        QFile::remove(nach);
-        if (!QFile::copy(graOrdner + QLatin1Char('/') + d, nach)) {
+        QFile quelle(graOrdner + QLatin1Char('/') + d);
+        if (!quelle.open(QIODevice::ReadOnly)) {
             std::fprintf(stderr, "kzgen: cannot copy %s\n", qPrintable(d));
             std::exit(1);
         }
+        schreibeDatei(ziel + QStringLiteral("/Gra/") + d, quelle.readAll());
         eintraege << QStringLiteral("Gra/") + d;
     }
 }
@@ -270,22 +268,11 @@ void schreibeDesign(const QString& designOrdner, const QString& graOrdner)
 
     kopiereGra(graOrdner);
 
-    QSaveFile qrc(ziel + QStringLiteral("/design.qrc"));
-    if (!qrc.open(QIODevice::WriteOnly)) {
-        std::fprintf(stderr, "kzgen: cannot write design.qrc\n");
-        std::exit(1);
-    }
-    QTextStream t(&qrc);
-    t.setEncoding(QStringConverter::Utf8);
-    t << "<!DOCTYPE RCC><RCC version=\"1.0\">\n<qresource prefix=\"/design\">\n";
+    QString qrc = QStringLiteral("<!DOCTYPE RCC><RCC version=\"1.0\">\n<qresource prefix=\"/design\">\n");
     for (const QString& e : eintraege)
-        t << "  <file alias=\"" << e.toHtmlEscaped() << "\">" << e.toHtmlEscaped() << "</file>\n";
-    t << "</qresource>\n</RCC>\n";
-    t.flush();
-    if (!qrc.commit()) {
-        std::fprintf(stderr, "kzgen: cannot write design.qrc\n");
-        std::exit(1);
-    }
+        qrc += QStringLiteral("  <file alias=\"%1\">%1</file>\n").arg(e.toHtmlEscaped());
+    qrc += QStringLiteral("</qresource>\n</RCC>\n");
+    schreibeDatei(ziel + QStringLiteral("/design.qrc"), qrc.toUtf8());
 }
 
 }

@@ -59,6 +59,9 @@ bool istSchlichterName(const QString& name)
         return false;
     if (name.contains(u'/') || name.contains(u'\\') || name.contains(u':'))
         return false;
+    // The system ends a file name at a NUL: "a<NUL>/../b" would name another file than it shows.
+    if (name.contains(QChar(u'\0')))
+        return false;
     if (name == QStringLiteral(".") || name == QStringLiteral(".."))
         return false;
     return true;

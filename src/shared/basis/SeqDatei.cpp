@@ -1,5 +1,6 @@
 #include "SeqDatei.h"
 
+#include "GanzeDatei.h"
 #include "LaufzeitFehler.h"
 #include "Pfade.h"
 
@@ -152,6 +153,5 @@ void SeqSchreiber::schreibeZahl(int zahl)
 
 void SeqSchreiber::schliesse()
 {
-    if (m_datei->write(m_puffer) != m_puffer.size() || !m_datei->commit())
-        throw LaufzeitFehler(QStringLiteral("Datei kann nicht geschrieben werden: ") + m_datei->fileName());
+    GanzeDatei::uebernimm(*m_datei, m_puffer);
 }
