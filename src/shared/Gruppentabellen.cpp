@@ -1,8 +1,11 @@
 // The standard and private group tables and the language files.
 #include "Haupt.h"
 #include "Routinen.h"
+#include "Sprachtext.h"
 #include "basis/Pfade.h"
 #include "basis/SeqDatei.h"
+
+#include <QDir>
 
 namespace {
 const QString Fehltext = QStringLiteral("Bilder fehlen / No Pictures / Pas des images / No imagenes / Geen belden");
@@ -59,6 +62,40 @@ int summeBilder(const Haupt& h)
     return static_cast<int>(summe);
 }
 
+// The language file of the language in use; any other code reads the English one.
+QString SprachDateiPfad(const Haupt& h)
+{
+    QString name = QStringLiteral("Sprache_en.dat");
+    if (h.Sprache == QStringLiteral("D"))
+        name = QStringLiteral("Sprache_de.dat");
+    else if (h.Sprache == QStringLiteral("E"))
+        name = QStringLiteral("Sprache_en.dat");
+    else if (h.Sprache == QStringLiteral("S"))
+        name = QStringLiteral("Sprache_es.dat");
+    else if (h.Sprache == QStringLiteral("F"))
+        name = QStringLiteral("Sprache_fr.dat");
+    else if (h.Sprache == QStringLiteral("NL"))
+        name = QStringLiteral("Sprache_nl.dat");
+    return h.BasisPfad + QStringLiteral("KZData\\") + name;
+}
+
+// Names a data file that could not be read. Another language code gets the German text: the
+// player must learn it in any case.
+void meldeUnlesbar(const QString& pfad)
+{
+    static const FuenfTexte text{
+        "Die Datei \"%1\" fehlt oder ist beschädigt und konnte nicht gelesen werden.",
+        "The file \"%1\" is missing or damaged and could not be read.",
+        "El archivo \"%1\" falta o está dañado y no se pudo leer.",
+        "Le fichier \"%1\" est absent ou endommagé et n'a pas pu être lu.",
+        "Het bestand \"%1\" ontbreekt of is beschadigd en kon niet worden gelezen."};
+    QString meldung = NachSprache(H().Sprache, text);
+    if (meldung.isNull())
+        meldung = NachSprache(QStringLiteral("D"), text);
+    if (Dienste().meldung)
+        Dienste().meldung(meldung.arg(QDir::toNativeSeparators(Pfade::normal(pfad))));
+}
+
 void leseStandardTabelle(Haupt& h)
 {
     SeqLeser datei(h.BasisPfad + QStringLiteral("KZData\\KZ_KDaten.dat"));
@@ -81,10 +118,24 @@ void LadeStandardGruppen()
     h.BilderQuelle = 1;
     h.BildFormat = 0;
     LeseStartIni();
-    LeseMaxIni();
-    LadeKartenDaten();
-    LadeSprachDatei();
+    // The tables need the count of the maxima file, and the group titles the language file. When
+    // one of them cannot be read, the player learns which, and the names list is read all the
+    // same, so that the game has its players.
+    QString unlesbar = h.DatenPfad + QStringLiteral("KZ_Max.ini");
+    try {
+        LeseMaxIni();
+        LadeKartenDaten();
+        unlesbar = SprachDateiPfad(h);
+        LadeSprachDatei();
+        unlesbar.clear();
+    } catch (const ProgrammEnde&) {
+        throw;
+    } catch (const std::exception&) {
+        // named below, after the names list
+    }
     LadeNamenListe();
+    if (!unlesbar.isEmpty())
+        meldeUnlesbar(unlesbar);
 }
 
 void LadeKartenDaten()
@@ -137,19 +188,7 @@ void LadePrivatGruppen()
 void LadeSprachDatei()
 {
     Haupt& h = H();
-    QString name = QStringLiteral("Sprache_en.dat");
-    if (h.Sprache == QStringLiteral("D"))
-        name = QStringLiteral("Sprache_de.dat");
-    else if (h.Sprache == QStringLiteral("E"))
-        name = QStringLiteral("Sprache_en.dat");
-    else if (h.Sprache == QStringLiteral("S"))
-        name = QStringLiteral("Sprache_es.dat");
-    else if (h.Sprache == QStringLiteral("F"))
-        name = QStringLiteral("Sprache_fr.dat");
-    else if (h.Sprache == QStringLiteral("NL"))
-        name = QStringLiteral("Sprache_nl.dat");
-
-    SeqLeser datei(h.BasisPfad + QStringLiteral("KZData\\") + name);
+    SeqLeser datei(SprachDateiPfad(h));
     datei.leseText();
     const int anzahl = pruefeAnzahl(h.AnzahlGruppen, MaxGruppen, "Gruppen");
     ReDim(h.GruppenName, anzahl);

@@ -26,6 +26,8 @@ void SchreibeStartIni();  // a failure leaves the old file whole and is raised
 void LeseMaxIni();        // a missing or short file is raised; another header gives 1 and 1
 
 // Picture-group tables and language files.
+// Start settings, maxima, standard group table, language file and names list. A maxima or
+// language file that cannot be read is named to the player, and the names list is read all the same.
 void LadeStandardGruppen();
 void LadeKartenDaten();    // a failure is fatal: message, settings written, program ended
 void LadePrivatGruppen();  // failures are raised
