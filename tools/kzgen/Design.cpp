@@ -177,11 +177,13 @@ QImage pfeilLeer()
     return bild;
 }
 
-QImage programmsymbol()
+// Drawn on a grid of 64, at any size: the window icon and the desktop icon of the installation.
+QImage programmsymbol(int groesse = 64)
 {
-    QImage bild = transparentesBild(64, 64);
+    QImage bild = transparentesBild(groesse, groesse);
     QPainter p(&bild);
     bereite(p);
+    p.scale(groesse / 64.0, groesse / 64.0);
     const QColor farben[2] = {QColor(40, 110, 220), QColor(240, 90, 60)};
     for (int i = 0; i < 2; ++i) {
         p.save();
@@ -262,6 +264,8 @@ void schreibeDesign(const QString& designOrdner, const QString& graOrdner)
     schreibe(Design::Auge, auge());
     schreibe(Design::Pfeil_leer, pfeilLeer());
     schreibe(Design::Programmsymbol, programmsymbol());
+    // Not compiled in: the icon that the installation gives the desktop entry.
+    speichere(programmsymbol(256), ziel + QStringLiteral("/kazumbo-plus.png"));
     schreibe(Design::StartOK, knopf(motivOK));
     schreibe(Design::Optionen_normal, knopf([](QPainter& p, const QRectF& r) { motivEmoji(p, r, "⚙️"); }));
     schreibe(Design::InfoKnopf, knopf(motivInfo));
