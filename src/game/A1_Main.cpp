@@ -1,10 +1,14 @@
+// The game table's procedures: start-up and the start frame, layout and faces, the deal, a new
+// game, the turn, the end of the game, the cursors and the bar's switch. The controls are built in
+// A1_Main_Aufbau.cpp, the long texts stand in A1_Main_Texte.cpp, the bar's buttons in
+// A1_Main_Leiste.cpp.
 #include "A1_Main.h"
+#include "A1_Main_Intern.h"
 
 #include "Spiellogik.h"
 #include "TastenAblage.h"
 #include "shared/BildLabel.h"
 #include "shared/BildTaste.h"
-#include "shared/DesignBilder.h"
 #include "shared/Haupt.h"
 #include "shared/Mauszeiger.h"
 #include "shared/Routinen.h"
@@ -15,72 +19,22 @@
 #include "deck/A3_Kartenzahl.h"
 #include "info/B1_Optionen.h"
 #include "info/C3_Verlassen_Programm.h"
-#include "info/InfoSeite.h"
 #include "players/A2_Namen.h"
 #include "players/B4_Punkeliste.h"
 
 #include <QFrame>
 #include <QGuiApplication>
-#include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPushButton>
 #include <QScreen>
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <exception>
 
 using Spiel::NachSprache;
+using namespace Tisch;
 
 namespace {
-const QColor Hintergrund(224, 224, 224);
-const QColor Akzent(0, 154, 214);
-
-QFont Schrift(double punkte, bool fett = false, const char* familie = "Arial")
-{
-    QFont schrift(QString::fromLatin1(familie));
-    schrift.setPointSizeF(punkte);
-    schrift.setBold(fett);
-    return schrift;
-}
-
-void Farben(QWidget* w, const QColor& text, const QColor* hinten = nullptr)
-{
-    QPalette p = w->palette();
-    p.setColor(QPalette::WindowText, text);
-    p.setColor(QPalette::ButtonText, text);
-    if (hinten) {
-        p.setColor(QPalette::Window, *hinten);
-        p.setColor(QPalette::Button, *hinten);
-        w->setAutoFillBackground(true);
-    } else {
-        w->setAutoFillBackground(false);
-    }
-    w->setPalette(p);
-}
-
-QLabel* Beschriftung(QWidget* eltern, int l, int o, int b, int h, const QFont& schrift, Qt::Alignment ausrichtung,
-                     const QColor& farbe, const QString& text)
-{
-    auto* label = new QLabel(text, eltern);
-    label->setGeometry(twRect(l, o, b, h));
-    label->setFont(schrift);
-    label->setAlignment(ausrichtung);
-    label->setWordWrap(true);
-    Farben(label, farbe);
-    return label;
-}
-
-// A frame that takes its own mouse clicks, so that a click on it never reaches the window below.
-class Rahmen : public QFrame {
-public:
-    using QFrame::QFrame;
-
-protected:
-    void mousePressEvent(QMouseEvent* e) override { e->accept(); }
-    void mouseReleaseEvent(QMouseEvent* e) override { e->accept(); }
-};
-
 // A back drawn by the program for a card whose back picture cannot be loaded.
 QPixmap GezeichneterRuecken()
 {
@@ -135,194 +89,6 @@ bool LadeFallsMoeglich(BildLabel* ziel, const QString& datei)
     ziel->setProperty("BildDatei", datei);
     return true;
 }
-
-void Tipp(QWidget* w, const QString& text)
-{
-    if (w)
-        w->setToolTip(text);
-}
-}
-
-A1_Main::A1_Main(QWidget* eltern)
-    : QWidget(eltern, Qt::Window | Qt::FramelessWindowHint)
-    , Zug(*this)
-{
-    setWindowTitle(QStringLiteral("Kazumbo Plus"));
-    setWindowIcon(QIcon(Design::Bild(QString::fromLatin1(Design::Programmsymbol))));
-    QPalette farben = palette();
-    farben.setColor(QPalette::Window, Hintergrund);
-    setPalette(farben);
-    setAutoFillBackground(true);
-    setCursor(Design::Cursor(QString::fromLatin1(Design::Tischhand)));
-    setFixedSize(tw(14055), tw(12270));
-
-    baueTisch();
-    baueLeiste();
-    baueAnfangsFenster();
-
-    Dienste().zeigeInfoSeite = ZeigeInfoSeite;
-    Form_Load();
-}
-
-A1_Main::~A1_Main() = default;
-
-int A1_Main::zeige()
-{
-    show();
-    return 0;
-}
-
-// ---------------------------------------------------------------------------------------------
-// Building the controls of the design
-
-void A1_Main::baueTisch()
-{
-    for (int i = 0; i < KartenAnzahl; ++i) {
-        auto* karte = new BildLabel(this);
-        const Spiel::Platz platz = Spiel::KartenPlatz(i);
-        karte->setzeTwips(120 + 1560 * platz.spalte, 1200 + 1920 * platz.zeile, 1575, 1935);
-        karte->setzeStrecken(true);
-        karte->setzeRahmen(true);
-        karte->setCursor(Design::Cursor(QString::fromLatin1(Design::Tischhand)));
-        karte->hide();
-        connect(karte, &BildLabel::Click, this, [this, i] { Karte_Click(i); });
-        Karte[i] = karte;
-    }
-
-    auto meldeLabel = [this](int l, int b, const QColor& text, const QString& inhalt) {
-        auto* label = new BildLabel(this);
-        label->setzeTwips(l, 0, b, 375);
-        label->setFont(Schrift(9.75, true));
-        label->setAlignment(Qt::AlignCenter);
-        label->setzeRahmen(true);
-        Farben(label, text, &Akzent);
-        label->setText(inhalt);
-        label->setToolTip(QStringLiteral("Meldungen"));
-        label->setCursor(Design::Cursor(QString::fromLatin1(Design::Tischhand)));
-        return label;
-    };
-    Nachricht = meldeLabel(0, 8655, QColor(255, 255, 128), QStringLiteral("Willkommen bei meinem Spiel: Kazumbo Plus"));
-    KartenHinweis = meldeLabel(8760, 3855, Qt::white, QStringLiteral("- Spiel beginnen -"));
-    connect(Nachricht, &BildLabel::Click, this, &A1_Main::Nachricht_Click);
-    connect(KartenHinweis, &BildLabel::Click, this, &A1_Main::KartenHinweis_Click);
-
-    Directory_Text = new BildLabel(this);
-    Directory_Text->setzeTwips(8760, 480, 3135, 615);
-    Directory_Text->setFont(Schrift(9.75));
-    Directory_Text->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Directory_Text->setWordWrap(true);
-    connect(Directory_Text, &BildLabel::Click, this, &A1_Main::Directory_Text_Click);
-}
-
-void A1_Main::baueLeiste()
-{
-    // The name plate lies under the buttons; the buttons cover it while the bar is shown.
-    Image1 = new BildLabel(this);
-    Image1->setzeTwips(240, 480, 7260, 495);
-    Image1->setzeStrecken(true);
-    Image1->setzeBild(TastenAblage::Ablage().NamenEin.Picture);
-
-    NamenAnzeigeFeld = new BildLabel(this);
-    NamenAnzeigeFeld->setzeTwips(360, 540, 6975, 495);
-    NamenAnzeigeFeld->setFont(Schrift(12, true));
-    NamenAnzeigeFeld->setAlignment(Qt::AlignCenter);
-    NamenAnzeigeFeld->setText(QStringLiteral("Name"));
-    connect(NamenAnzeigeFeld, &BildLabel::Click, this, &A1_Main::NamenAnzeigeFeld_Click);
-
-    Umschalter = new BildTaste(this, QStringLiteral("Button10g.jpg"), QString());
-    Umschalter->setzeBild(Design::Knopf(QStringLiteral("Button10n.jpg")));
-    Umschalter->setzeTwips(7920, 400, 750, 750);
-    Umschalter->setToolTip(QStringLiteral("Tasten ein- und ausblenden"));
-    connect(Umschalter, &BildLabel::Click, this, &A1_Main::Umschalter_Click);
-
-    Verlassen = new BildTaste(this, QStringLiteral("EXIT_gedrückt.jpg"), QStringLiteral("EXIT_normal.jpg"));
-    Verlassen->setzeTwips(11880, 400, 750, 750);
-    Verlassen->setToolTip(QStringLiteral("Programm verlassen"));
-    connect(Verlassen, &BildLabel::Click, this, &A1_Main::Verlassen_Click);
-
-    baueLeistenTasten();
-}
-
-void A1_Main::baueAnfangsFenster()
-{
-    AnfangsFenster = new Rahmen(this);
-    AnfangsFenster->setGeometry(twRect(-20, 0, 13095, 7935));
-    AnfangsFenster->setAutoFillBackground(true);
-    AnfangsFenster->setCursor(Design::Cursor(QString::fromLatin1(Design::Tischhand)));
-    QFrame* f = AnfangsFenster;
-
-    Picture1 = new QFrame(f);
-    Picture1->setGeometry(twRect(2880, 1200, 2895, 1815));
-    Picture1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-
-    OKTaste = new BildLabel(Picture1);
-    OKTaste->setzeTwips(360, 480, 750, 750);
-    OKTaste->setzeBild(Design::Bild(QString::fromLatin1(Design::StartOK)));
-    OKTaste->setToolTip(QStringLiteral("Starten"));
-    connect(OKTaste, &BildLabel::Click, this, &A1_Main::OKTaste_Click);
-
-    StartLabel = Beschriftung(Picture1, 240, 1320, 975, 495, Schrift(12, true), Qt::AlignHCenter | Qt::AlignTop, Akzent,
-                              QStringLiteral("START"));
-    StartLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
-
-    Starte_nicht = new BildTaste(Picture1, QStringLiteral("EXIT_gedrückt.jpg"), QStringLiteral("EXIT_normal.jpg"));
-    Starte_nicht->setzeTwips(1680, 480, 750, 750);
-    Starte_nicht->setToolTip(QStringLiteral("Verlassen"));
-    connect(Starte_nicht, &BildLabel::Click, this, &A1_Main::Starte_nicht_Click);
-
-    ExitLabel = Beschriftung(Picture1, 1560, 1320, 975, 495, Schrift(12, true), Qt::AlignHCenter | Qt::AlignTop, Akzent,
-                             QStringLiteral("EXIT"));
-    ExitLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
-
-    MaraBild = new BildLabel(f);
-    MaraBild->setzeTwips(360, 1200, 2415, 1815);
-    MaraBild->setzeStrecken(true);
-    MaraBild->setzeRahmen(true);
-
-    VersionsAnzeige = Beschriftung(f, 2880, 840, 2895, 375, Schrift(12, true), Qt::AlignCenter, Akzent,
-                                   QStringLiteral("Version"));
-
-    Titelbild = new BildLabel(f);
-    Titelbild->setzeTwips(5880, 840, 6855, 5175);
-    Titelbild->setzeStrecken(true);
-
-    Label7 = Beschriftung(f, 120, 240, 12615, 615, Schrift(14.25), Qt::AlignCenter, Akzent, QStringLiteral("Kazumbo Plus"));
-
-    Shape2 = new QFrame(f);
-    Shape2->setGeometry(twRect(360, 3120, 5415, 2415));
-    Shape2->setFrameStyle(QFrame::Box | QFrame::Plain);
-    Farben(Shape2, Akzent);
-    LizenzText = Beschriftung(f, 480, 3240, 5055, 2295, Schrift(9.75), Qt::AlignLeft | Qt::AlignTop, Akzent, QString());
-
-    Sprachenwahl = Beschriftung(f, 360, 5640, 5415, 735, Schrift(12, true), Qt::AlignRight | Qt::AlignVCenter, Akzent,
-                                QString());
-
-    Optionen_normal = new BildLabel(f);
-    Optionen_normal->setzeTwips(6000, 5520, 750, 750);
-    Optionen_normal->setzeBild(Design::Bild(QString::fromLatin1(Design::Optionen_normal)));
-    connect(Optionen_normal, &BildLabel::Click, this, &A1_Main::Optionen_normal_Click);
-
-    WebTaste = new QPushButton(QStringLiteral("Kazumbo - Web"), f);
-    WebTaste->setGeometry(twRect(240, 6480, 3615, 735));
-    WebTaste->setFont(Schrift(9.75));
-    const QColor webFarbe(202, 215, 247);
-    Farben(WebTaste, Qt::black, &webFarbe);
-    WebTaste->setFlat(false);
-    connect(WebTaste, &QPushButton::clicked, this, &A1_Main::WebTaste_Click);
-
-    Label5 = Beschriftung(f, 5880, 6480, 6855, 735, Schrift(11.25), Qt::AlignCenter, Qt::red, QStringLiteral("Kazumbo Plus"));
-
-    Label6[0] = Beschriftung(f, 120, 7440, 12855, 375, Schrift(12, true), Qt::AlignCenter, QColor(72, 164, 232), QString());
-
-    const int linienHoehe[3] = {720, 6360, 7320};
-    for (int i = 0; i < 3; ++i) {
-        Line1[i] = new QFrame(f);
-        Line1[i]->setGeometry(twRect(0, linienHoehe[i], 13095, 30));
-        Line1[i]->setFrameStyle(QFrame::HLine | QFrame::Plain);
-        Line1[i]->setLineWidth(2);
-        Farben(Line1[i], Akzent);
-    }
-    AnfangsFenster->raise();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -375,69 +141,6 @@ void A1_Main::Form_Load()
     Mauszeiger(0);
 }
 
-void A1_Main::SetzeStartTipps()
-{
-    const QString& s = H().Sprache;
-    const QString ok = NachSprache(s, " Programm starten ", " Start program ", " SALIDA ", " Début ", " Begin ");
-    if (ok.isNull())
-        return;
-    OKTaste->setToolTip(ok);
-    MaraBild->setToolTip(NachSprache(s, "Merle sagt: \" Ich mag das Spiel 'Kazumbo Plus. \"",
-                                     " Merle says: \"I love this game!\" ",
-                                     "Merle dice: \" Me gusta el juego Kazumbo Plus. \"",
-                                     "Merle dit: \" J'aime le jeu Kazumbo Plus. \"",
-                                     "Merle zegt \" Ik hou van het spel 'Kazumbo Plus'. \""));
-    Optionen_normal->setToolTip(NachSprache(s, " Sprache / Language ", " Language / Sprache / Idioma",
-                                            " Idioma / Language / Sprache", " Langue / Sprache / Idioma / Language",
-                                            " Taal / Sprache / Language / Idioma"));
-}
-
-void A1_Main::SetzeStartTexte()
-{
-    const QString& s = H().Sprache;
-    if (NachSprache(s, "", "", "", "", "").isNull())
-        return;
-    VersionsAnzeige->setText(QStringLiteral("Version ") + QStringLiteral("26.5"));
-    Label7->setText(NachSprache(s, "Kazumbo Plus ist Freeware: ein Spiel für die ganze Familie.",
-                                "Kazumbo Plus is freeware: a game for the whole family.",
-                                "Kazumbo Plus es freeware: un juego para toda la familia.",
-                                "Kazumbo Plus est un freeware : un jeu pour toute la famille.",
-                                "Kazumbo Plus is freeware: een spel voor het hele gezin."));
-    LizenzText->setText(NachSprache(
-        s,
-        "Kazumbo Plus ist ein Paare-Spiel (Memory) für bis zu achtzehn Spieler an einem Computer, von einem "
-        "kleinen Team als Familienspiel geschrieben. Es ist Freeware: Sie dürfen es kostenlos und unverändert "
-        "weitergeben. Bilder und Klänge stammen aus dem eigenen Generator des Spiels, einige Kartenbilder aus "
-        "der freien Schrift Noto Color Emoji.",
-        "Kazumbo Plus is a pairs game (memory) for up to eighteen players at one computer, written as a family "
-        "game by a small team. It is freeware: you may pass it on free of charge and unchanged. Pictures and "
-        "sounds come from the game's own generator, some card pictures from the free Noto Color Emoji font.",
-        "Kazumbo Plus es un juego de parejas (memoria) para hasta dieciocho jugadores en un ordenador, escrito "
-        "como juego familiar por un pequeño equipo. Es freeware: puede pasarlo a otros gratis y sin cambios. "
-        "Las imágenes y los sonidos vienen del propio generador del juego, algunas imágenes de naipes de la "
-        "fuente libre Noto Color Emoji.",
-        "Kazumbo Plus est un jeu de paires (memory) pour dix-huit joueurs au plus sur un ordinateur, écrit "
-        "comme jeu familial par une petite équipe. C'est un freeware : vous pouvez le transmettre gratuitement "
-        "et sans modification. Les images et les sons viennent du générateur propre au jeu, certaines images "
-        "de cartes de la police libre Noto Color Emoji.",
-        "Kazumbo Plus is een memoryspel voor maximaal achttien spelers aan één computer, door een klein team "
-        "geschreven als gezinsspel. Het is freeware: u mag het gratis en ongewijzigd doorgeven. Beelden en "
-        "geluiden komen uit de eigen generator van het spel, sommige kaartbeelden uit het vrije lettertype "
-        "Noto Color Emoji."));
-    Label5->setText(NachSprache(
-        s, "Mit geeigneter Bildergruppe ab vier Jahre spielbar. Kazumbo Plus ist ein Spaß für die ganze Familie.",
-        "This game can successfulle be used already by children aged 4. Kazumbo Plus is great fun and brain training.",
-        "Se puede jugar con un grupo adecuado de imágenes desde la edad de cuatro años. Kazumbo Plus es divertido "
-        "para toda la familia.",
-        "Jouable avec un groupe d'images approprié dès l'âge de quatre ans. Kazumbo Plus est amusant pour toute la "
-        "famille.",
-        "Speelbaar met een geschikte groep foto's of beelden vanaf de leeftijd van vier. Kazumbo Plus is leuk voor "
-        "het hele gezin."));
-    Label6[0]->setText(NachSprache(s, "Ein Spiel des Kazumbo-Plus-Teams", "A game by the Kazumbo Plus team",
-                                   "Un juego del equipo de Kazumbo Plus", "Un jeu de l'équipe Kazumbo Plus",
-                                   "Een spel van het Kazumbo Plus-team"));
-}
-
 void A1_Main::OKTaste_Click()
 {
     Mauszeiger(11);
@@ -450,7 +153,7 @@ void A1_Main::StartfensterOK()
     Haupt& h = H();
     h.Gruppe = 1;
     SetzeTischTexte();
-    Farben(Nachricht, QColor(255, 255, 128), &Akzent);
+    Farben(Nachricht, NachrichtFarbe, &Akzent);
     Fenstergroesse2();
     Zug.Warten = 0;
     Set_KartenApperance(0, 1);
@@ -495,43 +198,7 @@ void A1_Main::WebTaste_Click()
 void A1_Main::AnfangsFenster_Click() {}
 
 // ---------------------------------------------------------------------------------------------
-// Texts of the table, the settings window, leaving the program
-
-void A1_Main::SetzeTischTexte()
-{
-    const QString& s = H().Sprache;
-    auto t = [&s](const char* d, const char* e, const char* sp, const char* f, const char* nl) {
-        return NachSprache(s, d, e, sp, f, nl);
-    };
-    if (t("", "", "", "", "").isNull())
-        return;
-    KartenHinweis->setText(t("- SPIEL BEGINNEN -", "- START GAME -", "- Comienzar el partido -", "- Démarrer le jeu -",
-                             "- Start het spel -"));
-    Nachricht->setText(t("Willkommen beim Spiel: KAZUMBO PLUS", "Welcome to the game: KAZUMBO PLUS",
-                         "Bienvenido al juego: KAZUMBO PLUS", "Bienvenue dans le jeu: KAZUMBO PLUS !",
-                         "Welkom bij het spel: KAZUMBO PLUS"));
-    Tipp(SpielBeginn, t(" Neues Spiel ", " New game ", " Partido nuevo ", " Nouveau jeu ", " Nieuw spel "));
-    Tipp(Bilderzahl, t(" Anzahl der Karten ", " Amount of cards ", " Cantidad de naipes ", " Nombre de cartes ",
-                       " Aantal kaarten "));
-    Tipp(NamenWahl, t(" Namen der Spieler ", " Players, Names ", " Nobres de jugadores ", " Noms des joueurs ",
-                      " Namen van de spelers "));
-    Tipp(RückenTaste, t(" Rückseite ", " Backside of cards ", " Vuelta del naipe ", " Arrière des cartes ",
-                        " Verander de achterkant "));
-    Tipp(BilderGruppenTaste, t(" Thema der Bilder ", " Subject ", " Grupo de imagines ", " Sujet des images ",
-                               " Thema van de beelden "));
-    Tipp(Einstellungen_Taste, t(" Einstellungen ", " Settings ", " Opciones ", " Paramètres ", " Taal en instellingen "));
-    Tipp(Punkte1, t(" Punkteliste ", " Score list ", " Los puntos ", " liste des points ", " Lijst met punten "));
-    Tipp(Umschalter, t(" Tasten ein/aus ", " Buttons on/off ", " Botones sí o no ", " Boutons on / off ",
-                       " Knoppen aan / uit "));
-    Tipp(Home, t(" Webseiten / Freeware ", " My sites / Freeware ", " Sitios ", " Sites Web / Freeware ",
-                 " Websites / Freeware "));
-    Tipp(H1, t(" Hilfe zu den Tasten ", " Help ", " Ayuda ", " Aide aux boutons ", " Help voor de knoppen "));
-    Tipp(Verlassen, t(" ENDE ", " EXIT ", " FIN ", " FIN ", " EINDE "));
-    Tipp(PrivatButton, t(" Private Bilder ", " Private pictures ", " Imágenes privadas ", " Photos privées ",
-                         " Eigen foto's "));
-    Tipp(OpenButton, t(" Bilddatei öffnen ", " Open image file ", " Abrir archivo de imagen ",
-                       " Ouvrir le fichier image ", " Open afbeelding "));
-}
+// The settings window, leaving the program
 
 void A1_Main::Einstellungen_Taste_Click()
 {
@@ -711,13 +378,7 @@ void A1_Main::meldeZuWenigBilder()
     m_zuWenigBilderGemeldet = schluessel;
     // Another language code gets the German text: the player must learn it in any case.
     const QString sprache = NachSprache(h.Sprache, "D", "E", "S", "F", "NL").isNull() ? QStringLiteral("D") : h.Sprache;
-    const QString text = NachSprache(
-        sprache,
-        "Diese Bildergruppe hat weniger Bilder, als das Spiel Paare braucht. Einige Bilder kommen deshalb mehrfach vor.",
-        "This picture group has fewer pictures than the game has pairs. Some pictures are therefore used more than once.",
-        "Este grupo de imágenes tiene menos imágenes que parejas tiene el juego. Por eso algunas imágenes se repiten.",
-        "Ce groupe d'images a moins d'images que le jeu n'a de paires. Certaines images reviennent donc plusieurs fois.",
-        "Deze beeldengroep heeft minder beelden dan het spel paren heeft. Sommige beelden komen daarom meer dan eens voor.");
+    const QString text = ZuWenigBilderText(sprache);
     if (Dienste().meldung)
         Dienste().meldung(text);
 }
@@ -755,7 +416,7 @@ void A1_Main::SpielBeginn_Click()
     Mitspieler_zusammenstellen();
     Mauszeiger(0);
     h.SpielLaeuft = -1;
-    Farben(Nachricht, QColor(255, 255, 128), &Akzent);
+    Farben(Nachricht, NachrichtFarbe, &Akzent);
     Maus_Spielbereit(1);
     Zug.KlickZahl = 0;
     Nachricht->setText(NachSprache(h.Sprache, "Neues Spiel.", "New Game", "Partido nuevo", "Nouveau jeu.", "Nieuw spel."));

@@ -13,6 +13,8 @@
 
 #include "deck/A3_Kartenzahl.h"
 #include "deck/B2_RueckenKarte.h"
+#include "info/B3_Webseiten.h"
+#include "info/C2_Hilfe.h"
 #include "info/C4_Verlassen_Spiel.h"
 #include "players/A2_Namen.h"
 #include "players/B4_Punkeliste.h"
@@ -358,7 +360,7 @@ void A1_Main::H1_Click()
 {
     Nachricht->setText(QString());
     Mauszeiger(11);
-    // not built yet: the help window C2_Hilfe opens here, modally.
+    { C2_Hilfe f(this); f.zeige(); }
     Mauszeiger(0);
 }
 
@@ -366,6 +368,6 @@ void A1_Main::Home_Click()
 {
     Nachricht->setText(QString());
     Mauszeiger(11);
-    // not built yet: the web-links window B3_Webseiten opens here, modally.
+    { B3_Webseiten f(this); f.zeige(); }
     Mauszeiger(0);
 }

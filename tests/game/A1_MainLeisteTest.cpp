@@ -5,16 +5,21 @@
 #include "shared/BildLabel.h"
 #include "shared/BildTaste.h"
 #include "shared/Haupt.h"
+#include "shared/Mauszeiger.h"
 #include "shared/Routinen.h"
 #include "shared/Twips.h"
 #include "shared/Zufall.h"
 
 #include "TestHilfe.h"
 #include "Tischhilfe.h"
+#include "Webzeuge.h"
 
 #include "deck/A3_Kartenzahl.h"
 #include "deck/B2_RueckenKarte.h"
 #include "info/B1_Optionen.h"
+#include "info/B3_Webseiten.h"
+#include "info/C2_Hilfe.h"
+#include "info/Info03.h"
 #include "info/JaNeinFrage.h"
 #include "players/A2_Namen.h"
 #include "players/B4_Punkeliste.h"
@@ -629,15 +634,52 @@ TEST_F(Leiste, HilfeUndWebseitenFragenNicht)
 {
     SpielMitteninDrin();
     const Stand vorher = Jetzt();
-    for (BildTaste* taste : {fenster->H1, fenster->Home}) {
-        fenster->Nachricht->setText(QStringLiteral("Weiterklicken"));
-        {
-            Wache wache([](QWidget*) { return false; });
-            Klicke(taste);
-        }
-        EXPECT_TRUE(fenster->Nachricht->text().isEmpty()) << "the message line is emptied";
-        EXPECT_EQ(Jetzt(), vorher);
-    }
+    Webzeuge zeuge;
+    // No abandon question: only the help window, the links window and the about page may open.
+    Wache wache([](QWidget* w) { return qobject_cast<C2_Hilfe*>(w) || qobject_cast<B3_Webseiten*>(w) || qobject_cast<Info03*>(w); });
+
+    fenster->Nachricht->setText(QStringLiteral("Weiterklicken"));
+    bool hilfe = false;
+    BeantworteModal([&](QWidget* w) {
+        auto* f = qobject_cast<C2_Hilfe*>(w);
+        ASSERT_NE(f, nullptr) << "the help window, no question";
+        hilfe = true;
+        EXPECT_EQ(H().SpielLaeuft, -1);
+        Klicke(f->SpielBeginn);
+        Klicke(f->ExitProg);
+        Klicke(f->Verlassen);
+    });
+    Klicke(fenster->H1);
+    EXPECT_TRUE(hilfe);
+    EXPECT_TRUE(fenster->Nachricht->text().isEmpty()) << "the message line is emptied";
+    EXPECT_EQ(AktuellerMauszeiger(), 0);
+    EXPECT_EQ(Jetzt(), vorher);
+
+    fenster->Nachricht->setText(QStringLiteral("Weiterklicken"));
+    QString infoSeite;
+    BeantworteModal([&](QWidget* w) {
+        auto* f = qobject_cast<B3_Webseiten*>(w);
+        ASSERT_NE(f, nullptr) << "the web-links window, no question";
+        EXPECT_EQ(H().SpielLaeuft, -1);
+        Klicke(f->Webadressen[1]);
+        BeantworteModal([&](QWidget* about) {
+            infoSeite = QString::fromLatin1(about->metaObject()->className());
+            Klicke(static_cast<Info03*>(about)->Verlassen);
+        }, 10000, f);
+        Klicke(f->Info);
+        Klicke(f->Verlassen);
+    });
+    Klicke(fenster->Home);
+    EXPECT_EQ(infoSeite, QStringLiteral("Info03"));
+    EXPECT_EQ(zeuge.adressen.size(), 1);
+    EXPECT_TRUE(fenster->Nachricht->text().isEmpty());
+    EXPECT_EQ(AktuellerMauszeiger(), 0);
+    EXPECT_EQ(Jetzt(), vorher) << "the game goes on, still waiting for the continue-click";
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+
+    // The turn that waited goes on as before.
+    Weiter();
+    EXPECT_EQ(fenster->Zug.Warten, 0);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -1,0 +1,253 @@
+// Building the controls of the game table's design: the card table, the name plate with the
+// toggle and the exit button, and the start frame above them. The bar's own buttons are built in
+// A1_Main_Leiste.cpp.
+#include "A1_Main.h"
+#include "A1_Main_Intern.h"
+
+#include "Spiellogik.h"
+#include "TastenAblage.h"
+#include "shared/BildLabel.h"
+#include "shared/BildTaste.h"
+#include "shared/DesignBilder.h"
+#include "shared/Routinen.h"
+#include "shared/Twips.h"
+
+#include "info/InfoSeite.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+
+using namespace Tisch;
+
+namespace {
+const QColor Hintergrund(224, 224, 224);
+
+QFont Schrift(double punkte, bool fett = false, const char* familie = "Arial")
+{
+    QFont schrift(QString::fromLatin1(familie));
+    schrift.setPointSizeF(punkte);
+    schrift.setBold(fett);
+    return schrift;
+}
+
+QLabel* Beschriftung(QWidget* eltern, int l, int o, int b, int h, const QFont& schrift, Qt::Alignment ausrichtung,
+                     const QColor& farbe, const QString& text)
+{
+    auto* label = new QLabel(text, eltern);
+    label->setGeometry(twRect(l, o, b, h));
+    label->setFont(schrift);
+    label->setAlignment(ausrichtung);
+    label->setWordWrap(true);
+    Farben(label, farbe);
+    return label;
+}
+
+// A frame that takes its own mouse clicks, so that a click on it never reaches the window below.
+class Rahmen : public QFrame {
+public:
+    using QFrame::QFrame;
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override { e->accept(); }
+    void mouseReleaseEvent(QMouseEvent* e) override { e->accept(); }
+};
+}
+
+void Tisch::Farben(QWidget* w, const QColor& text, const QColor* hinten)
+{
+    QPalette p = w->palette();
+    p.setColor(QPalette::WindowText, text);
+    p.setColor(QPalette::ButtonText, text);
+    if (hinten) {
+        p.setColor(QPalette::Window, *hinten);
+        p.setColor(QPalette::Button, *hinten);
+        w->setAutoFillBackground(true);
+    } else {
+        w->setAutoFillBackground(false);
+    }
+    w->setPalette(p);
+}
+
+A1_Main::A1_Main(QWidget* eltern)
+    : QWidget(eltern, Qt::Window | Qt::FramelessWindowHint)
+    , Zug(*this)
+{
+    setWindowTitle(QStringLiteral("Kazumbo Plus"));
+    setWindowIcon(QIcon(Design::Bild(QString::fromLatin1(Design::Programmsymbol))));
+    QPalette farben = palette();
+    farben.setColor(QPalette::Window, Hintergrund);
+    setPalette(farben);
+    setAutoFillBackground(true);
+    setCursor(Design::Cursor(QString::fromLatin1(Design::Tischhand)));
+    setFixedSize(tw(14055), tw(12270));
+
+    baueTisch();
+    baueLeiste();
+    baueAnfangsFenster();
+
+    Dienste().zeigeInfoSeite = ZeigeInfoSeite;
+    Form_Load();
+}
+
+A1_Main::~A1_Main() = default;
+
+int A1_Main::zeige()
+{
+    show();
+    return 0;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Building the controls of the design
+
+void A1_Main::baueTisch()
+{
+    for (int i = 0; i < KartenAnzahl; ++i) {
+        auto* karte = new BildLabel(this);
+        const Spiel::Platz platz = Spiel::KartenPlatz(i);
+        karte->setzeTwips(120 + 1560 * platz.spalte, 1200 + 1920 * platz.zeile, 1575, 1935);
+        karte->setzeStrecken(true);
+        karte->setzeRahmen(true);
+        karte->setCursor(Design::Cursor(QString::fromLatin1(Design::Tischhand)));
+        karte->hide();
+        connect(karte, &BildLabel::Click, this, [this, i] { Karte_Click(i); });
+        Karte[i] = karte;
+    }
+
+    auto meldeLabel = [this](int l, int b, const QColor& text, const QString& inhalt) {
+        auto* label = new BildLabel(this);
+        label->setzeTwips(l, 0, b, 375);
+        label->setFont(Schrift(9.75, true));
+        label->setAlignment(Qt::AlignCenter);
+        label->setzeRahmen(true);
+        Farben(label, text, &Akzent);
+        label->setText(inhalt);
+        label->setToolTip(QStringLiteral("Meldungen"));
+        label->setCursor(Design::Cursor(QString::fromLatin1(Design::Tischhand)));
+        return label;
+    };
+    Nachricht = meldeLabel(0, 8655, NachrichtFarbe, QStringLiteral("Willkommen bei meinem Spiel: Kazumbo Plus"));
+    KartenHinweis = meldeLabel(8760, 3855, Qt::white, QStringLiteral("- Spiel beginnen -"));
+    connect(Nachricht, &BildLabel::Click, this, &A1_Main::Nachricht_Click);
+    connect(KartenHinweis, &BildLabel::Click, this, &A1_Main::KartenHinweis_Click);
+
+    Directory_Text = new BildLabel(this);
+    Directory_Text->setzeTwips(8760, 480, 3135, 615);
+    Directory_Text->setFont(Schrift(9.75));
+    Directory_Text->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Directory_Text->setWordWrap(true);
+    connect(Directory_Text, &BildLabel::Click, this, &A1_Main::Directory_Text_Click);
+}
+
+void A1_Main::baueLeiste()
+{
+    // The name plate lies under the buttons; the buttons cover it while the bar is shown.
+    Image1 = new BildLabel(this);
+    Image1->setzeTwips(240, 480, 7260, 495);
+    Image1->setzeStrecken(true);
+    Image1->setzeBild(TastenAblage::Ablage().NamenEin.Picture);
+
+    NamenAnzeigeFeld = new BildLabel(this);
+    NamenAnzeigeFeld->setzeTwips(360, 540, 6975, 495);
+    NamenAnzeigeFeld->setFont(Schrift(12, true));
+    NamenAnzeigeFeld->setAlignment(Qt::AlignCenter);
+    NamenAnzeigeFeld->setText(QStringLiteral("Name"));
+    connect(NamenAnzeigeFeld, &BildLabel::Click, this, &A1_Main::NamenAnzeigeFeld_Click);
+
+    Umschalter = new BildTaste(this, QStringLiteral("Button10g.jpg"), QString());
+    Umschalter->setzeBild(Design::Knopf(QStringLiteral("Button10n.jpg")));
+    Umschalter->setzeTwips(7920, 400, 750, 750);
+    Umschalter->setToolTip(QStringLiteral("Tasten ein- und ausblenden"));
+    connect(Umschalter, &BildLabel::Click, this, &A1_Main::Umschalter_Click);
+
+    Verlassen = new BildTaste(this, QStringLiteral("EXIT_gedrückt.jpg"), QStringLiteral("EXIT_normal.jpg"));
+    Verlassen->setzeTwips(11880, 400, 750, 750);
+    Verlassen->setToolTip(QStringLiteral("Programm verlassen"));
+    connect(Verlassen, &BildLabel::Click, this, &A1_Main::Verlassen_Click);
+
+    baueLeistenTasten();
+}
+
+void A1_Main::baueAnfangsFenster()
+{
+    AnfangsFenster = new Rahmen(this);
+    AnfangsFenster->setGeometry(twRect(-20, 0, 13095, 7935));
+    AnfangsFenster->setAutoFillBackground(true);
+    AnfangsFenster->setCursor(Design::Cursor(QString::fromLatin1(Design::Tischhand)));
+    QFrame* f = AnfangsFenster;
+
+    Picture1 = new QFrame(f);
+    Picture1->setGeometry(twRect(2880, 1200, 2895, 1815));
+    Picture1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+
+    OKTaste = new BildLabel(Picture1);
+    OKTaste->setzeTwips(360, 480, 750, 750);
+    OKTaste->setzeBild(Design::Bild(QString::fromLatin1(Design::StartOK)));
+    OKTaste->setToolTip(QStringLiteral("Starten"));
+    connect(OKTaste, &BildLabel::Click, this, &A1_Main::OKTaste_Click);
+
+    StartLabel = Beschriftung(Picture1, 240, 1320, 975, 495, Schrift(12, true), Qt::AlignHCenter | Qt::AlignTop, Akzent,
+                              QStringLiteral("START"));
+    StartLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
+
+    Starte_nicht = new BildTaste(Picture1, QStringLiteral("EXIT_gedrückt.jpg"), QStringLiteral("EXIT_normal.jpg"));
+    Starte_nicht->setzeTwips(1680, 480, 750, 750);
+    Starte_nicht->setToolTip(QStringLiteral("Verlassen"));
+    connect(Starte_nicht, &BildLabel::Click, this, &A1_Main::Starte_nicht_Click);
+
+    ExitLabel = Beschriftung(Picture1, 1560, 1320, 975, 495, Schrift(12, true), Qt::AlignHCenter | Qt::AlignTop, Akzent,
+                             QStringLiteral("EXIT"));
+    ExitLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
+
+    MaraBild = new BildLabel(f);
+    MaraBild->setzeTwips(360, 1200, 2415, 1815);
+    MaraBild->setzeStrecken(true);
+    MaraBild->setzeRahmen(true);
+
+    VersionsAnzeige = Beschriftung(f, 2880, 840, 2895, 375, Schrift(12, true), Qt::AlignCenter, Akzent,
+                                   QStringLiteral("Version"));
+
+    Titelbild = new BildLabel(f);
+    Titelbild->setzeTwips(5880, 840, 6855, 5175);
+    Titelbild->setzeStrecken(true);
+
+    Label7 = Beschriftung(f, 120, 240, 12615, 615, Schrift(14.25), Qt::AlignCenter, Akzent, QStringLiteral("Kazumbo Plus"));
+
+    Shape2 = new QFrame(f);
+    Shape2->setGeometry(twRect(360, 3120, 5415, 2415));
+    Shape2->setFrameStyle(QFrame::Box | QFrame::Plain);
+    Farben(Shape2, Akzent);
+    LizenzText = Beschriftung(f, 480, 3240, 5055, 2295, Schrift(9.75), Qt::AlignLeft | Qt::AlignTop, Akzent, QString());
+
+    Sprachenwahl = Beschriftung(f, 360, 5640, 5415, 735, Schrift(12, true), Qt::AlignRight | Qt::AlignVCenter, Akzent,
+                                QString());
+
+    Optionen_normal = new BildLabel(f);
+    Optionen_normal->setzeTwips(6000, 5520, 750, 750);
+    Optionen_normal->setzeBild(Design::Bild(QString::fromLatin1(Design::Optionen_normal)));
+    connect(Optionen_normal, &BildLabel::Click, this, &A1_Main::Optionen_normal_Click);
+
+    WebTaste = new QPushButton(QStringLiteral("Kazumbo - Web"), f);
+    WebTaste->setGeometry(twRect(240, 6480, 3615, 735));
+    WebTaste->setFont(Schrift(9.75));
+    const QColor webFarbe(202, 215, 247);
+    Farben(WebTaste, Qt::black, &webFarbe);
+    WebTaste->setFlat(false);
+    connect(WebTaste, &QPushButton::clicked, this, &A1_Main::WebTaste_Click);
+
+    Label5 = Beschriftung(f, 5880, 6480, 6855, 735, Schrift(11.25), Qt::AlignCenter, Qt::red, QStringLiteral("Kazumbo Plus"));
+
+    Label6[0] = Beschriftung(f, 120, 7440, 12855, 375, Schrift(12, true), Qt::AlignCenter, QColor(72, 164, 232), QString());
+
+    const int linienHoehe[3] = {720, 6360, 7320};
+    for (int i = 0; i < 3; ++i) {
+        Line1[i] = new QFrame(f);
+        Line1[i]->setGeometry(twRect(0, linienHoehe[i], 13095, 30));
+        Line1[i]->setFrameStyle(QFrame::HLine | QFrame::Plain);
+        Line1[i]->setLineWidth(2);
+        Farben(Line1[i], Akzent);
+    }
+    AnfangsFenster->raise();
+}

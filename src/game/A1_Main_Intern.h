@@ -1,0 +1,21 @@
+#pragma once
+// What the files of the game table share and nothing else uses.
+#include <QColor>
+#include <QString>
+
+class QWidget;
+
+namespace Tisch {
+
+// The accent colour of the table and the start frame, and the text colour of the message line.
+inline const QColor Akzent(0, 154, 214);
+inline const QColor NachrichtFarbe(255, 255, 128);
+
+// Text colour of a control and, when given, its own filled background.
+void Farben(QWidget* w, const QColor& text, const QColor* hinten = nullptr);
+
+// The message about a group with fewer pictures than the deck has pairs, for a language code
+// among D, E, S, F, NL.
+QString ZuWenigBilderText(const QString& sprache);
+
+}

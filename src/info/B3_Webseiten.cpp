@@ -1,0 +1,180 @@
+#include "B3_Webseiten.h"
+
+#include "Info03.h"
+#include "Rahmen.h"
+
+#include "shared/BildLabel.h"
+#include "shared/BildTaste.h"
+#include "shared/DesignBilder.h"
+#include "shared/Etikett.h"
+#include "shared/Haupt.h"
+#include "shared/Mauszeiger.h"
+#include "shared/Routinen.h"
+#include "shared/Sprachtext.h"
+#include "shared/Webadressen.h"
+
+namespace {
+
+// The light 3D colour of the standard Windows scheme, behind the marks.
+const QColor Licht3D(227, 227, 227);
+
+struct Verweis {
+    int links, oben, breite;
+    const char* beschriftung;  // the same in every language
+    const char* tipp;
+};
+
+// Entry i opens Webadresse::Links[i]; every entry is 615 twips high.
+const Verweis Verweise[B3_Webseiten::AnzahlVerweise] = {
+    {120, 1440, 4455, "   Kazumbo Plus Startseite", "Hauptseite / Main Page"},
+    {5400, 1440, 4455, "   Kazumbo Webseite", "Kazumbo"},
+    {120, 2280, 4455, "   kzgen – Datenbaum", "kzgen: erzeugt Bilder, Töne und Seiten des Spiels"},
+    {5400, 2280, 4455, "   test_shared", "test_shared: prüft Dateien, Pfade und Bildsteuerelemente"},
+    {120, 3120, 4455, "   test_game", "test_game: prüft den Spieltisch"},
+    {5400, 3120, 4455, "   test_players", "test_players: prüft Namenliste und Punkteliste"},
+    {120, 3960, 4455, "   test_deck", "test_deck: prüft Kartenzahl und Rückseiten"},
+    {5400, 3960, 4455, "   test_pictures", "test_pictures: prüft die Bildergruppen"},
+    {120, 4800, 9735, "   Wie Kazumbo Plus gemacht wird", "Arbeit"},
+    {120, 5640, 9735, "   test_tools – Prüfung des Datenbaums", "test_tools: prüft jede Datei des Datenbaums"},
+};
+
+// The marks "X" beside the entries whose pages are in more than one language (0, 1, 2 and 6).
+const int Markierungen[4][2] = {{4680, 1440}, {9960, 1560}, {4680, 2280}, {4680, 3960}};
+
+const FuenfTexte Einleitung = {
+    "Diese Link führen zu einigen meiner Webseiten. Es handelt sich um Themen meiner Kunst und meiner kostenlosen Software.",
+    "Here I present some of my sites. They deal with my art or present my free software.",
+    "Este enlace (link) conduce a algunos de mis sitios web. Estos son temas de mi arte y mi software libre.",
+    "Ce lien mène à certains de mes sites Web. Ce sont des sujets de mon art et de mon logiciel libre.",
+    "Deze link leidt naar een aantal van mijn websites. Dit zijn onderwerpen van mijn kunst en mijn gratis software."};
+const FuenfTexte VerlassenTipp = {" Verlassen ", " Exit ", " Abandonar ", " Quitter ", " Exit "};
+const FuenfTexte InfoTipp = {" Informationen ", " Informations ", " Informaciones ", " Information ", " Informatie "};
+
+QLabel* Markierung(QWidget* fenster, int links, int oben, int breite, const char* text, double punkte,
+                   const char* familie)
+{
+    QLabel* label = NeuesEtikett(fenster, links, oben, breite, 495, QString::fromUtf8(text),
+                                 {.punkte = punkte, .fett = true, .familie = familie, .umbrechen = false});
+    QPalette farben = label->palette();
+    farben.setColor(QPalette::Window, Licht3D);
+    label->setPalette(farben);
+    label->setAutoFillBackground(true);
+    return label;
+}
+
+}
+
+B3_Webseiten::B3_Webseiten(QWidget* eltern)
+    : DialogFenster(eltern, 11115, 8295)
+{
+    Kopf = Rahmen::NeuerKopf(this, 0, 0);
+
+    // The information button has no file for its normal look: it shows its design picture again.
+    Info = Rahmen::NeueBildTaste(this, 7800, 120, QStringLiteral("Button12g.jpg"), QString());
+    Info->setzeBild(Design::Bild(Design::InfoKnopf));
+    Info->setToolTip(QStringLiteral("Informationen"));
+    connect(Info, &BildLabel::MouseUp, this, [this] { Info->setzeBild(Design::Bild(Design::InfoKnopf)); });
+    connect(Info, &BildLabel::Click, this, &B3_Webseiten::Info_Click);
+
+    Verlassen = Rahmen::NeueVerlassenTaste(this, 9360);
+    connect(Verlassen, &BildLabel::Click, this, &B3_Webseiten::Verlassen_Click);
+
+    // The stand-in for MS Sans Serif draws a bold "X" wider than its narrow box; the Arial
+    // stand-in keeps it whole.
+    for (const auto& ort : Markierungen)
+        Label1.push_back(Markierung(this, ort[0], ort[1], 255, "X", 18, "Arial"));
+    Label1.push_back(Markierung(this, 4680, 480, 2895, "X = multilinugal", 15, "MS Sans Serif"));
+
+    for (int i = 0; i < AnzahlVerweise; ++i) {
+        const Verweis& v = Verweise[i];
+        auto* eintrag = new BildLabel(this);
+        eintrag->setzeTwips(v.links, v.oben, v.breite, 615);
+        eintrag->setFont(DesignSchrift("Arial", 12, true));
+        eintrag->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        eintrag->setWordWrap(true);
+        eintrag->setText(QString::fromUtf8(v.beschriftung));
+        eintrag->setToolTip(QString::fromUtf8(v.tipp));
+        eintrag->setzeRahmen(true);
+        QPalette farben = eintrag->palette();
+        farben.setColor(QPalette::WindowText, Rahmen::Akzentfarbe);
+        farben.setColor(QPalette::Window, Qt::white);
+        eintrag->setPalette(farben);
+        eintrag->setAutoFillBackground(true);
+        eintrag->setzeCursorBild(Design::Cursor(Design::Zeigehand));
+        connect(eintrag, &BildLabel::Click, this, [this, i] { Webadressen_Click(i); });
+        connect(eintrag, &BildLabel::DblClick, this, [this, i] { Webadressen_DblClick(i); });
+        connect(eintrag, &BildLabel::MouseDown, this, [this, i] { Webadressen_MouseDown(i); });
+        connect(eintrag, &BildLabel::MouseMove, this, [this, i] { Webadressen_MouseMove(i); });
+        connect(eintrag, &BildLabel::MouseUp, this, [this, i] { Webadressen_MouseUp(i); });
+        Webadressen[static_cast<size_t>(i)] = eintrag;
+    }
+
+    Line1 = new Linie(this, 0, 6480, 11115, 6480);
+    Text1 = NeuesEtikett(this, 120, 6600, 10935, 1575, QStringLiteral("text1"), {.punkte = 12});
+}
+
+int B3_Webseiten::zeige()
+{
+    Form_Load();
+    return DialogFenster::zeige();
+}
+
+void B3_Webseiten::Form_Load()
+{
+    Rahmen::LadeAnfang(this);
+    SpieleTon(QStringLiteral("Gitarre"));
+    const QString& sprache = H().Sprache;
+    if (SprachIndex(sprache) < 0)
+        return;
+    ladeKopf(Kopf, QStringLiteral("WEB"), sprache);
+    Text1->setText(NachSprache(sprache, Einleitung));
+    Verlassen->setToolTip(NachSprache(sprache, VerlassenTipp));
+    Info->setToolTip(NachSprache(sprache, InfoTipp));
+}
+
+void B3_Webseiten::Webadressen_Click(int Index)
+{
+    if (Index < 0 || Index >= AnzahlVerweise)
+        return;
+    // The release that ends a double click is no new click: the first click opened the page.
+    if (m_doppelklick == Index) {
+        m_doppelklick = -1;
+        return;
+    }
+    OeffneWebseite(QString::fromLatin1(Webadresse::Links[Index]));
+}
+
+void B3_Webseiten::Webadressen_DblClick(int Index)
+{
+    // The first click of the pair has opened the page already; a second opening would show it twice.
+    m_doppelklick = Index;
+}
+
+void B3_Webseiten::Webadressen_MouseDown(int Index)
+{
+    // A new press starts a new click; only the press that makes a double click marks one.
+    m_doppelklick = -1;
+    Webadressen[static_cast<size_t>(Index)]->ladeCursor(H().GraPfad + QLatin1String(BildTaste::CursorGedrueckt));
+}
+
+void B3_Webseiten::Webadressen_MouseMove(int Index)
+{
+    Webadressen[static_cast<size_t>(Index)]->ladeCursor(H().GraPfad + QLatin1String(BildTaste::CursorHover));
+}
+
+void B3_Webseiten::Webadressen_MouseUp(int Index)
+{
+    Webadressen[static_cast<size_t>(Index)]->ladeCursor(H().GraPfad + QLatin1String(BildTaste::CursorHover));
+}
+
+void B3_Webseiten::Info_Click()
+{
+    Mauszeiger(11);
+    { Info03 f(this); f.zeige(); }
+    Mauszeiger(0);
+}
+
+void B3_Webseiten::Verlassen_Click()
+{
+    standardVerlassen();
+}
