@@ -79,8 +79,7 @@ QString SprachDateiPfad(const Haupt& h)
     return h.BasisPfad + QStringLiteral("KZData\\") + name;
 }
 
-// Names a data file that could not be read. Another language code gets the German text: the
-// player must learn it in any case.
+// Names a data file that could not be read.
 void meldeUnlesbar(const QString& pfad)
 {
     static const FuenfTexte text{
@@ -89,11 +88,8 @@ void meldeUnlesbar(const QString& pfad)
         "El archivo \"%1\" falta o está dañado y no se pudo leer.",
         "Le fichier \"%1\" est absent ou endommagé et n'a pas pu être lu.",
         "Het bestand \"%1\" ontbreekt of is beschadigd en kon niet worden gelezen."};
-    QString meldung = NachSprache(H().Sprache, text);
-    if (meldung.isNull())
-        meldung = NachSprache(QStringLiteral("D"), text);
     if (Dienste().meldung)
-        Dienste().meldung(meldung.arg(QDir::toNativeSeparators(Pfade::normal(pfad))));
+        Dienste().meldung(NachSpracheOderDeutsch(H().Sprache, text).arg(QDir::toNativeSeparators(Pfade::normal(pfad))));
 }
 
 void leseStandardTabelle(Haupt& h)

@@ -24,3 +24,9 @@ QString NachSprache(const QString& sprache, const FuenfTexte& texte)
         return {};
     return QString::fromUtf8(texte[static_cast<size_t>(i)]);
 }
+
+QString NachSpracheOderDeutsch(const QString& sprache, const FuenfTexte& texte)
+{
+    const QString text = NachSprache(sprache, texte);
+    return text.isNull() ? NachSprache(QStringLiteral("D"), texte) : text;
+}

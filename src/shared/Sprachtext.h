@@ -18,3 +18,7 @@ QString SprachSuffix(const QString& sprache);
 // The text for the language code; a null string for any other code (the caller then keeps the
 // text of its design).
 QString NachSprache(const QString& sprache, const FuenfTexte& texte);
+
+// For a message the player must read in any case: the text for the language code, the German
+// one for any other code.
+QString NachSpracheOderDeutsch(const QString& sprache, const FuenfTexte& texte);
