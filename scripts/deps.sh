@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the game and the tests need (only what is missing).
 set -euo pipefail
-PAKETE=(cmake g++ make qt6-base-dev qt6-multimedia-dev libgtest-dev fonts-liberation2 fonts-noto-color-emoji)
+# clang and libclang-rt-14-dev (libFuzzer and the sanitizer runtimes) build the fuzz targets.
+PAKETE=(cmake g++ make qt6-base-dev qt6-multimedia-dev libgtest-dev fonts-liberation2 fonts-noto-color-emoji
+        clang libclang-rt-14-dev)
 fehlt=()
 for p in "${PAKETE[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || fehlt+=("$p")
