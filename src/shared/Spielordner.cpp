@@ -90,9 +90,11 @@ void betrete(const QString& programmOrdner, const QString& spielordner)
     const QString ausgeliefert = ausgelieferterBaum(programmOrdner);
     QString ordner;
     QStringList fehler;
-    if (!ausgeliefert.isEmpty() && !spielordner.isEmpty()) {
-        fehler = gleicheAb(ausgeliefert, spielordner).fehler;
-        // A player's folder that could not even be made leaves the shipped tree to play in.
+    if (!ausgeliefert.isEmpty()) {
+        if (!spielordner.isEmpty())
+            fehler = gleicheAb(ausgeliefert, spielordner).fehler;
+        // Without a player's folder (none known, or it could not be made) the shipped tree is
+        // played in.
         ordner = istBaum(spielordner) ? spielordner : ausgeliefert;
     } else if (istBaum(spielordner)) {
         ordner = spielordner;

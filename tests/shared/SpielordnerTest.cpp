@@ -165,5 +165,11 @@ TEST(Spielordner, TheLauncherStepPlaysInThePlayersFolderMadeFromTheBuildsTree)
     QDir::setCurrent(alterOrdner);
     ASSERT_EQ(meldungen.size(), 1);
     EXPECT_TRUE(meldungen[0].contains(QStringLiteral("The game folder could not be brought fully up to date")));
+
+    // No player's folder known at all: the shipped tree, without a word.
+    Spielordner::betrete(QStringLiteral(KAZUMBO_DATA_DIR "/.."), QString());
+    EXPECT_EQ(QDir::currentPath(), QFileInfo(QStringLiteral(KAZUMBO_DATA_DIR)).canonicalFilePath());
+    QDir::setCurrent(alterOrdner);
+    EXPECT_EQ(meldungen.size(), 1);
     Dienste() = alteDienste;
 }
