@@ -11,11 +11,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse)
     Haupt& h = Fuzz::FrischerZustand();
     h.AnzahlGruppen = Fuzz::Anzahl(daten, groesse);
     Fuzz::LegeDatei(QStringLiteral("KZData/KZ_KDaten.dat"), daten, groesse);
-    try {
-        LadeKartenDaten();
-    } catch (const ProgrammEnde&) {
+    if (!LadeKartenDaten())
         return 0;
-    }
     const size_t n = static_cast<size_t>(h.AnzahlGruppen);
     FUZZ_PRUEFE(h.GruppenOrdner.size() == n + 1 && h.GruppenBilderzahl.size() == n + 1 &&
                 h.GruppenJokerzahl.size() == n + 1 && h.GruppenFormat.size() == n + 1);

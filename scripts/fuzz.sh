@@ -24,7 +24,7 @@ saat=build-fuzz/saat
 rm -rf "$saat"
 mkdir -p "$saat" build-fuzz/funde
 gruppen=$(sed -n 3p "$daten/KZData/KZ_Max.ini" | tr -d '\r')
-ziele=(SeqDatei StartIni MaxIni KartenDaten Privat Sprache Namen)
+ziele=(SeqDatei StartIni MaxIni KartenDaten Privat Sprache Namen Beschreibung)
 # Two bytes, low first: the count in front of a table.
 anzahl() { printf "\\x$(printf %02x $(($1 & 255)))\\x$(printf %02x $((($1 >> 8) & 255)))"; }
 # saeen <target> [--anzahl] <files>: one seed per file.
@@ -44,6 +44,7 @@ saeen KartenDaten --anzahl "$daten"/KZData/KZ_KDaten.dat
 saeen Privat "$daten"/Private.dat
 saeen Sprache --anzahl "$daten"/KZData/Sprache_*.dat
 saeen Namen "$daten"/KZData/skz_names*.dat
+saeen Beschreibung "$daten"/DLO/*.kzd
 
 for ziel in "${ziele[@]}"; do
   korpus=build-fuzz/korpus/$ziel

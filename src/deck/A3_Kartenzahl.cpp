@@ -1,15 +1,15 @@
 #include "A3_Kartenzahl.h"
 
-#include "DeckHilfen.h"
-#include "DeckSteuerelemente.h"
 #include "info/Rahmen.h"
 #include "info/Info09.h"
 #include "shared/BildLabel.h"
 #include "shared/BildTaste.h"
 #include "shared/DesignBilder.h"
+#include "shared/Etikett.h"
 #include "shared/Haupt.h"
 #include "shared/Mauszeiger.h"
 #include "shared/Routinen.h"
+#include "shared/Sprachtext.h"
 #include "shared/Twips.h"
 
 #include <QEvent>
@@ -23,16 +23,14 @@ namespace {
 constexpr int Knopfbreite = 1695, Knopfhoehe = 465;
 constexpr int Lampenbreite = 540, Lampenhoehe = 495;
 
-const Deck::FuenfTexte KopfBild{"Y_Kartenzahl_de.jpg", "Y_Kartenzahl_en.jpg", "Y_Kartenzahl_es.jpg",
-                                "Y_Kartenzahl_fr.jpg", "Y_Kartenzahl_nl.jpg"};
-const Deck::FuenfTexte VerlassenTipp{" Verlassen ", " Exit ", " Abandonar ", " Quitter ", " Exit "};
-const Deck::FuenfTexte HilfeTipp{" Hilfe ", " Help ", " Ayuda ", " Aide ", " Help-pagina "};
+const FuenfTexte VerlassenTipp{" Verlassen ", " Exit ", " Abandonar ", " Quitter ", " Exit "};
+const FuenfTexte HilfeTipp{" Hilfe ", " Help ", " Ayuda ", " Aide ", " Help-pagina "};
 // The Dutch tool tip is the German one, unlike the Dutch caption beside the button.
-const Deck::FuenfTexte OKTipp{" Auswahl annehmen ", " Accept choice ", " Elegir ", " Choisir ",
-                              " Auswahl annehmen "};
-const Deck::FuenfTexte KartenUeberschrift{"Karten", "Cards", "Naipes", "Cartes", "Speelkaart"};
-const Deck::FuenfTexte AnnehmenText{"Auswahl annehmen", "Accept choice", "Elegir", "Choisir", "Kiezen"};
-const Deck::FuenfTexte HinweisText{
+const FuenfTexte OKTipp{" Auswahl annehmen ", " Accept choice ", " Elegir ", " Choisir ",
+                        " Auswahl annehmen "};
+const FuenfTexte KartenUeberschrift{"Karten", "Cards", "Naipes", "Cartes", "Speelkaart"};
+const FuenfTexte AnnehmenText{"Auswahl annehmen", "Accept choice", "Elegir", "Choisir", "Kiezen"};
+const FuenfTexte HinweisText{
     "Bitte beachten: Die großen Kartenmengen kann man nur bei großem Monitor wählen.",
     "Mind: Start with smaller numbers to check what your monitor can cope with.",
     "Tenga en cuenta: las grandes cantidades de tarjetas (Naipes) solo se pueden seleccionar con un "
@@ -40,9 +38,9 @@ const Deck::FuenfTexte HinweisText{
     "Veuillez noter: Les grandes quantités de cartes ne peuvent être sélectionnées qu'avec un grand "
     "moniteur.",
     "Let op: de grote hoeveelheden kaarten kunnen alleen worden geselecteerd met een groot scherm."};
-const Deck::FuenfTexte BildkartenPrefix{"Karten: ", "Cards: ", "Naipes: ", "Cartes: ", "Kaarten: "};
-const Deck::FuenfTexte BildkartenMitte{"   Paare: ", "   Pairs: ", "   Parejas: ", "   2 même: ",
-                                       "   2 hetzelfde: "};
+const FuenfTexte BildkartenPrefix{"Karten: ", "Cards: ", "Naipes: ", "Cartes: ", "Kaarten: "};
+const FuenfTexte BildkartenMitte{"   Paare: ", "   Pairs: ", "   Parejas: ", "   2 même: ",
+                                 "   2 hetzelfde: "};
 
 // A number as the picture-card line writes it: one leading blank, no decimal point when whole.
 QString MitVorzeichenplatz(double zahl)
@@ -76,7 +74,6 @@ const std::array<A3_Kartenzahl::DeckKnopf, A3_Kartenzahl::AnzahlKnoepfe>& A3_Kar
 A3_Kartenzahl::A3_Kartenzahl(QWidget* eltern)
     : DialogFenster(eltern, 13560, 8640)
 {
-    using namespace Deck;
     const QColor akzent = Rahmen::Akzentfarbe;
 
     Kopf = new BildLabel(this);
@@ -84,24 +81,24 @@ A3_Kartenzahl::A3_Kartenzahl(QWidget* eltern)
 
     const std::array<const char*, 3> ueberschriften{"Karten", "Joker", "Bonus"};
     for (int i = 0; i < 3; ++i) {
-        Label2[i] = NeuesLabel(this, 4095 + 1095 * i, 120, 975, 375, QString::fromUtf8(ueberschriften[i]),
-                               Schrift("Arial", 9.75), akzent, Qt::AlignCenter);
+        Label2[i] = NeuesEtikett(this, 4095 + 1095 * i, 120, 975, 375, QString::fromUtf8(ueberschriften[i]),
+                                 {.punkte = 9.75, .ausrichtung = Qt::AlignCenter, .farbe = akzent, .umbrechen = false});
         Pfeil_leer[i] = new BildLabel(this);
         Pfeil_leer[i]->setzeTwips(4080 + 1080 * i, 360, 1050, 495);
         Pfeil_leer[i]->setzeBild(Design::Bild(Design::Pfeil_leer));
     }
 
-    const QFont zahlSchrift = Schrift("MS Sans Serif", 12, true);
-    KartenFeld = NeuesLabel(this, 4080, 450, 975, 375, QStringLiteral("0"), zahlSchrift, QColor(), Qt::AlignCenter);
-    JokerFeld = NeuesLabel(this, 5160, 450, 975, 375, QStringLiteral("0"), zahlSchrift, QColor(), Qt::AlignCenter);
-    BonusFeld = NeuesLabel(this, 6240, 450, 975, 375, QStringLiteral("0"), zahlSchrift, QColor(), Qt::AlignCenter);
-    Berechne_Karten_ohne_JB = NeuesLabel(this, 4200, 840, 6495, 375, QStringLiteral("0"),
-                                         Schrift("Arial", 12, true), akzent, Qt::AlignLeft | Qt::AlignTop);
+    const EtikettArt zahl{.punkte = 12, .fett = true, .ausrichtung = Qt::AlignCenter, .familie = "MS Sans Serif",
+                          .umbrechen = false};
+    KartenFeld = NeuesEtikett(this, 4080, 450, 975, 375, QStringLiteral("0"), zahl);
+    JokerFeld = NeuesEtikett(this, 5160, 450, 975, 375, QStringLiteral("0"), zahl);
+    BonusFeld = NeuesEtikett(this, 6240, 450, 975, 375, QStringLiteral("0"), zahl);
+    Berechne_Karten_ohne_JB = NeuesEtikett(this, 4200, 840, 6495, 375, QStringLiteral("0"),
+                                           {.punkte = 12, .fett = true, .farbe = akzent, .umbrechen = false});
 
     Q1 = Rahmen::NeueBildTaste(this, 9360, 120, QStringLiteral("Button09g.jpg"), QStringLiteral("Button09n.jpg"));
-    Label2[4] = NeuesLabel(this, 10200, 225, 1575, 855, QStringLiteral("Auswahl nehmen"),
-                           Schrift("Arial", 12, true), akzent, Qt::AlignRight | Qt::AlignTop);
-    Label2[4]->setWordWrap(true);
+    Label2[4] = NeuesEtikett(this, 10200, 225, 1575, 855, QStringLiteral("Auswahl nehmen"),
+                             {.punkte = 12, .fett = true, .ausrichtung = Qt::AlignRight | Qt::AlignTop, .farbe = akzent});
     OKTaste = Rahmen::NeueBildTaste(this, 11880, 120, QStringLiteral("OK_G.jpg"), QStringLiteral("OK_N.jpg"));
     OKTaste->setToolTip(QStringLiteral("Fertig!"));
     OKTaste->setVisible(false);
@@ -111,7 +108,7 @@ A3_Kartenzahl::A3_Kartenzahl(QWidget* eltern)
     Line1[1] = new Linie(this, -120, 1220, 13560, 1220);
     Line1[0] = new Linie(this, 0, 8150, 13680, 8150);
 
-    const QFont knopfSchrift = Schrift("Arial", 12, true);
+    const QFont knopfSchrift = DesignSchrift("Arial", 12, true);
     for (int i = 0; i < AnzahlKnoepfe; ++i) {
         const int links = 1080 + 2640 * (i / 14);
         const int oben = 1320 + 480 * (i % 14);
@@ -131,9 +128,8 @@ A3_Kartenzahl::A3_Kartenzahl(QWidget* eltern)
         Schalter1[i] = lampe;
     }
 
-    Label2[3] = NeuesLabel(this, 360, 8280, 12855, 375,
-                           QString::fromUtf8(HinweisText[0]), Schrift("Arial", 12), akzent,
-                           Qt::AlignLeft | Qt::AlignTop);
+    Label2[3] = NeuesEtikett(this, 360, 8280, 12855, 375, QString::fromUtf8(HinweisText[0]),
+                             {.punkte = 12, .farbe = akzent, .umbrechen = false});
 
     connect(OKTaste, &BildLabel::Click, this, &A3_Kartenzahl::OKTaste_Click);
     connect(Q1, &BildLabel::Click, this, &A3_Kartenzahl::Q1_Click);
@@ -144,30 +140,29 @@ A3_Kartenzahl::A3_Kartenzahl(QWidget* eltern)
 
 void A3_Kartenzahl::Form_Load()
 {
-    using Deck::Ladeschritt;
     const Haupt& h = H();
-    Ladeschritt([] { Mauszeiger(0); });
-    Ladeschritt([this] { ZentriereFenster(this, 4); });
-    Ladeschritt([&] {
+    Schritt([] { Mauszeiger(0); });
+    Schritt([this] { ZentriereFenster(this, 4); });
+    Schritt([&] {
         KartenFeld->setText(QString::number(h.Kartenzahl));
         JokerFeld->setText(QString::number(h.Jokerzahl));
         BonusFeld->setText(QString::number(h.Bonuszahl));
     });
-    Ladeschritt([&] {
+    Schritt([&] {
         for (BildLabel* lampe : Schalter1)
             lampe->ladeBild(h.GraPfad + QStringLiteral("Lampe_aus.jpg"));
     });
-    Ladeschritt([&] {
-        const int s = Rahmen::SprachIndex(h.Sprache);
-        if (s < 0)
+    Schritt([&] {
+        const QString& s = h.Sprache;
+        if (SprachIndex(s) < 0)
             return;
-        Kopf->ladeBild(h.GraPfad + Deck::Text(KopfBild, s));
-        Verlassen->setToolTip(Deck::Text(VerlassenTipp, s));
-        Q1->setToolTip(Deck::Text(HilfeTipp, s));
-        OKTaste->setToolTip(Deck::Text(OKTipp, s));
-        Label2[0]->setText(Deck::Text(KartenUeberschrift, s));
-        Label2[4]->setText(Deck::Text(AnnehmenText, s));
-        Label2[3]->setText(Deck::Text(HinweisText, s));
+        ladeKopf(Kopf, QStringLiteral("Kartenzahl"), s);
+        Verlassen->setToolTip(NachSprache(s, VerlassenTipp));
+        Q1->setToolTip(NachSprache(s, HilfeTipp));
+        OKTaste->setToolTip(NachSprache(s, OKTipp));
+        Label2[0]->setText(NachSprache(s, KartenUeberschrift));
+        Label2[4]->setText(NachSprache(s, AnnehmenText));
+        Label2[3]->setText(NachSprache(s, HinweisText));
     });
 }
 
@@ -214,11 +209,11 @@ void A3_Kartenzahl::ZeigeKartenwahl(int Index)
 
     // Read back from the labels as they now stand, as the line has always done.
     const double bildkarten = KartenFeld->text().toDouble() - (JokerFeld->text().toDouble() + BonusFeld->text().toDouble());
-    const int s = Rahmen::SprachIndex(H().Sprache);
-    if (s < 0)
+    const QString& s = H().Sprache;
+    if (SprachIndex(s) < 0)
         return;
-    Berechne_Karten_ohne_JB->setText(Deck::Text(BildkartenPrefix, s) + MitVorzeichenplatz(bildkarten)
-                                     + Deck::Text(BildkartenMitte, s) + MitVorzeichenplatz(bildkarten / 2));
+    Berechne_Karten_ohne_JB->setText(NachSprache(s, BildkartenPrefix) + MitVorzeichenplatz(bildkarten)
+                                     + NachSprache(s, BildkartenMitte) + MitVorzeichenplatz(bildkarten / 2));
 }
 
 void A3_Kartenzahl::ladeKnopfCursor(int Index, const char* datei)

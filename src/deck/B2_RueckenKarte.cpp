@@ -1,14 +1,15 @@
 #include "B2_RueckenKarte.h"
 
-#include "DeckHilfen.h"
-#include "DeckSteuerelemente.h"
 #include "info/Rahmen.h"
 #include "info/Info05.h"
 #include "shared/BildLabel.h"
 #include "shared/BildTaste.h"
+#include "shared/Etikett.h"
 #include "shared/Haupt.h"
 #include "shared/Mauszeiger.h"
+#include "shared/Meldungen.h"
 #include "shared/Routinen.h"
+#include "shared/Sprachtext.h"
 #include "shared/Twips.h"
 
 #include <QFrame>
@@ -19,25 +20,23 @@
 
 namespace {
 
-const Deck::FuenfTexte KopfBild{"Y_Rückseite_de.jpg", "Y_Rückseite_en.jpg", "Y_Rückseite_es.jpg",
-                                "Y_Rückseite_fr.jpg", "Y_Rückseite_nl.jpg"};
-const Deck::FuenfTexte Text2Text{"Vorherige Karte", "Previous", "Naipe antes", "Carte précédente", "Vorige kaart"};
-const Deck::FuenfTexte Text3Text{"Neue Karte", "New one", "Naipe nuevo", "Nouvelle carte", "Nieuwe kaart"};
-const Deck::FuenfTexte Li01Tipp{" 1 Bild zurück ", " 1 backward ", " 1 hacia atrás ", " 1 image retour ", " 1 terug "};
-const Deck::FuenfTexte Li05Tipp{" 5 Bilder zurück ", " 5 backward ", " 5 hacia atrás ", " 5 images retour ",
-                                " 5 terug "};
-const Deck::FuenfTexte Re01Tipp{" 1 Bild vor ", " 1 forward ", " 1 adelante ", " 1 image avant ", " 1 vóór "};
-const Deck::FuenfTexte Re05Tipp{" 5 Bilder vor ", " 5 forward ", " 5 adelante ", " 5 images avant ", " 5 vóór "};
-const Deck::FuenfTexte OKTipp{" Auswahl annehmen ", " Accept choice ", " Elegir ", " Faire une sélection ",
-                              " Kiezen "};
-const Deck::FuenfTexte H1Tipp{" Hilfe ", " Help ", " Ayuda ", " Hilfe ", " Hilfe "};
-const Deck::FuenfTexte VerlassenTipp{" Verlassen", " Exit ", " abandonar ", " Quitter", " Exit"};
-const Deck::FuenfTexte NeuTipp{" Karte zur Auswahl - Annehmen mit 'OK '", " Card to be chosen accept with 'OK' ",
-                               " Elegir con 'OK '", " Carte à choisir - accepter avec 'OK'",
-                               " Kaart om te kiezen - accepteer met 'OK' '"};
-const Deck::FuenfTexte AltTipp{" Vorherige Karte ", " Previous card ", " La tajeta (imagen) de atrás ",
-                               " Carte précédente ", " Vorige kaart "};
-const Deck::FuenfTexte HilfeText{
+const FuenfTexte Text2Text{"Vorherige Karte", "Previous", "Naipe antes", "Carte précédente", "Vorige kaart"};
+const FuenfTexte Text3Text{"Neue Karte", "New one", "Naipe nuevo", "Nouvelle carte", "Nieuwe kaart"};
+const FuenfTexte Li01Tipp{" 1 Bild zurück ", " 1 backward ", " 1 hacia atrás ", " 1 image retour ", " 1 terug "};
+const FuenfTexte Li05Tipp{" 5 Bilder zurück ", " 5 backward ", " 5 hacia atrás ", " 5 images retour ",
+                          " 5 terug "};
+const FuenfTexte Re01Tipp{" 1 Bild vor ", " 1 forward ", " 1 adelante ", " 1 image avant ", " 1 vóór "};
+const FuenfTexte Re05Tipp{" 5 Bilder vor ", " 5 forward ", " 5 adelante ", " 5 images avant ", " 5 vóór "};
+const FuenfTexte OKTipp{" Auswahl annehmen ", " Accept choice ", " Elegir ", " Faire une sélection ",
+                        " Kiezen "};
+const FuenfTexte H1Tipp{" Hilfe ", " Help ", " Ayuda ", " Hilfe ", " Hilfe "};
+const FuenfTexte VerlassenTipp{" Verlassen", " Exit ", " abandonar ", " Quitter", " Exit"};
+const FuenfTexte NeuTipp{" Karte zur Auswahl - Annehmen mit 'OK '", " Card to be chosen accept with 'OK' ",
+                         " Elegir con 'OK '", " Carte à choisir - accepter avec 'OK'",
+                         " Kaart om te kiezen - accepteer met 'OK' '"};
+const FuenfTexte AltTipp{" Vorherige Karte ", " Previous card ", " La tajeta (imagen) de atrás ",
+                         " Carte précédente ", " Vorige kaart "};
+const FuenfTexte HilfeText{
     "Kleine Pfleile: Eine Karte vor oder zurück. Große Taste: 5 Karten vor oder zurück. Mit OK-Taste "
     "bestätigen. Die gewählte Rückseite wird gespeichert und erscheint beim nächsten Spiel automatisch. Bis man "
     "sie ändert.",
@@ -52,31 +51,20 @@ const Deck::FuenfTexte HilfeText{
     "Kleine pleister: een kaart vooraan of achteraan. Grote knop: 5 kaarten aan de voor- of achterkant. "
     "Bevestig met de OK-knop. De geselecteerde achtergrond wordt opgeslagen en verschijnt automatisch in de "
     "volgende game. Totdat je het verandert."};
-// Shown when the start settings could not be written: the choice then lasts only for this run.
-const Deck::FuenfTexte NichtGespeichert{
-    "Die Einstellungen konnten nicht gespeichert werden. Die gewählte Rückseite gilt nur bis zum Programmende.",
-    "The settings could not be saved. The chosen card back holds only until the program ends.",
-    "No se pudieron guardar los ajustes. El reverso elegido vale solo hasta que se cierre el programa.",
-    "Les réglages n'ont pas pu être enregistrés. Le dos choisi ne vaut que jusqu'à la fin du programme.",
-    "De instellingen konden niet worden opgeslagen. De gekozen achterkant geldt alleen tot het programma "
-    "sluit."};
+// Shown after the settings message when the start settings could not be written: the choice then
+// lasts only for this run.
+const FuenfTexte NurBisProgrammende{
+    "Die gewählte Rückseite gilt nur bis zum Programmende.", "The chosen card back holds only until the program ends.",
+    "El reverso elegido vale solo hasta que se cierre el programa.",
+    "Le dos choisi ne vaut que jusqu'à la fin du programme.",
+    "De gekozen achterkant geldt alleen tot het programma sluit."};
 
-QLabel* Zahlenfeld(QLabel* feld)
-{
-    feld->setAutoFillBackground(true);
-    QPalette farben = feld->palette();
-    farben.setColor(QPalette::Window, Qt::white);
-    feld->setPalette(farben);
-    return feld;
-}
 
 }
 
 B2_RueckenKarte::B2_RueckenKarte(QWidget* eltern)
     : DialogFenster(eltern, 8790, 6360)
 {
-    using namespace Deck;
-
     Kopf = new BildLabel(this);
     Kopf->setzeTwips(0, 0, 4695, 975);
     H1 = Rahmen::NeueBildTaste(this, 6000, 120, QStringLiteral("Button09g.jpg"), QStringLiteral("Button09n.jpg"));
@@ -101,34 +89,31 @@ B2_RueckenKarte::B2_RueckenKarte(QWidget* eltern)
     PfeilRe05 = pfeil(4560, 2160, "05-Re");
     PfeilRe10 = pfeil(4560, 3000, "10-Re");
 
-    const QFont ueberschrift = Schrift("Arial", 9.75, true);
-    Text3 = NeuesLabel(this, 2760, 1440, 1575, 255, QStringLiteral("Text3"), ueberschrift, QColor(), Qt::AlignCenter);
+    const EtikettArt ueberschrift{.punkte = 9.75, .fett = true, .ausrichtung = Qt::AlignCenter, .umbrechen = false};
+    Text3 = NeuesEtikett(this, 2760, 1440, 1575, 255, QStringLiteral("Text3"), ueberschrift);
     NeuRückenkarte = new BildLabel(this);
     NeuRückenkarte->setzeTwips(2760, 1800, 1560, 1875);
     NeuRückenkarte->setToolTip(QStringLiteral("Karte"));
 
-    const QFont zahlSchrift = Schrift("Arial", 12, true);
-    Zähler = Zahlenfeld(NeuesLabel(this, 2760, 3720, 1575, 375, QStringLiteral("0"), zahlSchrift, QColor(),
-                                   Qt::AlignCenter));
+    const EtikettArt zahl{.punkte = 12, .fett = true, .ausrichtung = Qt::AlignCenter, .umbrechen = false,
+                          .hinten = Qt::white};
+    Zähler = NeuesEtikett(this, 2760, 3720, 1575, 375, QStringLiteral("0"), zahl);
     Zähler->setFrameShape(QFrame::Box);
     Zähler->setToolTip(QStringLiteral("Nummer der Karte"));
     aufMax = new BildLabel(this);
     aufMax->setzeTwips(2760, 4080, 1575, 375);
-    aufMax->setFont(zahlSchrift);
-    aufMax->setAlignment(Qt::AlignCenter);
+    // A picture label, for its click, that looks like the number field above it.
+    GestalteEtikett(aufMax, zahl);
     aufMax->setText(QStringLiteral("0"));
     aufMax->setzeRahmen(true);
-    Zahlenfeld(aufMax);
     aufMax->setToolTip(QStringLiteral("auf die letzte Karte"));
 
-    Text2 = NeuesLabel(this, 6600, 1560, 1575, 255, QStringLiteral("text2"), ueberschrift, QColor(), Qt::AlignCenter);
+    Text2 = NeuesEtikett(this, 6600, 1560, 1575, 255, QStringLiteral("text2"), ueberschrift);
     AlteRückenkarte = new BildLabel(this);
     AlteRückenkarte->setzeTwips(6600, 2040, 1560, 1875);
     AlteRückenkarte->setToolTip(QStringLiteral("gewählte Karte"));
     Line1[0] = new Linie(this, 0, 4560, 8790, 4560);
-    Text1 = NeuesLabel(this, 120, 4680, 8415, 1575, QStringLiteral("Text1"), Schrift("Arial", 9.75), QColor(),
-                       Qt::AlignLeft | Qt::AlignTop);
-    Text1->setWordWrap(true);
+    Text1 = NeuesEtikett(this, 120, 4680, 8415, 1575, QStringLiteral("Text1"), {.punkte = 9.75});
 
     connect(PfeilLi01, &BildLabel::MouseDown, this, &B2_RueckenKarte::PfeilLi01_MouseDown);
     connect(PfeilLi05, &BildLabel::MouseDown, this, &B2_RueckenKarte::PfeilLi05_MouseDown);
@@ -163,42 +148,41 @@ int B2_RueckenKarte::Rueckenzahl()
 
 void B2_RueckenKarte::Form_Load()
 {
-    using Deck::Ladeschritt;
     const Haupt& h = H();
     const int anzahl = Rueckenzahl();
     // An edited settings file may hold a back that does not exist: start from back 1 then.
     const int start = (h.RueckenNummer >= 1 && h.RueckenNummer <= anzahl) ? h.RueckenNummer : 1;
 
-    Ladeschritt([this] { Rahmen::LadeAnfang(this); });
-    Ladeschritt([&] { Zähler->setText(QString::number(start)); });
-    Ladeschritt([&] {
+    Schritt([this] { Rahmen::LadeAnfang(this); });
+    Schritt([&] { Zähler->setText(QString::number(start)); });
+    Schritt([&] {
         BildeNummernName(h.RueckenVorlage, start);
         GewählteNummer = start;
     });
-    Ladeschritt([&] { aufMax->setText(QStringLiteral("(") + QString::number(anzahl) + QStringLiteral(")")); });
+    Schritt([&] { aufMax->setText(QStringLiteral("(") + QString::number(anzahl) + QStringLiteral(")")); });
     AktuelleNummer = start;
-    Ladeschritt([&] {
+    Schritt([&] {
         const QString datei = h.RueckenPfad + h.Dateiname + h.BildEndung;
         NeuRückenkarte->ladeBild(datei);
         AlteRückenkarte->ladeBild(datei);
     });
-    Ladeschritt([&] {
-        const int s = Rahmen::SprachIndex(h.Sprache);
-        if (s < 0)
+    Schritt([&] {
+        const QString& s = h.Sprache;
+        if (SprachIndex(s) < 0)
             return;
-        Kopf->ladeBild(h.GraPfad + Deck::Text(KopfBild, s));
-        Text1->setText(Deck::Text(HilfeText, s));
-        Text2->setText(Deck::Text(Text2Text, s));
-        Text3->setText(Deck::Text(Text3Text, s));
-        PfeilLi01->setToolTip(Deck::Text(Li01Tipp, s));
-        PfeilLi05->setToolTip(Deck::Text(Li05Tipp, s));
-        PfeilRe01->setToolTip(Deck::Text(Re01Tipp, s));
-        PfeilRe05->setToolTip(Deck::Text(Re05Tipp, s));
-        OKTaste->setToolTip(Deck::Text(OKTipp, s));
-        H1->setToolTip(Deck::Text(H1Tipp, s));
-        Verlassen->setToolTip(Deck::Text(VerlassenTipp, s));
-        NeuRückenkarte->setToolTip(Deck::Text(NeuTipp, s));
-        AlteRückenkarte->setToolTip(Deck::Text(AltTipp, s));
+        ladeKopf(Kopf, QStringLiteral("Rückseite"), s);
+        Text1->setText(NachSprache(s, HilfeText));
+        Text2->setText(NachSprache(s, Text2Text));
+        Text3->setText(NachSprache(s, Text3Text));
+        PfeilLi01->setToolTip(NachSprache(s, Li01Tipp));
+        PfeilLi05->setToolTip(NachSprache(s, Li05Tipp));
+        PfeilRe01->setToolTip(NachSprache(s, Re01Tipp));
+        PfeilRe05->setToolTip(NachSprache(s, Re05Tipp));
+        OKTaste->setToolTip(NachSprache(s, OKTipp));
+        H1->setToolTip(NachSprache(s, H1Tipp));
+        Verlassen->setToolTip(NachSprache(s, VerlassenTipp));
+        NeuRückenkarte->setToolTip(NachSprache(s, NeuTipp));
+        AlteRückenkarte->setToolTip(NachSprache(s, AltTipp));
     });
 }
 
@@ -245,10 +229,10 @@ void B2_RueckenKarte::OKTaste_Click()
         SchreibeStartIni();
     } catch (const std::exception&) {
         // The old file stays whole; the new back holds for this run, and the user is told so.
-        const int s = std::max(0, Rahmen::SprachIndex(H().Sprache));
         Mauszeiger(0);
         if (Dienste().meldung)
-            Dienste().meldung(Deck::Text(NichtGespeichert, s));
+            Dienste().meldung(NachSpracheSonstDeutsch(H().Sprache, Meldung::EinstellungenNichtGespeichert) + u' ' +
+                              NachSpracheSonstDeutsch(H().Sprache, NurBisProgrammende));
         Mauszeiger(11);
     }
     // The hourglass stays until the opener sets the default pointer.

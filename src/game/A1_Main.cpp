@@ -30,9 +30,7 @@
 #include <QScreen>
 #include <QStyle>
 #include <QStyleOptionFrame>
-#include <exception>
 
-using Spiel::NachSprache;
 using namespace Tisch;
 
 namespace {
@@ -68,25 +66,13 @@ int LeadingNumber(const QString& text)
     return static_cast<int>(std::clamp(vorzeichen * wert, -32768L, 32767L));
 }
 
-// A step of a load or exit sequence that fails is skipped and the next one runs.
-template <typename F>
-void Schritt(F&& f)
-{
-    try {
-        f();
-    } catch (const std::exception&) {
-    }
-}
-
 // Loads a picture into a control only when it can be read; otherwise the control keeps its picture.
+// The file is also named in the control's property "BildDatei" (emptied where the table draws a
+// back of its own).
 bool LadeFallsMoeglich(BildLabel* ziel, const QString& datei)
 {
-    if (!ziel)
+    if (!ziel || !ziel->ladeBildWennDa(datei))
         return false;
-    const QPixmap bild = LadeBildDatei(datei);
-    if (bild.isNull())
-        return false;
-    ziel->setzeBild(bild);
     ziel->setProperty("BildDatei", datei);
     return true;
 }
@@ -131,7 +117,11 @@ void A1_Main::Form_Load()
     Sprachenwahl->setText(QStringLiteral("Einstellungen / Optionen / Sprache") + QChar(10) +
                           QStringLiteral("Settings / Options / Language"));
     Schritt([] { SpieleTon(QStringLiteral("Titel")); });
-    Schritt([] { LadeStandardGruppen(); });
+    // Without the standard group table the program is ending: nothing more is set up.
+    bool gruppenGelesen = true;
+    Schritt([&] { gruppenGelesen = LadeStandardGruppen(); });
+    if (!gruppenGelesen)
+        return;
 
     if (h.NamenDatei.isEmpty())
         h.NamenDatei = QStringLiteral("skz_names1.dat");
@@ -170,7 +160,7 @@ void A1_Main::StartfensterOK()
         // deck-size chooser; it is not part of the program yet.
         { A3_Kartenzahl f(this); f.zeige(); }
     }
-    Directory_Text->setText(Spiel::GruppenText(h.GruppenOrdner, h.Gruppe));
+    zeigeGruppenordner();
     Mauszeiger(0);
     if (fragen)
         ZaehleMitspieler();
@@ -210,7 +200,7 @@ void A1_Main::Einstellungen_Taste_Click()
 void A1_Main::Verlassen_Click()
 {
     Haupt& h = H();
-    const QString wort = NachSprache(h.Sprache, "Beenden", "End", "Fin", "Fin", "Einde");
+    const QString wort = NachSprache(h.Sprache, {"Beenden", "End", "Fin", "Fin", "Einde"});
     if (!wort.isNull())
         Nachricht->setText(wort);
     if (h.SpielLaeuft == -1) {
@@ -233,7 +223,7 @@ void A1_Main::Verlassen_Click()
             "De instellingen konden niet worden opgeslagen. De instellingen van deze sessie gaan verloren wanneer "
             "het programma sluit."};
         if (Dienste().meldung)
-            Dienste().meldung(NachSpracheOderDeutsch(h.Sprache, verloren));
+            Dienste().meldung(NachSpracheSonstDeutsch(h.Sprache, verloren));
     }
     Schritt([] { EntladeAlleFenster(); });
     // The program ends when its last window has closed.
@@ -266,8 +256,9 @@ void A1_Main::TischAufbauen()
     }
     Fenstergroesse2();
     Schritt([&] { ZentriereFenster(this, 4); });
-    const QString text = NachSprache(h.Sprache, "Bildschirm ist zu klein.", "Screen size too small.",
-                                     "La pantalla es muy pequeña.", "L'écran est trop petit.", "Scherm is te klein.");
+    const QString text = NachSprache(h.Sprache, {"Bildschirm ist zu klein.", "Screen size too small.",
+                                                 "La pantalla es muy pequeña.", "L'écran est trop petit.",
+                                                 "Scherm is te klein."});
     if (!text.isNull() && Dienste().meldung)
         Dienste().meldung(text);
     SetzeKartenzahl(0);
@@ -392,9 +383,7 @@ void A1_Main::meldeZuWenigBilder()
     if (schluessel == m_zuWenigBilderGemeldet)
         return;
     m_zuWenigBilderGemeldet = schluessel;
-    // Another language code gets the German text: the player must learn it in any case.
-    const QString sprache = NachSprache(h.Sprache, "D", "E", "S", "F", "NL").isNull() ? QStringLiteral("D") : h.Sprache;
-    const QString text = ZuWenigBilderText(sprache);
+    const QString text = ZuWenigBilderText(h.Sprache);
     if (Dienste().meldung)
         Dienste().meldung(text);
 }
@@ -435,7 +424,7 @@ void A1_Main::SpielBeginn_Click()
     Farben(Nachricht, NachrichtFarbe, &Akzent);
     Maus_Spielbereit(1);
     Zug.KlickZahl = 0;
-    Nachricht->setText(NachSprache(h.Sprache, "Neues Spiel.", "New Game", "Partido nuevo", "Nouveau jeu.", "Nieuw spel."));
+    Nachricht->setText(NachSprache(h.Sprache, {"Neues Spiel.", "New Game", "Partido nuevo", "Nouveau jeu.", "Nieuw spel."}));
 }
 
 void A1_Main::Mitspieler_zusammenstellen()
@@ -514,8 +503,8 @@ void A1_Main::überprüfe_Spielende()
     Haupt& h = H();
     if (h.RestKarten != 0)
         return;
-    const QString ende = NachSprache(h.Sprache, "Ende des Spiels.", "Game Over", "Fin del partido", "Fin du jeu.",
-                                     "Einde van het spel.");
+    const QString ende = NachSprache(h.Sprache, {"Ende des Spiels.", "Game Over", "Fin del partido", "Fin du jeu.",
+                                                 "Einde van het spel."});
     if (!ende.isNull())
         Nachricht->setText(ende);
     if (!leisteGezeigt()) {
@@ -589,15 +578,9 @@ namespace {
 const TastenAblage::Ablagebild* EndHand(const QString& sprache)
 {
     const TastenAblage& a = TastenAblage::Ablage();
-    if (sprache == u"D")
-        return &a.Hand_ENDE;
-    if (sprache == u"E")
-        return &a.Hand_END;
-    if (sprache == u"S" || sprache == u"F")
-        return &a.Hand_FIN;
-    if (sprache == u"NL")
-        return &a.Hand_EINDE;
-    return nullptr;
+    const TastenAblage::Ablagebild* haende[5] = {&a.Hand_ENDE, &a.Hand_END, &a.Hand_FIN, &a.Hand_FIN, &a.Hand_EINDE};
+    const int i = SprachIndex(sprache);
+    return i < 0 ? nullptr : haende[i];
 }
 }
 

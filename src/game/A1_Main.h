@@ -187,8 +187,9 @@ private:
     void NeuesSpielSchritt();
     // Hourglass, message line emptied, the question, the window, a new game, default pointer.
     void FensterMitNeuemSpiel(const std::function<void()>& zeigeFenster);
+    // False when the standard group table could not be read: the program is ending.
     bool LiesFuerStandardgruppen();
-    void LiesFuerPrivatgruppen();
+    bool LiesFuerPrivatgruppen();
     void meldeKeinePrivatgruppe();
     void zeigeGruppenordner();
 

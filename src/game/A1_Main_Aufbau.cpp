@@ -9,6 +9,7 @@
 #include "shared/BildLabel.h"
 #include "shared/BildTaste.h"
 #include "shared/DesignBilder.h"
+#include "shared/Etikett.h"
 #include "shared/Routinen.h"
 #include "shared/Twips.h"
 
@@ -24,28 +25,8 @@ using namespace Tisch;
 namespace {
 const QColor Hintergrund(224, 224, 224);
 
-QFont Schrift(double punkte, bool fett = false, const char* familie = "Arial")
-{
-    QFont schrift(QString::fromLatin1(familie));
-    schrift.setPointSizeF(punkte);
-    schrift.setBold(fett);
-    return schrift;
-}
-
-QLabel* Beschriftung(QWidget* eltern, int l, int o, int b, int h, const QFont& schrift, Qt::Alignment ausrichtung,
-                     const QColor& farbe, const QString& text)
-{
-    auto* label = new QLabel(text, eltern);
-    label->setGeometry(twRect(l, o, b, h));
-    label->setFont(schrift);
-    label->setAlignment(ausrichtung);
-    label->setWordWrap(true);
-    Farben(label, farbe);
-    return label;
-}
-
 // A frame that takes its own mouse clicks, so that a click on it never reaches the window below.
-class Rahmen : public QFrame {
+class Klickfang : public QFrame {
 public:
     using QFrame::QFrame;
 
@@ -119,10 +100,9 @@ void A1_Main::baueTisch()
     auto meldeLabel = [this](int l, int b, const QColor& text, const QString& inhalt) {
         auto* label = new BildLabel(this);
         label->setzeTwips(l, 0, b, 375);
-        label->setFont(Schrift(9.75, true));
-        label->setAlignment(Qt::AlignCenter);
+        GestalteEtikett(label, {.punkte = 9.75, .fett = true, .ausrichtung = Qt::AlignCenter, .farbe = text,
+                                .umbrechen = false, .hinten = Akzent});
         label->setzeRahmen(true);
-        Farben(label, text, &Akzent);
         label->setText(inhalt);
         label->setToolTip(QStringLiteral("Meldungen"));
         label->setCursor(Design::Cursor(QString::fromLatin1(Design::Tischhand)));
@@ -135,9 +115,7 @@ void A1_Main::baueTisch()
 
     Directory_Text = new BildLabel(this);
     Directory_Text->setzeTwips(8760, 480, 3135, 615);
-    Directory_Text->setFont(Schrift(9.75));
-    Directory_Text->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Directory_Text->setWordWrap(true);
+    GestalteEtikett(Directory_Text, {.punkte = 9.75});
     connect(Directory_Text, &BildLabel::Click, this, &A1_Main::Directory_Text_Click);
 }
 
@@ -151,8 +129,8 @@ void A1_Main::baueLeiste()
 
     NamenAnzeigeFeld = new BildLabel(this);
     NamenAnzeigeFeld->setzeTwips(360, 540, 6975, 495);
-    NamenAnzeigeFeld->setFont(Schrift(12, true));
-    NamenAnzeigeFeld->setAlignment(Qt::AlignCenter);
+    GestalteEtikett(NamenAnzeigeFeld,
+                    {.punkte = 12, .fett = true, .ausrichtung = Qt::AlignCenter, .umbrechen = false});
     NamenAnzeigeFeld->setText(QStringLiteral("Name"));
     connect(NamenAnzeigeFeld, &BildLabel::Click, this, &A1_Main::NamenAnzeigeFeld_Click);
 
@@ -172,7 +150,7 @@ void A1_Main::baueLeiste()
 
 void A1_Main::baueAnfangsFenster()
 {
-    AnfangsFenster = new Rahmen(this);
+    AnfangsFenster = new Klickfang(this);
     AnfangsFenster->setGeometry(twRect(-20, 0, 13095, 7935));
     AnfangsFenster->setAutoFillBackground(true);
     AnfangsFenster->setCursor(Design::Cursor(QString::fromLatin1(Design::Tischhand)));
@@ -188,8 +166,9 @@ void A1_Main::baueAnfangsFenster()
     OKTaste->setToolTip(QStringLiteral("Starten"));
     connect(OKTaste, &BildLabel::Click, this, &A1_Main::OKTaste_Click);
 
-    StartLabel = Beschriftung(Picture1, 240, 1320, 975, 495, Schrift(12, true), Qt::AlignHCenter | Qt::AlignTop, Akzent,
-                              QStringLiteral("START"));
+    const EtikettArt tastenwort{.punkte = 12, .fett = true, .ausrichtung = Qt::AlignHCenter | Qt::AlignTop,
+                                .farbe = Akzent};
+    StartLabel = NeuesEtikett(Picture1, 240, 1320, 975, 495, QStringLiteral("START"), tastenwort);
     StartLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
 
     Starte_nicht = new BildTaste(Picture1, QStringLiteral("EXIT_gedrückt.jpg"), QStringLiteral("EXIT_normal.jpg"));
@@ -197,8 +176,7 @@ void A1_Main::baueAnfangsFenster()
     Starte_nicht->setToolTip(QStringLiteral("Verlassen"));
     connect(Starte_nicht, &BildLabel::Click, this, &A1_Main::Starte_nicht_Click);
 
-    ExitLabel = Beschriftung(Picture1, 1560, 1320, 975, 495, Schrift(12, true), Qt::AlignHCenter | Qt::AlignTop, Akzent,
-                             QStringLiteral("EXIT"));
+    ExitLabel = NeuesEtikett(Picture1, 1560, 1320, 975, 495, QStringLiteral("EXIT"), tastenwort);
     ExitLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
 
     MaraBild = new BildLabel(f);
@@ -206,23 +184,25 @@ void A1_Main::baueAnfangsFenster()
     MaraBild->setzeStrecken(true);
     MaraBild->setzeRahmen(true);
 
-    VersionsAnzeige = Beschriftung(f, 2880, 840, 2895, 375, Schrift(12, true), Qt::AlignCenter, Akzent,
-                                   QStringLiteral("Version"));
+    VersionsAnzeige = NeuesEtikett(f, 2880, 840, 2895, 375, QStringLiteral("Version"),
+                                   {.punkte = 12, .fett = true, .ausrichtung = Qt::AlignCenter, .farbe = Akzent});
 
     Titelbild = new BildLabel(f);
     Titelbild->setzeTwips(5880, 840, 6855, 5175);
     Titelbild->setzeStrecken(true);
 
-    Label7 = Beschriftung(f, 120, 240, 12615, 615, Schrift(14.25), Qt::AlignCenter, Akzent, QStringLiteral("Kazumbo Plus"));
+    Label7 = NeuesEtikett(f, 120, 240, 12615, 615, QStringLiteral("Kazumbo Plus"),
+                          {.punkte = 14.25, .ausrichtung = Qt::AlignCenter, .farbe = Akzent});
 
     Shape2 = new QFrame(f);
     Shape2->setGeometry(twRect(360, 3120, 5415, 2415));
     Shape2->setFrameStyle(QFrame::Box | QFrame::Plain);
     Farben(Shape2, Akzent);
-    LizenzText = Beschriftung(f, 480, 3240, 5055, 2295, Schrift(9.75), Qt::AlignLeft | Qt::AlignTop, Akzent, QString());
+    LizenzText = NeuesEtikett(f, 480, 3240, 5055, 2295, QString(), {.punkte = 9.75, .farbe = Akzent});
 
-    Sprachenwahl = Beschriftung(f, 360, 5640, 5415, 735, Schrift(12, true), Qt::AlignRight | Qt::AlignVCenter, Akzent,
-                                QString());
+    Sprachenwahl = NeuesEtikett(f, 360, 5640, 5415, 735, QString(),
+                                {.punkte = 12, .fett = true, .ausrichtung = Qt::AlignRight | Qt::AlignVCenter,
+                                 .farbe = Akzent});
 
     Optionen_normal = new BildLabel(f);
     Optionen_normal->setzeTwips(6000, 5520, 750, 750);
@@ -231,15 +211,17 @@ void A1_Main::baueAnfangsFenster()
 
     WebTaste = new QPushButton(QStringLiteral("Kazumbo - Web"), f);
     WebTaste->setGeometry(twRect(240, 6480, 3615, 735));
-    WebTaste->setFont(Schrift(9.75));
+    WebTaste->setFont(DesignSchrift("Arial", 9.75));
     const QColor webFarbe(202, 215, 247);
     Farben(WebTaste, Qt::black, &webFarbe);
     WebTaste->setFlat(false);
     connect(WebTaste, &QPushButton::clicked, this, &A1_Main::WebTaste_Click);
 
-    Label5 = Beschriftung(f, 5880, 6480, 6855, 735, Schrift(11.25), Qt::AlignCenter, Qt::red, QStringLiteral("Kazumbo Plus"));
+    Label5 = NeuesEtikett(f, 5880, 6480, 6855, 735, QStringLiteral("Kazumbo Plus"),
+                          {.punkte = 11.25, .ausrichtung = Qt::AlignCenter, .farbe = Qt::red});
 
-    Label6[0] = Beschriftung(f, 120, 7440, 12855, 375, Schrift(12, true), Qt::AlignCenter, QColor(72, 164, 232), QString());
+    Label6[0] = NeuesEtikett(f, 120, 7440, 12855, 375, QString(),
+                             {.punkte = 12, .fett = true, .ausrichtung = Qt::AlignCenter, .farbe = QColor(72, 164, 232)});
 
     const int linienHoehe[3] = {720, 6360, 7320};
     for (int i = 0; i < 3; ++i) {

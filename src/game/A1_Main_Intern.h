@@ -14,8 +14,8 @@ inline const QColor NachrichtFarbe(255, 255, 128);
 // Text colour of a control and, when given, its own filled background.
 void Farben(QWidget* w, const QColor& text, const QColor* hinten = nullptr);
 
-// The message about a group with fewer pictures than the deck has pairs, for a language code
-// among D, E, S, F, NL.
+// The message about a group with fewer pictures than the deck has pairs; German for a language
+// code other than the five: the player must learn it in any case.
 QString ZuWenigBilderText(const QString& sprache);
 
 }

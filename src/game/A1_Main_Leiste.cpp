@@ -9,6 +9,7 @@
 #include "shared/Haupt.h"
 #include "shared/Mauszeiger.h"
 #include "shared/Routinen.h"
+#include "shared/Sprachtext.h"
 #include "shared/Twips.h"
 
 #include "deck/A3_Kartenzahl.h"
@@ -16,13 +17,12 @@
 #include "info/B3_Webseiten.h"
 #include "info/C2_Hilfe.h"
 #include "info/C4_Verlassen_Spiel.h"
+#include "pictures/C1_OEffnen.h"
 #include "players/A2_Namen.h"
 #include "players/B4_Punkeliste.h"
 
 #include <QMessageBox>
 #include <exception>
-
-using Spiel::NachSprache;
 
 namespace {
 
@@ -75,20 +75,6 @@ QWidget* Flaeche(QWidget* eltern, const QRect& lage, const QColor& farbe)
     return flaeche;
 }
 
-// The readers called again by the picture-group buttons. One that fails is skipped and the next
-// runs: the window that follows reads the same files again itself. False when the standard group
-// table could not be read, which ends the program.
-template <typename F>
-bool Lies(F&& leser)
-{
-    try {
-        leser();
-    } catch (const ProgrammEnde&) {
-        return false;
-    } catch (const std::exception&) {
-    }
-    return true;
-}
 
 // Whether Private.dat offers a private group, found out without touching the shared state.
 bool PrivatgruppenVorhanden()
@@ -184,62 +170,74 @@ void A1_Main::zeigeGruppenordner()
     Directory_Text->setText(Spiel::GruppenText(h.GruppenOrdner, h.Gruppe));
 }
 
+// The readers called again by the picture-group buttons run as steps: one that fails is skipped
+// and the next runs, for the window that follows reads the same files again itself.
+
 // The standard tables in force again, group 1, the single-line border and the plain backs.
-// False when the standard group table could not be read (the program is ending).
+// False when the standard group table could not be read: the program is ending.
 bool A1_Main::LiesFuerStandardgruppen()
 {
     Haupt& h = H();
     h.BildFormat = 0;
     Set_KartenApperance(0, 1);
     h.RueckenPfad = h.RueckenPfadN;
-    Lies(LeseStartIni);
-    Lies(LeseMaxIni);
-    if (!Lies(LadeKartenDaten))
+    Schritt(LeseStartIni);
+    Schritt(LeseMaxIni);
+    if (!LadeKartenDaten())
         return false;
-    Lies(LadeSprachDatei);
-    Lies(LadeNamenListe);
+    Schritt(LadeSprachDatei);
+    Schritt(LadeNamenListe);
     SetzeTischTexte();
     return true;
 }
 
-// The private groups in place of the group tables, when Private.dat offers any.
-void A1_Main::LiesFuerPrivatgruppen()
+// The private groups in place of the group tables, when Private.dat offers any. False when the
+// standard group table, read again after a failed private table, could not be read: the program
+// is ending.
+bool A1_Main::LiesFuerPrivatgruppen()
 {
     Haupt& h = H();
     h.BildFormat = 0;
     Set_KartenApperance(0, 1);
     h.RueckenPfad = h.RueckenPfadN;
     SetzeTischTexte();
-    Lies(LeseStartIni);
-    Lies(LeseMaxIni);
-    Lies(LadeSprachDatei);
-    Lies(LadeNamenListe);
+    Schritt(LeseStartIni);
+    Schritt(LeseMaxIni);
+    Schritt(LadeSprachDatei);
+    Schritt(LadeNamenListe);
     h.PrivatGruppenZahl = 0;
     try {
         LadePrivatGruppen();
+        return true;
     } catch (const std::exception&) {
-        // A table that fails part-way through has overwritten the group tables: the standard
-        // ones take their place again, and no private group is offered.
-        if (h.PrivatGruppenZahl > 0 && Lies(LeseMaxIni) && Lies(LadeKartenDaten))
-            Lies(LadeSprachDatei);
-        h.PrivatGruppenZahl = 0;
     }
+    // A table that fails part-way through has overwritten the group tables: the standard ones
+    // take their place again, and no private group is offered.
+    const bool ueberschrieben = h.PrivatGruppenZahl > 0;
+    h.PrivatGruppenZahl = 0;
+    if (!ueberschrieben)
+        return true;
+    Schritt(LeseMaxIni);
+    if (!LadeKartenDaten())
+        return false;
+    Schritt(LadeSprachDatei);
+    return true;
 }
 
 void A1_Main::meldeKeinePrivatgruppe()
 {
     const QString& s = H().Sprache;
-    const QString titel = NachSprache(s, "Keine eigenen Bilder vorhanden", "No own pictures available",
-                                      "No hay fotos propias disponibles", "Pas de photos privées disponibles",
-                                      "Geen eigen foto's beschikbaar");
+    const QString titel = NachSprache(s, {"Keine eigenen Bilder vorhanden", "No own pictures available",
+                                          "No hay fotos propias disponibles", "Pas de photos privées disponibles",
+                                          "Geen eigen foto's beschikbaar"});
     if (titel.isNull())
         return;
     const QString text = NachSprache(
-        s, "Es sind keine privaten Bilder vorhanden. Oder es wurden falsche Eintragungen unterneommen. ",
-        "There are no private pictures or wrong entries have been made.",
-        "No hay imágenes privadas o se han realizado entradas incorrectas.",
-        "Il n'y a pas d'images privées ou des entrées incorrectes ont été faites.",
-        "Er zijn geen privéafbeeldingen of onjuiste gegevens ingevoerd.");
+        s, {"Es sind keine privaten Bilder vorhanden. Oder es wurden falsche Eintragungen unterneommen. ",
+            "There are no private pictures or wrong entries have been made.",
+            "No hay imágenes privadas o se han realizado entradas incorrectas.",
+            "Il n'y a pas d'images privées ou des entrées incorrectes ont été faites.",
+            "Er zijn geen privéafbeeldingen of onjuiste gegevens ingevoerd."});
     QMessageBox box(QMessageBox::NoIcon, titel, text, QMessageBox::Ok, this);
     box.setObjectName(QStringLiteral("KeinePrivatgruppe"));
     box.exec();
@@ -307,12 +305,16 @@ void A1_Main::OpenButton_Click()
     if (!Abbruchfrage())
         return;
     SetzeTischTexte();
-    // not built yet: the downloaded-group window C1_OEffnen opens here, modally.
+    { C1_OEffnen f(this); f.zeige(); }
     Formatschritt();
     NeuesSpielSchritt();
     Mauszeiger(0);
-    if (h.GewaehlteDatei == u"leer")
-        Lies(LadeStandardGruppen);
+    if (h.GewaehlteDatei == u"leer") {
+        bool gruppenGelesen = true;
+        Schritt([&] { gruppenGelesen = LadeStandardGruppen(); });
+        if (!gruppenGelesen)
+            return;  // the program is ending
+    }
     zeigeGruppenordner();
 }
 
@@ -326,7 +328,8 @@ void A1_Main::PrivatButton_Click()
     if (spielLief) {
         vorhanden = PrivatgruppenVorhanden();
     } else {
-        LiesFuerPrivatgruppen();
+        if (!LiesFuerPrivatgruppen())
+            return;  // the program is ending
         vorhanden = h.PrivatGruppenZahl != 0;
     }
     if (!vorhanden) {
@@ -336,8 +339,8 @@ void A1_Main::PrivatButton_Click()
     Mauszeiger(11);
     if (!Abbruchfrage())
         return;
-    if (spielLief)
-        LiesFuerPrivatgruppen();
+    if (spielLief && !LiesFuerPrivatgruppen())
+        return;  // the program is ending
     Nachricht->setText(QString());
     // not built yet: the private-group chooser BilderWahl2 opens here, modally. No format step
     // follows it: private groups keep the single-line border and the plain backs.

@@ -2,27 +2,12 @@
 
 #include "shared/Haupt.h"
 #include "shared/Routinen.h"
+#include "shared/Sprachtext.h"
 #include "shared/Zufall.h"
 
 #include <vector>
 
 namespace Spiel {
-
-QString NachSprache(const QString& sprache, const char* d, const char* e, const char* s, const char* f,
-                    const char* nl)
-{
-    if (sprache == u"D")
-        return QString::fromUtf8(d);
-    if (sprache == u"E")
-        return QString::fromUtf8(e);
-    if (sprache == u"S")
-        return QString::fromUtf8(s);
-    if (sprache == u"F")
-        return QString::fromUtf8(f);
-    if (sprache == u"NL")
-        return QString::fromUtf8(nl);
-    return {};
-}
 
 int GruppenWert(const std::vector<int>& feld, int gruppe)
 {
@@ -162,7 +147,7 @@ QString RueckenBildDatei()
 
 QString AnsichtsFeldText(const QString& sprache, int restKarten, int restJoker, int restBonus)
 {
-    const QString buchstabe = NachSprache(sprache, " K: ", " C: ", " N: ", " C: ", " K: ");
+    const QString buchstabe = NachSprache(sprache, {" K: ", " C: ", " N: ", " C: ", " K: "});
     if (buchstabe.isNull())
         return {};
     // Str() puts a blank before a number that is not negative.

@@ -2,14 +2,9 @@
 #include <QString>
 #include <functional>
 
-// The parts of the game table that need no window: texts chosen by language, the deal, the
-// players' order and the names of the card pictures. Everything works on H().
+// The parts of the game table that need no window: the deal, the players' order, the counter
+// line and the names of the card pictures. Everything works on H().
 namespace Spiel {
-
-// The text of the language code, tested in the order D, E, S, F, NL; a null string for any other
-// code (the caller then leaves what was there).
-QString NachSprache(const QString& sprache, const char* d, const char* e, const char* s, const char* f,
-                    const char* nl);
 
 // The unshuffled deck in Kartenstapel(1..Kartensumme): one picture per pair drawn from the group's
 // pictures not used yet, then the Jokers, then the Bonus cards. Returns false when the group has

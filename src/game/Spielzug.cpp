@@ -2,10 +2,9 @@
 
 #include "Spiellogik.h"
 #include "shared/Haupt.h"
+#include "shared/Sprachtext.h"
 
 #include <algorithm>
-
-using Spiel::NachSprache;
 
 namespace {
 int& PunkteVon(int spieler)
@@ -72,22 +71,22 @@ void Spielzug::überprüfe_Karte_1()
     if (h.Karte1Wert == KartenArt::Joker) {
         m_tisch.Maus_Joker();
         schwebe(ErsteJoker, h.PunkteJoker,
-                NachSprache(h.Sprache, "Diese Karte ist ein Joker.  Neuer Spieler.",
-                            "It is a Joker. Next player's turn.", "Es un Joker.  Otro jugador.",
-                            "Il est un Joker. Un autre joueur.", "Deze kaart is een joker. Nieuwe speler."),
+                NachSprache(h.Sprache, {"Diese Karte ist ein Joker.  Neuer Spieler.",
+                                        "It is a Joker. Next player's turn.", "Es un Joker.  Otro jugador.",
+                                        "Il est un Joker. Un autre joueur.", "Deze kaart is een joker. Nieuwe speler."}),
                 "Joker");
     } else if (h.Karte1Wert == KartenArt::Bonus) {
         m_tisch.Maus_bonus();
         schwebe(ErsteBonus, h.PunkteBonus,
-                NachSprache(h.Sprache, "Die erste Karte ist ein Bonus.  Spieler macht weiter.",
-                            "First card is a Bonus. Player continues.", "Es un Bonus. Jugador continua.",
-                            "La première carte est un bonus. Le joueur continue.",
-                            "De eerste kaart is een bonus. Speler gaat door."),
+                NachSprache(h.Sprache, {"Die erste Karte ist ein Bonus.  Spieler macht weiter.",
+                                        "First card is a Bonus. Player continues.", "Es un Bonus. Jugador continua.",
+                                        "La première carte est un bonus. Le joueur continue.",
+                                        "De eerste kaart is een bonus. Speler gaat door."}),
                 "APPLAUS1");
     } else {
         const QString aufforderung =
-            NachSprache(h.Sprache, "2. Karte wählen.", "Choose second card.", "Elega segundo naipe.",
-                        "Sélectionnez la deuxième carte.", "Selecteer de kaart 2.");
+            NachSprache(h.Sprache, {"2. Karte wählen.", "Choose second card.", "Elega segundo naipe.",
+                                    "Sélectionnez la deuxième carte.", "Selecteer de kaart 2."});
         if (!aufforderung.isNull())
             m_tisch.ZeigeNachricht(aufforderung);
         m_tisch.Maus_Spielbereit(2);
@@ -101,18 +100,18 @@ void Spielzug::überprüfe_Karte_2()
     if (h.Karte2Wert == KartenArt::Joker) {
         m_tisch.Maus_Joker();
         schwebe(ZweiteJoker, h.PunkteJoker,
-                NachSprache(h.Sprache, "Die zweite Karte ist ein Joker.  Neuer Spieler.",
-                            "The second is a Joker. New player!", "Es un Joker. Otro jugador!",
-                            "La deuxième carte est un joker. Nouveau joueur !",
-                            "De tweede kaart is een joker. Nieuwe speler."),
+                NachSprache(h.Sprache, {"Die zweite Karte ist ein Joker.  Neuer Spieler.",
+                                        "The second is a Joker. New player!", "Es un Joker. Otro jugador!",
+                                        "La deuxième carte est un joker. Nouveau joueur !",
+                                        "De tweede kaart is een joker. Nieuwe speler."}),
                 "Joker");
     } else if (h.Karte2Wert == KartenArt::Bonus) {
         m_tisch.Maus_bonus();
         schwebe(ZweiteBonus, h.PunkteBonus,
-                NachSprache(h.Sprache, "Die zweite Karte ist ein Bonus.  Spieler macht weiter.",
-                            "Second card a Bonus. Player continues.", "Es un Bonus. Jugador continua",
-                            "La deuxième carte est un Bonus. Le joueur continue.",
-                            "De tweede kaart is een bonus. Speler gaat door."),
+                NachSprache(h.Sprache, {"Die zweite Karte ist ein Bonus.  Spieler macht weiter.",
+                                        "Second card a Bonus. Player continues.", "Es un Bonus. Jugador continua",
+                                        "La deuxième carte est un Bonus. Le joueur continue.",
+                                        "De tweede kaart is een bonus. Speler gaat door."}),
                 "APPLAUS1");
     } else {
         überprüfe_auf_gleiche_Karten();
@@ -125,13 +124,13 @@ void Spielzug::überprüfe_auf_gleiche_Karten()
     m_tisch.Maus_WeiterKlick();
     if (h.Karte1Wert == h.Karte2Wert) {
         schwebe(Paar, h.PunktePaar,
-                NachSprache(h.Sprache, "Die Karten sind gleich.", "Pairs.", "Igual. Pareja.",
-                            "Les cartes sont les mêmes.", "De kaarten zijn hetzelfde."),
+                NachSprache(h.Sprache, {"Die Karten sind gleich.", "Pairs.", "Igual. Pareja.",
+                                        "Les cartes sont les mêmes.", "De kaarten zijn hetzelfde."}),
                 "APPLAUS2");
     } else {
         schwebe(Ungleich, h.PunkteUngleich,
-                NachSprache(h.Sprache, "Ungleiche Karten.", "Different cards.", "Dispar!", "Cartes inégalées.",
-                            "Ongeëvenaarde kaarten."),
+                NachSprache(h.Sprache, {"Ungleiche Karten.", "Different cards.", "Dispar!", "Cartes inégalées.",
+                                        "Ongeëvenaarde kaarten."}),
                 "Ungleich");
     }
 }
@@ -180,35 +179,35 @@ void Spielzug::auf_Weiterklick_warten()
 {
     Haupt& h = H();
     m_tisch.Maus_Spielbereit(1);
-    auto meldung = [&](const char* d, const char* e, const char* s, const char* f, const char* nl) {
-        const QString text = NachSprache(h.Sprache, d, e, s, f, nl);
+    auto meldung = [&](const FuenfTexte& texte) {
+        const QString text = NachSprache(h.Sprache, texte);
         if (!text.isNull())
             m_tisch.ZeigeNachricht(text);
     };
     switch (Zustand) {
     case ErsteJoker:
-        meldung("Erste Karte: Joker.  Neuer Spieler!", "First card is a Joker: Next player!",
-                "Primero naipe: Joker: Otro jugador!", "Première carte: Joker. Nouveau joueur !",
-                "Eerste kaart: Joker. Nieuwe speler!");
+        meldung({"Erste Karte: Joker.  Neuer Spieler!", "First card is a Joker: Next player!",
+                 "Primero naipe: Joker: Otro jugador!", "Première carte: Joker. Nouveau joueur !",
+                 "Eerste kaart: Joker. Nieuwe speler!"});
         SpielerWeiter();
         nimmWeg(h.Karte1Lage);
         h.RestJoker -= 1;
         h.RestKarten -= 1;
         break;
     case ErsteBonus:
-        meldung("Erste Karte: Bonus.  Gleicher Spieler. Neue 1. Karte.",
-                "First card is Bonus: Player continues with new 1st card.",
-                "Primero naipe: Bonus: Jugador continua, con nueva naipe primero.",
-                "Première carte: Bonus Le même joueur. Nouvelle 1ère carte !",
-                "Eerste kaart: bonus. Dezelfde speler. Nieuwe 1e kaart!");
+        meldung({"Erste Karte: Bonus.  Gleicher Spieler. Neue 1. Karte.",
+                 "First card is Bonus: Player continues with new 1st card.",
+                 "Primero naipe: Bonus: Jugador continua, con nueva naipe primero.",
+                 "Première carte: Bonus Le même joueur. Nouvelle 1ère carte !",
+                 "Eerste kaart: bonus. Dezelfde speler. Nieuwe 1e kaart!"});
         nimmWeg(h.Karte1Lage);
         h.RestBonus -= 1;
         h.RestKarten -= 1;
         break;
     case ZweiteJoker:
-        meldung("Zweite Karte: Joker.   Neuer Spieler.", "Second card is a Joker: Next player!",
-                "Segunda naipe: Joker. Otro jugador!", "Deuxième carte: Joker. Nouveau joueur !",
-                "Tweede kaart: Joker, nieuwe speler!");
+        meldung({"Zweite Karte: Joker.   Neuer Spieler.", "Second card is a Joker: Next player!",
+                 "Segunda naipe: Joker. Otro jugador!", "Deuxième carte: Joker. Nouveau joueur !",
+                 "Tweede kaart: Joker, nieuwe speler!"});
         SpielerWeiter();
         nimmWeg(h.Karte2Lage);
         h.RestJoker -= 1;
@@ -216,19 +215,19 @@ void Spielzug::auf_Weiterklick_warten()
         Karte_wieder_herumdrehen(1);
         break;
     case ZweiteBonus:
-        meldung("Zweite Karte: Bonus.  Gleicher Spieler. Neue 1. Karte.",
-                " Second card Bonus. Player continues. New 1st card.",
-                " Naipe segundo: Bonus. Jugador continua. Con naipe uno.",
-                "Deuxième carte: bonus. Le même joueur. Nouvelle 1ère carte !",
-                "Tweede kaart: bonus. Dezelfde speler. Nieuwe 1e kaart.");
+        meldung({"Zweite Karte: Bonus.  Gleicher Spieler. Neue 1. Karte.",
+                 " Second card Bonus. Player continues. New 1st card.",
+                 " Naipe segundo: Bonus. Jugador continua. Con naipe uno.",
+                 "Deuxième carte: bonus. Le même joueur. Nouvelle 1ère carte !",
+                 "Tweede kaart: bonus. Dezelfde speler. Nieuwe 1e kaart."});
         nimmWeg(h.Karte2Lage);
         h.RestBonus -= 1;
         h.RestKarten -= 1;
         Karte_wieder_herumdrehen(1);
         break;
     case Paar:
-        meldung("Die Karten waren gleich.", "Got a Pair.", "Pareja!", "Les cartes étaient les mêmes !",
-                "De kaarten waren hetzelfde!");
+        meldung({"Die Karten waren gleich.", "Got a Pair.", "Pareja!", "Les cartes étaient les mêmes !",
+                 "De kaarten waren hetzelfde!"});
         m_tisch.VersteckeKarte(h.Karte1Lage);
         m_tisch.VersteckeKarte(h.Karte2Lage);
         m_tisch.SetzeKartenTag(h.Karte1Lage, QString::fromLatin1(KartenArt::Genommen));
@@ -236,8 +235,8 @@ void Spielzug::auf_Weiterklick_warten()
         h.RestKarten -= 2;
         break;
     case Ungleich:
-        meldung("Die Karten waren ungleich.", "Cards are different!", "Naipes igual!",
-                "Les cartes étaient inégales !", "De kaarten waren ongelijk!");
+        meldung({"Die Karten waren ungleich.", "Cards are different!", "Naipes igual!",
+                 "Les cartes étaient inégales !", "De kaarten waren ongelijk!"});
         SpielerWeiter();
         Karte_wieder_herumdrehen(2);
         break;

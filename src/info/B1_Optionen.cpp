@@ -3,9 +3,12 @@
 #include "Rahmen.h"
 
 #include "shared/BildTaste.h"
+#include "shared/Etikett.h"
 #include "shared/Haupt.h"
 #include "shared/Mauszeiger.h"
+#include "shared/Meldungen.h"
 #include "shared/Routinen.h"
+#include "shared/Sprachtext.h"
 #include "shared/Twips.h"
 #include "shared/Webadressen.h"
 
@@ -14,53 +17,29 @@
 namespace {
 const QColor Dunkelrot(192, 0, 0);
 
-struct Sprachknopf {
-    const char16_t* code;
-    const char16_t* kopf;
-    const char16_t* name;
-};
-// D, E, S, F, NL
-const Sprachknopf Sprachknoepfe[5] = {
-    {u"D", u"Y_Einstellungen_de.jpg", u"Deutsch"},
-    {u"E", u"Y_Einstellungen_en.jpg", u"English"},
-    {u"S", u"Y_Einstellungen_es.jpg", u"Español"},
-    {u"F", u"Y_Einstellungen_fr.jpg", u"Français"},
-    {u"NL", u"Y_Einstellungen_nl.jpg", u"Nederlands"},
-};
+// The name of each language as the window shows it when it is chosen.
+const FuenfTexte SprachName{"Deutsch", "English", "Español", "Français", "Nederlands"};
 
-struct OptionenTexte {
-    const char16_t* verlassen;
-    const char16_t* fragenBeide;
-    const char16_t* fragenJa;
-    const char16_t* fragenNein;
-    const char16_t* ton;
-    const char16_t* ohrBeide;
-    const char16_t* ohrAn;
-};
-const OptionenTexte Texte[5] = {
-    {u" Verlassen ", u"Starte mit Abfragen: Ja/nein", u"Starte mit Abfragen: Ja", u"Starte mit Abfragen: Nein",
-     u"Ton ausschalten / Ton einschalten", u" Ton ja/nein ", u" Ton ausschalten "},
-    {u" Exit ", u"Automatically start windows: Yes/No", u"Automatic start windows: Yes", u"Automatic start windows: No",
-     u"Switch sound off/on ", u" Sound off/on ", u" Switch off sound "},
-    {u" Abandonar ", u"Ventana de inicio automático Sí / No", u"Ventana de inicio automático Sí ",
-     u"Ventana de inicio automático No", u"Tono sí o no ", u" Tono sí o no ", u" No tono"},
-    {u" Quitter ", u"Fenêtre de démarrage automatique Oui / Non", u"Fenêtre de démarrage automatique Oui",
-     u"Fenêtre de démarrage automatique Non", u"Son oui / non ", u" Son oui / non ", u" Éteignez le son "},
-    {u" Exit ", u"Automatisch start venster Ja / Nee", u"Automatisch startvenster Ja", u"Automatisch startvenster Nee",
-     u"Geluid ja / nee ", u" Geluid ja / nee ", u" Geluid - nee "},
-};
+const FuenfTexte VerlassenTipp{" Verlassen ", " Exit ", " Abandonar ", " Quitter ", " Exit "};
+const FuenfTexte FragenBeide{"Starte mit Abfragen: Ja/nein", "Automatically start windows: Yes/No",
+                             "Ventana de inicio automático Sí / No", "Fenêtre de démarrage automatique Oui / Non",
+                             "Automatisch start venster Ja / Nee"};
+const FuenfTexte FragenJa{"Starte mit Abfragen: Ja", "Automatic start windows: Yes", "Ventana de inicio automático Sí ",
+                          "Fenêtre de démarrage automatique Oui", "Automatisch startvenster Ja"};
+const FuenfTexte FragenNein{"Starte mit Abfragen: Nein", "Automatic start windows: No",
+                            "Ventana de inicio automático No", "Fenêtre de démarrage automatique Non",
+                            "Automatisch startvenster Nee"};
+const FuenfTexte TonText{"Ton ausschalten / Ton einschalten", "Switch sound off/on ", "Tono sí o no ",
+                         "Son oui / non ", "Geluid ja / nee "};
+const FuenfTexte OhrBeide{" Ton ja/nein ", " Sound off/on ", " Tono sí o no ", " Son oui / non ", " Geluid ja / nee "};
+const FuenfTexte OhrAn{" Ton ausschalten ", " Switch off sound ", " No tono", " Éteignez le son ", " Geluid - nee "};
 const QString TonAusTipp = QStringLiteral(" X ");
-const QString SprachdateiFehler = QStringLiteral(
-    "Sprachdatei nicht lesbar / Language file unreadable / Archivo de idioma ilegible / "
-    "Fichier de langue illisible / Taalbestand onleesbaar");
-const QString SpeicherFehler = QStringLiteral(
-    "Einstellungen nicht gespeichert / Settings not saved / Configuración no guardada / "
-    "Paramètres non enregistrés / Instellingen niet opgeslagen");
-
-QString q(const char16_t* text)
-{
-    return QString::fromUtf16(text);
-}
+// Told after a click on a language whose file cannot be read: the group titles stay as they were.
+const FuenfTexte SprachdateiNichtGelesen{"Die Sprachdatei konnte nicht gelesen werden.",
+                                         "The language file could not be read.",
+                                         "No se pudo leer el archivo de idioma.",
+                                         "Le fichier de langue n'a pas pu être lu.",
+                                         "Het taalbestand kon niet worden gelezen."};
 }
 
 B1_Optionen::B1_Optionen(QWidget* eltern)
@@ -68,14 +47,11 @@ B1_Optionen::B1_Optionen(QWidget* eltern)
 {
     Kopf = Rahmen::NeuerKopf(this, 0, 0);
 
-    ZeigSprache = Rahmen::NeuesLabel(this, 4200, 600, 4695, 495, 14.25, true, QStringLiteral("Deutsch"), Dunkelrot);
-    ZeigSprache->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    ZeigSprache = NeuesEtikett(this, 4200, 600, 4695, 495, QStringLiteral("Deutsch"),
+                               {.punkte = 14.25, .fett = true, .ausrichtung = Qt::AlignHCenter | Qt::AlignTop,
+                                .farbe = Dunkelrot, .hinten = Rahmen::Fensterfarbe});
     ZeigSprache->setFrameStyle(QFrame::Box | QFrame::Plain);
     ZeigSprache->setLineWidth(1);
-    QPalette zeigFarben = ZeigSprache->palette();
-    zeigFarben.setColor(QPalette::Window, Rahmen::Fensterfarbe);
-    ZeigSprache->setPalette(zeigFarben);
-    ZeigSprache->setAutoFillBackground(true);
 
     Verlassen = Rahmen::NeueVerlassenTaste(this, 9480, QStringLiteral("JaG.jpg"), QStringLiteral("JaN.jpg"));
     Verlassen->setToolTip(QStringLiteral("Fertig!"));
@@ -100,20 +76,20 @@ B1_Optionen::B1_Optionen(QWidget* eltern)
     const QString namen[6] = {QStringLiteral("Deutsch"), QStringLiteral("English"), QStringLiteral("Français"),
                               QStringLiteral("Español"), QStringLiteral("Nederlands"), QLatin1String(Webadresse::Macher)};
     for (int i = 0; i < 6; ++i) {
-        QLabel* label = Rahmen::NeuesLabel(this, labelOrt[i][0], labelOrt[i][1], labelOrt[i][2], 495, 12, true, namen[i],
-                                           i == 5 ? Dunkelrot : Rahmen::Akzentfarbe);
-        label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-        Label1.push_back(label);
+        Label1.push_back(NeuesEtikett(this, labelOrt[i][0], labelOrt[i][1], labelOrt[i][2], 495, namen[i],
+                                      {.punkte = 12, .fett = true, .ausrichtung = Qt::AlignHCenter | Qt::AlignTop,
+                                       .farbe = i == 5 ? Dunkelrot : Rahmen::Akzentfarbe}));
     }
 
     Ohr = Rahmen::NeueBildTaste(this, 1080, 4440, QStringLiteral("Button07g.jpg"), QStringLiteral("Button07n.jpg"));
     Ohr->setToolTip(QStringLiteral("Ton ein-/ausschalten."));
-    Label3 = Rahmen::NeuesLabel(this, 2400, 4440, 6495, 855, 12, true, QStringLiteral("Ton"), Rahmen::Akzentfarbe);
+    const EtikettArt zeile{.punkte = 12, .fett = true, .farbe = Rahmen::Akzentfarbe};
+    Label3 = NeuesEtikett(this, 2400, 4440, 6495, 855, QStringLiteral("Ton"), zeile);
     StarteOnStart = Rahmen::NeueBildTaste(this, 1080, 5400, QStringLiteral("StarteAbfrageBeimStart_gedrückt.jpg"),
                                           QStringLiteral("StarteAbfrageBeimStart_normal.jpg"));
     StarteOnStart->setToolTip(QStringLiteral("???"));
     StarteOnStart->setzeEigenerCursor(false);
-    Label2 = Rahmen::NeuesLabel(this, 2400, 5400, 6495, 855, 12, true, QStringLiteral("Ton"), Rahmen::Akzentfarbe);
+    Label2 = NeuesEtikett(this, 2400, 5400, 6495, 855, QStringLiteral("Ton"), zeile);
 
     Line1 = {new Linie(this, -480, 4200, 12600, 4200), new Linie(this, 0, 1320, 13080, 1320)};
     Line2 = new Linie(this, 5280, 1560, 5280, 3960);
@@ -139,75 +115,74 @@ void B1_Optionen::Form_Load()
 {
     // A step that fails is left out and the next one runs.
     Rahmen::LadeAnfang(this);
-    Rahmen::LadeBildWennDa(Ohr, H().GraPfad + (H().TonAus == -1 ? QStringLiteral("Button07bg.jpg")
+    Ohr->ladeBildWennDa(H().GraPfad + (H().TonAus == -1 ? QStringLiteral("Button07bg.jpg")
                                                                  : QStringLiteral("Button07g.jpg")));
-    const int sprache = Rahmen::SprachIndex(H().Sprache);
-    if (sprache >= 0)
-        Sprachschritt(sprache, true);
+    if (SprachIndex(H().Sprache) >= 0)
+        Sprachschritt(H().Sprache, true);
 }
 
 void B1_Optionen::SetzeOptionenTexte()
 {
-    const int sprache = Rahmen::SprachIndex(H().Sprache);
-    if (sprache < 0)
+    const QString& sprache = H().Sprache;
+    if (SprachIndex(sprache) < 0)
         return;
-    const OptionenTexte& t = Texte[sprache];
-    Verlassen->setToolTip(q(t.verlassen));
-    Label2->setText(q(t.fragenBeide));
-    Label3->setText(q(t.ton));
-    Ohr->setToolTip(q(t.ohrBeide));
+    Verlassen->setToolTip(NachSprache(sprache, VerlassenTipp));
+    Label2->setText(NachSprache(sprache, FragenBeide));
+    Label3->setText(NachSprache(sprache, TonText));
+    Ohr->setToolTip(NachSprache(sprache, OhrBeide));
 }
 
-void B1_Optionen::Sprachschritt(int index, bool beimOeffnen)
+void B1_Optionen::Sprachschritt(const QString& sprache, bool beimOeffnen)
 {
-    const Sprachknopf& knopf = Sprachknoepfe[index];
-    H().Sprache = q(knopf.code);
+    H().Sprache = sprache;
     SetzeOptionenTexte();
-    if (!Kopf->ladeBild(H().GraPfad + q(knopf.kopf)) && beimOeffnen)
+    if (!ladeKopf(Kopf, QStringLiteral("Einstellungen"), sprache) && beimOeffnen)
         return;
-    ZeigSprache->setText(q(knopf.name));
+    ZeigSprache->setText(NachSprache(sprache, SprachName));
+    bool gelesen = true;
     try {
         LadeSprachDatei();
-    } catch (const std::exception& fehler) {
-        // At the opening the titles simply stay as they were; a click says why they did not change.
-        if (!beimOeffnen && Dienste().meldung)
-            Dienste().meldung(SprachdateiFehler + u'\n' + QString::fromUtf8(fehler.what()));
+    } catch (const std::exception&) {
+        gelesen = false;
     }
+    // At the opening the titles simply stay as they were; a click says why they did not change.
+    if (!gelesen && !beimOeffnen && Dienste().meldung)
+        Dienste().meldung(NachSprache(sprache, SprachdateiNichtGelesen));
 }
 
-void B1_Optionen::DeutscheSprache_Click() { Sprachschritt(0, false); }
-void B1_Optionen::EnglischeSprache_Click() { Sprachschritt(1, false); }
-void B1_Optionen::SpanischeSprache_Click() { Sprachschritt(2, false); }
-void B1_Optionen::FranzösischeSprache_Click() { Sprachschritt(3, false); }
-void B1_Optionen::NiederländischeSprache_Click() { Sprachschritt(4, false); }
+void B1_Optionen::DeutscheSprache_Click() { Sprachschritt(QStringLiteral("D"), false); }
+void B1_Optionen::EnglischeSprache_Click() { Sprachschritt(QStringLiteral("E"), false); }
+void B1_Optionen::SpanischeSprache_Click() { Sprachschritt(QStringLiteral("S"), false); }
+void B1_Optionen::FranzösischeSprache_Click() { Sprachschritt(QStringLiteral("F"), false); }
+void B1_Optionen::NiederländischeSprache_Click() { Sprachschritt(QStringLiteral("NL"), false); }
 
 void B1_Optionen::Ohr_Click()
 {
-    const int sprache = Rahmen::SprachIndex(H().Sprache);
     if (H().TonAus == -1) {
         H().TonAus = 0;
         SpieleTon(QStringLiteral("Halloo"));
-        if (sprache >= 0)
-            Ohr->setToolTip(q(Texte[sprache].ohrAn));
-        Rahmen::LadeBildWennDa(Ohr, H().GraPfad + QStringLiteral("Button07g.jpg"));
+        if (SprachIndex(H().Sprache) >= 0)
+            Ohr->setToolTip(NachSprache(H().Sprache, OhrAn));
+        Ohr->ladeBildWennDa(H().GraPfad + QStringLiteral("Button07g.jpg"));
     } else {
         H().TonAus = -1;
         Ohr->setToolTip(TonAusTipp);
-        Rahmen::LadeBildWennDa(Ohr, H().GraPfad + QStringLiteral("Button07bg.jpg"));
+        Ohr->ladeBildWennDa(H().GraPfad + QStringLiteral("Button07bg.jpg"));
     }
 }
 
 void B1_Optionen::StarteOnStart_Click()
 {
-    const int sprache = Rahmen::SprachIndex(H().Sprache);
+    const QString& sprache = H().Sprache;
+    const bool bekannt = SprachIndex(sprache) >= 0;
     if (H().StarteMitFragen == 0) {
         H().StarteMitFragen = 1;
-        if (sprache >= 0)
-            Label2->setText(q(Texte[sprache].fragenJa));
+        if (bekannt)
+            Label2->setText(NachSprache(sprache, FragenJa));
     } else {
         H().StarteMitFragen = 0;
-        if (sprache >= 0)
-            Label2->setText(q(Texte[sprache].fragenNein));
+        if (bekannt)
+            Label2->setText(NachSprache(sprache, FragenNein));
     }
 }
 
@@ -219,17 +194,17 @@ void B1_Optionen::MacherWebButton_Click()
 void B1_Optionen::Verlassen_Click()
 {
     Mauszeiger(11);
-    QString fehler;
+    bool geschrieben = true;
     try {
         SchreibeStartIni();
-    } catch (const std::exception& f) {
-        fehler = SpeicherFehler + u'\n' + QString::fromUtf8(f.what());
+    } catch (const std::exception&) {
+        geschrieben = false;
     }
     Mauszeiger(0);
     // The old settings file stays whole when it cannot be written; the user is told, and the
     // settings still hold for this run.
-    if (!fehler.isEmpty() && Dienste().meldung)
-        Dienste().meldung(fehler);
+    if (!geschrieben && Dienste().meldung)
+        Dienste().meldung(NachSpracheSonstDeutsch(H().Sprache, Meldung::EinstellungenNichtGespeichert));
     entlade();
 }
 

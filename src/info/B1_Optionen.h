@@ -51,7 +51,7 @@ protected:
 
 private:
     void SetzeOptionenTexte();
-    // Sets the language of the given index (D, E, S, F, NL). At the opening a missing header
+    // Sets the language of the given code (D, E, S, F, NL). At the opening a missing header
     // picture ends the step there; after a click the step goes on without it.
-    void Sprachschritt(int index, bool beimOeffnen);
+    void Sprachschritt(const QString& sprache, bool beimOeffnen);
 };

@@ -53,13 +53,8 @@ const FuenfTexte InfoTipp = {" Informationen ", " Informations ", " Informacione
 QLabel* Markierung(QWidget* fenster, int links, int oben, int breite, const char* text, double punkte,
                    const char* familie)
 {
-    QLabel* label = NeuesEtikett(fenster, links, oben, breite, 495, QString::fromUtf8(text),
-                                 {.punkte = punkte, .fett = true, .familie = familie, .umbrechen = false});
-    QPalette farben = label->palette();
-    farben.setColor(QPalette::Window, Licht3D);
-    label->setPalette(farben);
-    label->setAutoFillBackground(true);
-    return label;
+    return NeuesEtikett(fenster, links, oben, breite, 495, QString::fromUtf8(text),
+                        {.punkte = punkte, .fett = true, .familie = familie, .umbrechen = false, .hinten = Licht3D});
 }
 
 }
@@ -89,17 +84,11 @@ B3_Webseiten::B3_Webseiten(QWidget* eltern)
         const Verweis& v = Verweise[i];
         auto* eintrag = new BildLabel(this);
         eintrag->setzeTwips(v.links, v.oben, v.breite, 615);
-        eintrag->setFont(DesignSchrift("Arial", 12, true));
-        eintrag->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-        eintrag->setWordWrap(true);
+        GestalteEtikett(eintrag, {.punkte = 12, .fett = true, .ausrichtung = Qt::AlignLeft | Qt::AlignVCenter,
+                                  .farbe = Rahmen::Akzentfarbe, .hinten = Qt::white});
         eintrag->setText(QString::fromUtf8(v.beschriftung));
         eintrag->setToolTip(QString::fromUtf8(v.tipp));
         eintrag->setzeRahmen(true);
-        QPalette farben = eintrag->palette();
-        farben.setColor(QPalette::WindowText, Rahmen::Akzentfarbe);
-        farben.setColor(QPalette::Window, Qt::white);
-        eintrag->setPalette(farben);
-        eintrag->setAutoFillBackground(true);
         eintrag->setzeCursorBild(Design::Cursor(Design::Zeigehand));
         connect(eintrag, &BildLabel::Click, this, [this, i] { Webadressen_Click(i); });
         connect(eintrag, &BildLabel::DblClick, this, [this, i] { Webadressen_DblClick(i); });

@@ -125,13 +125,10 @@ C2_Hilfe::C2_Hilfe(QWidget* eltern)
         this->*e.label = NeuesEtikett(this, e.links, e.oben, e.breite, e.hoehe, QString::fromUtf8(e.design), {.punkte = 9});
 
     Text16 = NeuesEtikett(this, 120, 8880, 13455, 495, QStringLiteral("Text16"),
-                          {.punkte = 9.75, .fett = true, .farbe = Qt::white, .familie = "MS Sans Serif"});
+                          {.punkte = 9.75, .fett = true, .farbe = Qt::white, .familie = "MS Sans Serif",
+                           .hinten = Rahmen::Akzentfarbe});
     Text16->setFrameStyle(QFrame::Box | QFrame::Plain);
     Text16->setLineWidth(1);
-    QPalette streifen = Text16->palette();
-    streifen.setColor(QPalette::Window, Rahmen::Akzentfarbe);
-    Text16->setPalette(streifen);
-    Text16->setAutoFillBackground(true);
 
     Verlassen = Rahmen::NeueBildTaste(this, 12840, 120, QStringLiteral("EXIT_G.jpg"), QStringLiteral("EXIT_N.jpg"));
     connect(Verlassen, &BildLabel::Click, this, &C2_Hilfe::Verlassen_Click);

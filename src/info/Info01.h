@@ -6,7 +6,9 @@
 class BildergruppenSeite : public InfoSeite {
     Q_OBJECT
 protected:
-    BildergruppenSeite(QWidget* eltern, std::array<Texte, 5> texte);
+    // The exit button's tool tip, the upper and the lower paragraph.
+    BildergruppenSeite(QWidget* eltern, const FuenfTexte& verlassen, const FuenfTexte& oben, const FuenfTexte& unten,
+                       const char* untenEinsatz = nullptr);
 };
 
 // Help of the picture-group choice (standard-group chooser and downloaded-group window).

@@ -3,6 +3,7 @@
 #include "Rahmen.h"
 #include "shared/BildLabel.h"
 #include "shared/DesignBilder.h"
+#include "shared/Etikett.h"
 #include "shared/Twips.h"
 
 #include <QPushButton>
@@ -14,10 +15,7 @@ Info09::Info09(QWidget* eltern)
     // A sample of the chooser's configuration buttons: it can be pressed, and nothing happens.
     auto* schalter = new QPushButton(QStringLiteral(" 10:0:0"), this);
     schalter->setGeometry(twRect(600, 1440, 1695, 465));
-    QFont schalterSchrift(QStringLiteral("MS Sans Serif"));
-    schalterSchrift.setPointSizeF(12);
-    schalterSchrift.setBold(true);
-    schalter->setFont(schalterSchrift);
+    schalter->setFont(DesignSchrift("MS Sans Serif", 12, true));
     schalter->setAutoDefault(false);
     QPalette schalterFarben = schalter->palette();
     schalterFarben.setColor(QPalette::Button, Rahmen::Fensterfarbe);
@@ -31,37 +29,32 @@ Info09::Info09(QWidget* eltern)
     neueLinie(0, -240, 4800, 10320, 4800);
     neuesTextFeld(3, 600, 5040, 9495, 1215, 11.25, QStringLiteral("TextFeld 3"));
     neueLinie(2, 0, 6240, 10320, 6240);
-    setzeSprachtexte({TextFeld[0], TextFeld[1], TextFeld[2], TextFeld[3]},
+    setzeSprachtexte(
+        {" Verlassen ", " Exit ", " Abandonar ", " Quitter ", " Exit "},
         {
-        // D
-        Texte{QStringLiteral(" Verlassen "),
-              {QStringLiteral("Die Auswahltaste zeigt die Menge der Karten im Spiel, die Jokerzahl und die Bonuskarten die bei dieser Wahl im Spiel erscheinen. Also 'Karten:Joker:Bonus'"),
-              QStringLiteral("Dieses Blaue Bild ist keine Taste, sondern eine Anzeige. Sie leuchtet wenn man eine Auswahltaste (auf die sie zeigt) angeklickt hat. Die Auswahl bestätigt man mit 'OK'"),
-              QStringLiteral("Diese Infofelder zeigen bei einer Wahl nochmal die gewählten Werte."),
-              QStringLiteral("Unbedingt beachten: Immer klein anfangen und schauen ob der vorhandene Bildschirm die Menge auch anzeigen kann. Moderne Bildschirme sind aber in der Regel groß genug.")}},
-        // E
-        Texte{QStringLiteral(" Exit "),
-              {QStringLiteral("The buttons present the settings possibly desired. You can see the amount of cards, jokers, and bonus cards. Thus 'Cards:Jokers:Bonus Cards'"),
-              QStringLiteral("This is not a button. It is an arrow pointing to the choice. The one clicked on will be lighted so you can still look if there is an alternative. It is activated by clicking 'OK'"),
-              QStringLiteral("Just in information box to show the choice for clearer view."),
-              QStringLiteral("Mind this: Always start with smaller amounts of cards to be sure your monitor can cope with the amount chosen. Normally, with moden monitors that shouldn't be a problem.")}},
-        // S
-        Texte{QStringLiteral(" Abandonar "),
-              {QStringLiteral("La tecla de selección muestra el número de naipes en el juego, el número de comodines (Joker) y las tarjetas de bonificación (Bonus) que aparecen en el juego durante esta elección. Entonces 'Naipes: Joker: Bonus'"),
-              QStringLiteral("Esta imagen azul no es un botón, sino un anuncio. Se ilumina cuando tiene un botón de selección (en el que apunta). La selección se confirma con el botón de acuerdo. Es 'OK'"),
-              QStringLiteral("Estos recuadros de información muestran en una elección los valores seleccionados."),
-              QStringLiteral("Tenga en cuenta: siempre comience con pocos naipes y vea si la pantalla existente también puede mostrar la cantidad. Pero las pantallas modernas suelen ser lo suficientemente grandes.")}},
-        // F
-        Texte{QStringLiteral(" Quitter "),
-              {QStringLiteral("La touche de sélection indique le nombre de cartes dans le jeu, le nombre de jokers et les cartes bonus qui apparaissent dans le jeu durant cette élection. Donc 'Cards: Joker: Bonus'"),
-              QStringLiteral("Cette image bleue n'est pas un bouton mais une publicité. Il s'allume lorsque vous avez cliqué sur un bouton de sélection (sur lequel il pointe). La sélection est confirmée avec 'OK'"),
-              QStringLiteral("Ces champs d'information affichent à nouveau les valeurs sélectionnées dans une sélection."),
-              QStringLiteral("S'il vous plaît noter: Commencez toujours petit et voir si l'écran existant peut également montrer le montant. Mais les écrans modernes sont généralement assez grands.")}},
-        // NL
-        Texte{QStringLiteral(" Exit "),
-              {QStringLiteral("De selectietoets toont het aantal kaarten in het spel, het aantal jokers en de bonuskaarten die tijdens deze verkiezing in het spel verschijnen. So 'Cards: Joker: Bonus'"),
-              QStringLiteral("Deze blauwe afbeelding is geen knop, maar een advertentie. Het licht op wanneer er op een selectieknop (waarop het klikt) is geklikt. De selectie wordt bevestigd met 'OK'"),
-              QStringLiteral("Deze infovelden tonen bij een keuze opnieuw de geselecteerde waarden."),
-              QStringLiteral("Let op: Begin altijd klein en kijk of het bestaande scherm ook het bedrag kan tonen. Maar moderne schermen zijn meestal groot genoeg.")}}
+            {TextFeld[0],
+             {"Die Auswahltaste zeigt die Menge der Karten im Spiel, die Jokerzahl und die Bonuskarten die bei dieser Wahl im Spiel erscheinen. Also 'Karten:Joker:Bonus'",
+              "The buttons present the settings possibly desired. You can see the amount of cards, jokers, and bonus cards. Thus 'Cards:Jokers:Bonus Cards'",
+              "La tecla de selección muestra el número de naipes en el juego, el número de comodines (Joker) y las tarjetas de bonificación (Bonus) que aparecen en el juego durante esta elección. Entonces 'Naipes: Joker: Bonus'",
+              "La touche de sélection indique le nombre de cartes dans le jeu, le nombre de jokers et les cartes bonus qui apparaissent dans le jeu durant cette élection. Donc 'Cards: Joker: Bonus'",
+              "De selectietoets toont het aantal kaarten in het spel, het aantal jokers en de bonuskaarten die tijdens deze verkiezing in het spel verschijnen. So 'Cards: Joker: Bonus'"}},
+            {TextFeld[1],
+             {"Dieses Blaue Bild ist keine Taste, sondern eine Anzeige. Sie leuchtet wenn man eine Auswahltaste (auf die sie zeigt) angeklickt hat. Die Auswahl bestätigt man mit 'OK'",
+              "This is not a button. It is an arrow pointing to the choice. The one clicked on will be lighted so you can still look if there is an alternative. It is activated by clicking 'OK'",
+              "Esta imagen azul no es un botón, sino un anuncio. Se ilumina cuando tiene un botón de selección (en el que apunta). La selección se confirma con el botón de acuerdo. Es 'OK'",
+              "Cette image bleue n'est pas un bouton mais une publicité. Il s'allume lorsque vous avez cliqué sur un bouton de sélection (sur lequel il pointe). La sélection est confirmée avec 'OK'",
+              "Deze blauwe afbeelding is geen knop, maar een advertentie. Het licht op wanneer er op een selectieknop (waarop het klikt) is geklikt. De selectie wordt bevestigd met 'OK'"}},
+            {TextFeld[2],
+             {"Diese Infofelder zeigen bei einer Wahl nochmal die gewählten Werte.",
+              "Just in information box to show the choice for clearer view.",
+              "Estos recuadros de información muestran en una elección los valores seleccionados.",
+              "Ces champs d'information affichent à nouveau les valeurs sélectionnées dans une sélection.",
+              "Deze infovelden tonen bij een keuze opnieuw de geselecteerde waarden."}},
+            {TextFeld[3],
+             {"Unbedingt beachten: Immer klein anfangen und schauen ob der vorhandene Bildschirm die Menge auch anzeigen kann. Moderne Bildschirme sind aber in der Regel groß genug.",
+              "Mind this: Always start with smaller amounts of cards to be sure your monitor can cope with the amount chosen. Normally, with moden monitors that shouldn't be a problem.",
+              "Tenga en cuenta: siempre comience con pocos naipes y vea si la pantalla existente también puede mostrar la cantidad. Pero las pantallas modernas suelen ser lo suficientemente grandes.",
+              "S'il vous plaît noter: Commencez toujours petit et voir si l'écran existant peut également montrer le montant. Mais les écrans modernes sont généralement assez grands.",
+              "Let op: Begin altijd klein en kijk of het bestaande scherm ook het bedrag kan tonen. Maar moderne schermen zijn meestal groot genoeg."}},
         });
 }

@@ -11,6 +11,7 @@
 #include "Rahmen.h"
 
 #include "shared/BildTaste.h"
+#include "shared/Etikett.h"
 #include "shared/Haupt.h"
 #include "shared/Routinen.h"
 
@@ -51,17 +52,14 @@ QLabel* InfoSeite::neuesTextFeld(int index, int links, int oben, int breite, int
 {
     if (TextFeld.size() <= static_cast<size_t>(index))
         TextFeld.resize(index + 1, nullptr);
-    TextFeld[index] = Rahmen::NeuesLabel(this, links, oben, breite, hoehe, punkt, false, design, farbe);
+    TextFeld[index] = NeuesEtikett(this, links, oben, breite, hoehe, design, {.punkte = punkt, .farbe = farbe});
     return TextFeld[index];
 }
 
 QLabel* InfoSeite::neueUeberschrift(int links, int oben, int breite, int hoehe, double punkt, const QString& design)
 {
-    Label1 = Rahmen::NeuesLabel(this, links, oben, breite, hoehe, punkt, false, design, QColor(255, 0, 0));
-    QPalette p = Label1->palette();
-    p.setColor(QPalette::Window, Rahmen::Fensterfarbe);
-    Label1->setPalette(p);
-    Label1->setAutoFillBackground(true);
+    Label1 = NeuesEtikett(this, links, oben, breite, hoehe, design,
+                          {.punkte = punkt, .farbe = QColor(255, 0, 0), .hinten = Rahmen::Fensterfarbe});
     return Label1;
 }
 
@@ -72,10 +70,10 @@ void InfoSeite::neueLinie(int index, int x1, int y1, int x2, int y2)
     Line1[index] = new Linie(this, x1, y1, x2, y2);
 }
 
-void InfoSeite::setzeSprachtexte(std::vector<QLabel*> reihenfolge, std::array<Texte, 5> texte)
+void InfoSeite::setzeSprachtexte(const FuenfTexte& verlassen, std::vector<Sprachzeile> zeilen)
 {
-    m_reihenfolge = std::move(reihenfolge);
-    m_texte = std::move(texte);
+    m_verlassen = verlassen;
+    m_zeilen = std::move(zeilen);
 }
 
 int InfoSeite::zeige()
@@ -96,15 +94,16 @@ void InfoSeite::Form_Load()
 
 void InfoSeite::Sprachschritt()
 {
-    const int sprache = Rahmen::SprachIndex(H().Sprache);
-    if (sprache < 0)
+    const QString& sprache = H().Sprache;
+    if (SprachIndex(sprache) < 0)
         return;
     // A missing header picture leaves the header empty; the texts still follow.
-    ladeKopf(Kopf, QStringLiteral("Infos"), H().Sprache);
-    const Texte& t = m_texte[sprache];
-    Verlassen->setToolTip(t.verlassen);
-    for (size_t i = 0; i < m_reihenfolge.size() && i < static_cast<size_t>(t.texte.size()); ++i)
-        m_reihenfolge[i]->setText(t.texte[i]);
+    ladeKopf(Kopf, QStringLiteral("Infos"), sprache);
+    Verlassen->setToolTip(NachSprache(sprache, m_verlassen));
+    for (const Sprachzeile& zeile : m_zeilen) {
+        const QString text = NachSprache(sprache, zeile.texte);
+        zeile.feld->setText(zeile.einsatz ? text.arg(QLatin1String(zeile.einsatz)) : text);
+    }
 }
 
 void InfoSeite::Verlassen_Click()

@@ -1,9 +1,8 @@
 #pragma once
 #include "shared/DialogFenster.h"
+#include "shared/Sprachtext.h"
 
 #include <QLabel>
-#include <QStringList>
-#include <array>
 #include <vector>
 
 class BildLabel;
@@ -33,10 +32,11 @@ public:
 protected:
     // When "Hallo" plays: before the language step, after it, or only after the Spanish texts.
     enum class Ton { VorSprache, NachSprache, NurSpanisch };
-    // The texts of one language: the exit button's tool tip and the captions in the page's order.
-    struct Texte {
-        QString verlassen;
-        QStringList texte;
+    // A caption and its text in the five languages; a text that holds "%1" gets `einsatz` there.
+    struct Sprachzeile {
+        QLabel* feld;
+        FuenfTexte texte;
+        const char* einsatz = nullptr;
     };
 
     InfoSeite(QWidget* eltern, int breiteTwips, int hoeheTwips, int verlassenLinks, const QString& verlassenTipp, Ton ton);
@@ -45,14 +45,14 @@ protected:
                           const QColor& farbe = QColor());
     QLabel* neueUeberschrift(int links, int oben, int breite, int hoehe, double punkt, const QString& design);
     void neueLinie(int index, int x1, int y1, int x2, int y2);
-    // The captions in the order the language step sets them, and the texts in D, E, S, F, NL.
-    void setzeSprachtexte(std::vector<QLabel*> reihenfolge, std::array<Texte, 5> texte);
+    // The exit button's tool tip and the captions in the order the language step sets them.
+    void setzeSprachtexte(const FuenfTexte& verlassen, std::vector<Sprachzeile> zeilen);
 
 private:
     void Verlassen_Click();
     void Sprachschritt();
 
     Ton m_ton;
-    std::vector<QLabel*> m_reihenfolge;
-    std::array<Texte, 5> m_texte;
+    FuenfTexte m_verlassen{};
+    std::vector<Sprachzeile> m_zeilen;
 };

@@ -4,8 +4,10 @@
 
 #include "shared/BildTaste.h"
 #include "shared/DesignBilder.h"
+#include "shared/Etikett.h"
 #include "shared/Haupt.h"
 #include "shared/Routinen.h"
+#include "shared/Sprachtext.h"
 #include "shared/Twips.h"
 
 JaNeinFrage::JaNeinFrage(QWidget* eltern, int hoehe, int bildHoehe, const QString& seitenwort, bool griffZeiger)
@@ -25,17 +27,10 @@ JaNeinFrage::JaNeinFrage(QWidget* eltern, int hoehe, int bildHoehe, const QStrin
         ja1->setzeHoverCursor(QLatin1String(BildTaste::CursorGedrueckt));
         nein1->setzeHoverCursor(QLatin1String(BildTaste::CursorGedrueckt));
     }
-    auto wort = [this](int links, const QString& text) {
-        QLabel* label = Rahmen::NeuesLabel(this, links, 3840, 1215, 375, 9.75, true, text);
-        label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-        QPalette p = label->palette();
-        p.setColor(QPalette::Window, Rahmen::Fensterfarbe);
-        label->setPalette(p);
-        label->setAutoFillBackground(true);
-        return label;
-    };
-    Ja = wort(3960, QStringLiteral("Ja"));
-    nein = wort(5400, QStringLiteral("Nein"));
+    const EtikettArt wort{.punkte = 9.75, .fett = true, .ausrichtung = Qt::AlignHCenter | Qt::AlignTop,
+                          .hinten = Rahmen::Fensterfarbe};
+    Ja = NeuesEtikett(this, 3960, 3840, 1215, 375, QStringLiteral("Ja"), wort);
+    nein = NeuesEtikett(this, 5400, 3840, 1215, 375, QStringLiteral("Nein"), wort);
     connect(ja1, &BildLabel::Click, this, &JaNeinFrage::ja1_Click);
     connect(nein1, &BildLabel::Click, this, &JaNeinFrage::nein1_Click);
 }
@@ -56,28 +51,18 @@ void JaNeinFrage::Form_Load()
     SpieleTon(QStringLiteral("Ding"));
     Bild->ladeBild(H().GraPfad + QStringLiteral("Mädchen.jpg"));
 
-    struct Texte {
-        const char16_t* ja;
-        const char16_t* nein;
-        const char16_t* jaTipp;
-        const char16_t* neinTipp;
-    };
-    static const Texte texte[5] = {
-        {u"ja", u"nein", u" Ja ", u" Nein "},
-        {u"yes", u"no", u" Yes ", u" No "},
-        {u"Sí", u"No", u" Sí ", u" No"},
-        {u"oui", u"non", u" Oui ", u" Non "},
-        {u"ja", u"nee", u" Ja ", u" Nee "},
-    };
-    const int sprache = Rahmen::SprachIndex(H().Sprache);
-    if (sprache < 0)
+    static const FuenfTexte JaWort{"ja", "yes", "Sí", "oui", "ja"};
+    static const FuenfTexte NeinWort{"nein", "no", "No", "non", "nee"};
+    static const FuenfTexte JaTipp{" Ja ", " Yes ", " Sí ", " Oui ", " Ja "};
+    static const FuenfTexte NeinTipp{" Nein ", " No ", " No", " Non ", " Nee "};
+    const QString& sprache = H().Sprache;
+    if (SprachIndex(sprache) < 0)
         return;
-    ladeKopf(Kopf, m_seitenwort, H().Sprache);
-    const Texte& t = texte[sprache];
-    Ja->setText(QString::fromUtf16(t.ja));
-    nein->setText(QString::fromUtf16(t.nein));
-    ja1->setToolTip(QString::fromUtf16(t.jaTipp));
-    nein1->setToolTip(QString::fromUtf16(t.neinTipp));
+    ladeKopf(Kopf, m_seitenwort, sprache);
+    Ja->setText(NachSprache(sprache, JaWort));
+    nein->setText(NachSprache(sprache, NeinWort));
+    ja1->setToolTip(NachSprache(sprache, JaTipp));
+    nein1->setToolTip(NachSprache(sprache, NeinTipp));
 }
 
 void JaNeinFrage::ja1_Click()

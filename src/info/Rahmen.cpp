@@ -11,15 +11,6 @@
 
 namespace Rahmen {
 
-int SprachIndex(const QString& sprache)
-{
-    static const QString codes[] = {QStringLiteral("D"), QStringLiteral("E"), QStringLiteral("S"),
-                                    QStringLiteral("F"), QStringLiteral("NL")};
-    for (int i = 0; i < 5; ++i)
-        if (sprache == codes[i])
-            return i;
-    return -1;
-}
 
 void LadeAnfang(QWidget* fenster)
 {
@@ -49,25 +40,6 @@ BildTaste* NeueVerlassenTaste(QWidget* fenster, int links, const QString& gedrue
     return NeueBildTaste(fenster, links, 120, gedrueckt, normal);
 }
 
-QLabel* NeuesLabel(QWidget* fenster, int links, int oben, int breite, int hoehe, double punkt, bool fett,
-                   const QString& text, const QColor& farbe)
-{
-    auto* label = new QLabel(text, fenster);
-    label->setGeometry(twRect(links, oben, breite, hoehe));
-    QFont schrift(QStringLiteral("Arial"));
-    schrift.setPointSizeF(punkt);
-    schrift.setBold(fett);
-    label->setFont(schrift);
-    label->setWordWrap(true);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    label->setTextFormat(Qt::PlainText);
-    if (farbe.isValid()) {
-        QPalette p = label->palette();
-        p.setColor(QPalette::WindowText, farbe);
-        label->setPalette(p);
-    }
-    return label;
-}
 
 BildLabel* Abbild(QWidget* fenster, int links, int oben, int breite, int hoehe, const QPixmap& bild, bool zeigehand)
 {
@@ -79,12 +51,6 @@ BildLabel* Abbild(QWidget* fenster, int links, int oben, int breite, int hoehe, 
     return abbild;
 }
 
-bool LadeBildWennDa(BildLabel* ziel, const QString& datei)
-{
-    if (LadeBildDatei(datei).isNull())
-        return false;
-    return ziel->ladeBild(datei);
-}
 
 }
 

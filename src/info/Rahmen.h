@@ -8,15 +8,12 @@ class BildLabel;
 class BildTaste;
 
 // What the dialog windows of settings, help and information share beyond DialogFenster: the
-// order of the language codes, the first load steps, the header picture control, the exit
-// button, the accent rules and the Arial labels.
+// first load steps, the header picture control, the exit button and the accent rules.
 namespace Rahmen {
 
 inline const QColor Akzentfarbe{0, 154, 214};
 inline const QColor Fensterfarbe{224, 224, 224};
 
-// Position of a language code among "D", "E", "S", "F", "NL" (exact, with case); -1 for any other.
-int SprachIndex(const QString& sprache);
 
 // First steps of a load: default pointer, window centred, sunken client edge.
 void LadeAnfang(QWidget* fenster);
@@ -31,16 +28,11 @@ BildTaste* NeueVerlassenTaste(QWidget* fenster, int links, const QString& gedrue
 // A picture button of 750 x 750 twips at the given place.
 BildTaste* NeueBildTaste(QWidget* fenster, int links, int oben, const QString& gedrueckt, const QString& normal);
 
-// A word-wrapped Arial label on a transparent background; an invalid colour keeps the default.
-QLabel* NeuesLabel(QWidget* fenster, int links, int oben, int breite, int hoehe, double punkt, bool fett,
-                   const QString& text, const QColor& farbe = QColor());
 
 // A picture of the design that only illustrates: stretched to its place, no handlers; with
 // zeigehand it carries the picture buttons' pointing-hand pointer.
 BildLabel* Abbild(QWidget* fenster, int links, int oben, int breite, int hoehe, const QPixmap& bild, bool zeigehand);
 
-// Loads a picture into the control only when the file can be read; otherwise it keeps what it shows.
-bool LadeBildWennDa(BildLabel* ziel, const QString& datei);
 
 }
 

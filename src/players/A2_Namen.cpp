@@ -8,9 +8,12 @@
 #include "shared/BildLabel.h"
 #include "shared/BildTaste.h"
 #include "shared/DesignBilder.h"
+#include "shared/Etikett.h"
 #include "shared/Haupt.h"
 #include "shared/Mauszeiger.h"
+#include "shared/Meldungen.h"
 #include "shared/Routinen.h"
+#include "shared/Sprachtext.h"
 #include "shared/Twips.h"
 #include "shared/basis/LaufzeitFehler.h"
 
@@ -21,7 +24,7 @@ namespace {
 
 // Texts of the window, by language (D, E, S, F, NL); the design text stands for any other code.
 struct FensterText {
-    Sprachtext sprachen;
+    FuenfTexte sprachen;
     const char* design;  // nullptr: none
 };
 
@@ -85,31 +88,37 @@ const FensterText TipListe{{" Namensliste ", " List of Names ", " Lista de nombr
 const FensterText TextLabel2{{"Verschieden Namenslisten.", "Different Lists of Names", "Diferentes listas de nombres",
                               "Différentes listes de noms.", "Verschillende namenlijsten."},
                              "Verschiedene Namenslisten"};
-const Sprachtext TipAktiv{" Aktiver Spieler ", "  Active Player ", "  Jugador activo ", "  Joueur actif ",
+const FuenfTexte TipAktiv{" Aktiver Spieler ", "  Active Player ", "  Jugador activo ", "  Joueur actif ",
                           " Actieve speler "};
-const Sprachtext TipNichtAktiv{" Nicht Aktiviert ", " Player not chosen ", "  Jugador no activo ",
+const FuenfTexte TipNichtAktiv{" Nicht Aktiviert ", " Player not chosen ", "  Jugador no activo ",
                                "  Joueur inactif ", " Speler niet geselecteerd "};
 
 // What the player is told when saving failed (German for any other code, like the design texts).
-const Sprachtext MeldungListe{"Die Namenliste konnte nicht gespeichert werden.",
+const FuenfTexte MeldungListe{"Die Namenliste konnte nicht gespeichert werden.",
                               "The list of names could not be saved.",
                               "No se pudo guardar la lista de nombres.",
                               "La liste de noms n'a pas pu être enregistrée.",
                               "De namenlijst kon niet worden opgeslagen."};
-const Sprachtext MeldungEinstellungen{"Die Einstellungen konnten nicht gespeichert werden.",
-                                      "The settings could not be saved.",
-                                      "No se pudieron guardar los ajustes.",
-                                      "Les réglages n'ont pas pu être enregistrés.",
-                                      "De instellingen konden niet worden opgeslagen."};
+
+
+// Tells the player with the default pointer, then puts back the pointer that was there.
+void Melde(const QStringList& zeilen)
+{
+    const int zeiger = AktuellerMauszeiger();
+    Mauszeiger(0);
+    if (Dienste().meldung)
+        Dienste().meldung(zeilen.join(u'\n'));
+    Mauszeiger(zeiger);
+}
 
 QString DesignText(const FensterText& t)
 {
     return t.design ? QString::fromUtf8(t.design) : QString();
 }
 
-QString Gewaehlt(const FensterText& t, int sprache)
+QString Gewaehlt(const FensterText& t, const QString& sprache)
 {
-    return Text(t.sprachen, sprache);
+    return NachSprache(sprache, t.sprachen);
 }
 
 int NummerDerListe(const QString& datei)
@@ -153,24 +162,23 @@ void A2_Namen::baueOberflaeche()
     ABC = new BildTaste(this, QStringLiteral("Alpha1g.jpg"), QStringLiteral("Alpha1n.jpg"));
     ABC->setzeTwips(2400, 120, 750, 750);
     ABC->setToolTip(DesignText(TipABC));
-    Text1 = Etikett(this, 0, 120, 2295, 975, 11.25, false, Qt::AlignRight | Qt::AlignTop, Rahmen::Akzentfarbe);
-    Text1->setText(DesignText(TextText1));
+    Text1 = NeuesEtikett(this, 0, 120, 2295, 975, DesignText(TextText1),
+                         {.punkte = 11.25, .ausrichtung = Qt::AlignRight | Qt::AlignTop, .farbe = Rahmen::Akzentfarbe});
 
     BCA = new BildTaste(this, QStringLiteral("Alpha2g.jpg"), QStringLiteral("Alpha2n.jpg"));
     BCA->setzeTwips(7800, 120, 750, 750);
     BCA->setToolTip(DesignText(TipBCA));
-    Text2 = Etikett(this, 8640, 120, 2535, 975, 11.25, false, Qt::AlignLeft | Qt::AlignTop, Rahmen::Akzentfarbe);
-    Text2->setText(DesignText(TextText2));
+    Text2 = NeuesEtikett(this, 8640, 120, 2535, 975, DesignText(TextText2),
+                         {.punkte = 11.25, .farbe = Rahmen::Akzentfarbe});
 
     Line1[0] = new Linie(this, -120, 1200, 11280, 1200);
     for (int i = 0; i < 3; ++i) {
-        Label1[i] = Etikett(this, 1080 + 3600 * i, 1320, 2535, 255, 9.75, false, mitte, Rahmen::Akzentfarbe);
-        Label1[i]->setText(DesignText(TextSpalte));
+        Label1[i] = NeuesEtikett(this, 1080 + 3600 * i, 1320, 2535, 255, DesignText(TextSpalte),
+                                 {.punkte = 9.75, .ausrichtung = mitte, .farbe = Rahmen::Akzentfarbe});
     }
 
-    QFont namenSchrift(QStringLiteral("Arial"));
-    namenSchrift.setPointSizeF(12);
-    namenSchrift.setBold(true);
+    const EtikettArt name{.punkte = 12, .fett = true, .ausrichtung = Qt::AlignHCenter | Qt::AlignTop,
+                          .umbrechen = false};
     for (int i = 0; i < 18; ++i) {
         const int spalte = i / 6;
         const int reihe = i % 6;
@@ -185,8 +193,7 @@ void A2_Namen::baueOberflaeche()
 
         NamenText[i] = new BildLabel(this);
         NamenText[i]->setzeTwips(1080 + 3600 * spalte, 1725 + 600 * reihe, 2535, 300);
-        NamenText[i]->setFont(namenSchrift);
-        NamenText[i]->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        GestalteEtikett(NamenText[i], name);
         NamenText[i]->setText(QString(10, u' '));
         NamenText[i]->setToolTip(QStringLiteral("Spielt mit!"));
         NamenText[i]->setzeCursorBild(hand);
@@ -197,11 +204,10 @@ void A2_Namen::baueOberflaeche()
     }
 
     Line1[1] = new Linie(this, 0, 5280, 11400, 5280);
-    Label2 = Etikett(this, 120, 5400, 2535, 615, 9.75, false, Qt::AlignLeft | Qt::AlignTop);
-    Label2->setText(DesignText(TextLabel2));
-    Text3 = Etikett(this, 3240, 5280, 4335, 375, 9.75, false, mitte,
-                    palette().color(QPalette::Disabled, QPalette::WindowText));
-    Text3->setText(DesignText(TextText3));
+    Label2 = NeuesEtikett(this, 120, 5400, 2535, 615, DesignText(TextLabel2), {.punkte = 9.75});
+    Text3 = NeuesEtikett(this, 3240, 5280, 4335, 375, DesignText(TextText3),
+                         {.punkte = 9.75, .ausrichtung = mitte,
+                          .farbe = palette().color(QPalette::Disabled, QPalette::WindowText)});
 
     picNamenOK = new BildTaste(this, QStringLiteral("RadierButton_gedrückt.jpg"),
                                QStringLiteral("RadierButton_normal.jpg"));
@@ -211,18 +217,15 @@ void A2_Namen::baueOberflaeche()
     NamenEingabe = new QLineEdit(this);
     NamenEingabe->setGeometry(twRect(5880, 5640, 3135, 450));
     NamenEingabe->setMaxLength(17);
-    QFont eingabeSchrift(QStringLiteral("Times New Roman"));
-    eingabeSchrift.setPointSizeF(14.25);
-    eingabeSchrift.setBold(true);
+    QFont eingabeSchrift = DesignSchrift("Times New Roman", 14.25, true);
     eingabeSchrift.setItalic(true);
     NamenEingabe->setFont(eingabeSchrift);
     NamenEingabe->setText(DesignText(TextEingabe));
     NamenEingabe->setCursor(hand);
 
-    Label1[3] = Etikett(this, 5880, 6120, 3135, 375, 9.75, false, mitte, Rahmen::Akzentfarbe);
-    Label1[3]->setText(DesignText(TextEintragen));
-    Text0 = Etikett(this, 3480, 6600, 5535, 1575, 9.75, false, Qt::AlignLeft | Qt::AlignTop);
-    Text0->setText(DesignText(Hilfetext));
+    Label1[3] = NeuesEtikett(this, 5880, 6120, 3135, 375, DesignText(TextEintragen),
+                             {.punkte = 9.75, .ausrichtung = mitte, .farbe = Rahmen::Akzentfarbe});
+    Text0 = NeuesEtikett(this, 3480, 6600, 5535, 1575, DesignText(Hilfetext), {.punkte = 9.75});
 
     for (int i = 0; i < 6; ++i) {
         KZ_NAME_LIST[i] = new BildLabel(this);
@@ -265,8 +268,7 @@ void A2_Namen::baueOberflaeche()
     HelpPage->setzeTwips(10320, 5520, 750, 750);
     connect(HelpPage, &BildLabel::Click, this, &A2_Namen::HelpPage_Click);
 
-    Text4 = Etikett(this, 9000, 6360, 2055, 1095, 9.75, false, mitte);
-    Text4->setText(DesignText(TextText4));
+    Text4 = NeuesEtikett(this, 9000, 6360, 2055, 1095, DesignText(TextText4), {.punkte = 9.75, .ausrichtung = mitte});
 
     connect(ABC, &BildLabel::Click, this, &A2_Namen::ABC_Click);
     connect(BCA, &BildLabel::Click, this, &A2_Namen::BCA_Click);
@@ -276,9 +278,7 @@ void A2_Namen::baueOberflaeche()
 void A2_Namen::Form_Load()
 {
     Haupt& h = H();
-    Mauszeiger(0);
-    ZentriereFenster(this, 4);
-    SetzeDickenRand(this);
+    Rahmen::LadeAnfang(this);
     for (int i = 0; i < 6; ++i)
         KZ_NAME_LIST[i]->ladeBild(h.GraPfad + QStringLiteral("%1-blau.jpg").arg(i + 1));
     setzeTexte();
@@ -301,10 +301,10 @@ void A2_Namen::Form_Load()
 
 void A2_Namen::setzeTexte()
 {
-    const int sprache = Rahmen::SprachIndex(H().Sprache);
-    if (sprache < 0)
+    const QString& sprache = H().Sprache;
+    if (SprachIndex(sprache) < 0)
         return;
-    ladeKopf(Kopf, QStringLiteral("Spieler"), H().Sprache);
+    ladeKopf(Kopf, QStringLiteral("Spieler"), sprache);
     HelpPage->setToolTip(Gewaehlt(TipHelpPage, sprache));
     ABC->setToolTip(Gewaehlt(TipABC, sprache));
     BCA->setToolTip(Gewaehlt(TipBCA, sprache));
@@ -376,18 +376,12 @@ bool A2_Namen::speichereAlles()
     const bool listeGeschrieben = SpeichereNamenListe();
     if (!einstellungenGeschrieben || !listeGeschrieben) {
         // A failed write must never look like a saved list: the player is told in any case.
-        const int sprache = Rahmen::SprachIndex(H().Sprache);
-        const int s = sprache < 0 ? 0 : sprache;
         QStringList zeilen;
         if (!listeGeschrieben)
-            zeilen << Text(MeldungListe, s);
+            zeilen << NachSpracheSonstDeutsch(H().Sprache, MeldungListe);
         if (!einstellungenGeschrieben)
-            zeilen << Text(MeldungEinstellungen, s);
-        const int zeiger = AktuellerMauszeiger();
-        Mauszeiger(0);
-        if (Dienste().meldung)
-            Dienste().meldung(zeilen.join(u'\n'));
-        Mauszeiger(zeiger);
+            zeilen << NachSpracheSonstDeutsch(H().Sprache, Meldung::EinstellungenNichtGespeichert);
+        Melde(zeilen);
     }
     return listeGeschrieben;
 }
@@ -432,9 +426,9 @@ void A2_Namen::NamenText_Click(int Index)
 
 void A2_Namen::NamenText_MouseMove(int Index)
 {
-    const int sprache = Rahmen::SprachIndex(H().Sprache);
-    if (sprache >= 0 && SlotDa(Index + 1))
-        NamenText[Index]->setToolTip(Text(H().NamenAktiv[Index + 1] == 1 ? TipAktiv : TipNichtAktiv, sprache));
+    const QString& sprache = H().Sprache;
+    if (SprachIndex(sprache) >= 0 && SlotDa(Index + 1))
+        NamenText[Index]->setToolTip(NachSprache(sprache, H().NamenAktiv[Index + 1] == 1 ? TipAktiv : TipNichtAktiv));
     NamenText[Index]->ladeCursor(H().GraPfad + QString::fromLatin1(NamenTextCursor));
 }
 
@@ -477,13 +471,18 @@ void A2_Namen::KZ_NAME_LIST_Click(int Index)
     H().NamenDatei = NamenDateiVonListe(Index + 1);
     zeigeListenBilder(Index);
     // When the start settings cannot be written the chosen list is read all the same: the slots
-    // must always show the list that a later save writes to.
+    // must always show the list that a later save writes to. The player learns that the choice
+    // is not kept, as when saving.
+    bool einstellungenGeschrieben = true;
     try {
         SchreibeStartIni();
     } catch (const LaufzeitFehler&) {
+        einstellungenGeschrieben = false;
     }
     LadeNamenListe();
     ZeigeNamenListe();
+    if (!einstellungenGeschrieben)
+        Melde({NachSpracheSonstDeutsch(H().Sprache, Meldung::EinstellungenNichtGespeichert)});
 }
 
 void A2_Namen::KZ_NAME_LIST_MouseMove(int Index)

@@ -7,9 +7,11 @@
 #include "shared/BildLabel.h"
 #include "shared/BildTaste.h"
 #include "shared/DesignBilder.h"
+#include "shared/Etikett.h"
 #include "shared/Haupt.h"
 #include "shared/Mauszeiger.h"
 #include "shared/Routinen.h"
+#include "shared/Sprachtext.h"
 #include "shared/Twips.h"
 
 #include <QLabel>
@@ -17,21 +19,21 @@
 
 namespace {
 
-const Sprachtext Ueberschrift{"Punkte im Spiel:  ", "List of possible scores: ", "Puntos de juego:",
+const FuenfTexte Ueberschrift{"Punkte im Spiel:  ", "List of possible scores: ", "Puntos de juego:",
                               "Points dans le jeu:", "Wedstrijdpunten:  "};
-const Sprachtext PaarWort{"Pärchen:  ", "Pairs = ", "Pareja:  ", "2 mêmes cartes:  ", "Dezelfde kaarten:  "};
-const Sprachtext JokerWort{"Jokerkarte:  ", "Joker:  ", "Joker:  ", "Joker:  ", "Jokerkaart:  "};
-const Sprachtext BonusWort{"Bonuskarte:  ", "Bonus:  ", "Gratificación:  ", "Bonus:  ", "Bonuskaart:  "};
-const Sprachtext UngleichWort{"   Ungleiche Karten:  ", "   Different:  ", "    Disparejo:  ",
+const FuenfTexte PaarWort{"Pärchen:  ", "Pairs = ", "Pareja:  ", "2 mêmes cartes:  ", "Dezelfde kaarten:  "};
+const FuenfTexte JokerWort{"Jokerkarte:  ", "Joker:  ", "Joker:  ", "Joker:  ", "Jokerkaart:  "};
+const FuenfTexte BonusWort{"Bonuskarte:  ", "Bonus:  ", "Gratificación:  ", "Bonus:  ", "Bonuskaart:  "};
+const FuenfTexte UngleichWort{"   Ungleiche Karten:  ", "   Different:  ", "    Disparejo:  ",
                               "    Cartes inégales:  ", "    Ongelijke kaarten:  "};
 
-const Sprachtext TipSpielBeginn{" Spiel sofort beginnen ", " Start to play ",
+const FuenfTexte TipSpielBeginn{" Spiel sofort beginnen ", " Start to play ",
                                 " Comience el juego de nuevo inmediatamente ", " Recommencez le jeu immédiatement ",
                                 " Start het spel onmiddellijk opnieuw "};
-const Sprachtext TipVerlassen{" Verlassen ", " Exit ", " Canselar ", " Quitter ", " Exit "};
-const Sprachtext TipHilfe{" Hilfe ", " Help ", " Ayuda ", " Aide ", " Help-pagina "};
-const Sprachtext TextNeuesSpiel{"Neues Spiel", "New game", "Juego nuevo", "Nouveau jeu", "Start spel"};
-const Sprachtext TextAnsehen{"Ansehen", "See", "Ver imágenes", "Regarder", "Kijken"};
+const FuenfTexte TipVerlassen{" Verlassen ", " Exit ", " Canselar ", " Quitter ", " Exit "};
+const FuenfTexte TipHilfe{" Hilfe ", " Help ", " Ayuda ", " Aide ", " Help-pagina "};
+const FuenfTexte TextNeuesSpiel{"Neues Spiel", "New game", "Juego nuevo", "Nouveau jeu", "Start spel"};
+const FuenfTexte TextAnsehen{"Ansehen", "See", "Ver imágenes", "Regarder", "Kijken"};
 
 // A number as the rule text shows it: a blank before a value of 0 or more, a minus otherwise.
 QString N(int wert)
@@ -44,16 +46,16 @@ const char* const Gesichter[6] = {Design::Face0, Design::Face1, Design::Face2,
 
 }
 
-QString Regeltext(int sprache, int paar, int joker, int bonus, int ungleich)
+QString Regeltext(const QString& sprache, int paar, int joker, int bonus, int ungleich)
 {
-    if (sprache < 0 || sprache > 4)
+    if (SprachIndex(sprache) < 0)
         return {};
     const QString drei(3, u' ');
-    const QString paarTeil = Text(PaarWort, sprache) + N(paar) + drei;
-    const QString jokerTeil = Text(JokerWort, sprache) + N(joker) + drei;
-    const QString bonusTeil = Text(BonusWort, sprache) + N(bonus) + drei;
-    const QString ungleichTeil = Text(UngleichWort, sprache) + N(ungleich);
-    return Text(Ueberschrift, sprache) + u'\r' + drei + paarTeil + drei + jokerTeil + drei + bonusTeil + u'\r' +
+    const QString paarTeil = NachSprache(sprache, PaarWort) + N(paar) + drei;
+    const QString jokerTeil = NachSprache(sprache, JokerWort) + N(joker) + drei;
+    const QString bonusTeil = NachSprache(sprache, BonusWort) + N(bonus) + drei;
+    const QString ungleichTeil = NachSprache(sprache, UngleichWort) + N(ungleich);
+    return NachSprache(sprache, Ueberschrift) + u'\r' + drei + paarTeil + drei + jokerTeil + drei + bonusTeil + u'\r' +
            ungleichTeil;
 }
 
@@ -89,8 +91,8 @@ void B4_Punkeliste::baueOberflaeche()
     SpielBeginn->setToolTip(QStringLiteral("Neues Spiel"));
     connect(SpielBeginn, &BildLabel::Click, this, &B4_Punkeliste::SpielBeginn_Click);
 
-    Label1[0] = Etikett(this, 5220, 840, 2295, 375, 9.75, false, mitte);
-    Label1[0]->setText(QStringLiteral("Label1"));
+    const EtikettArt unterschrift{.punkte = 9.75, .ausrichtung = mitte};
+    Label1[0] = NeuesEtikett(this, 5220, 840, 2295, 375, QStringLiteral("Label1"), unterschrift);
 
     Q1 = new BildTaste(this, QStringLiteral("Button09g.jpg"), QStringLiteral("Button09n.jpg"));
     Q1->setzeTwips(7440, 120, 750, 750);
@@ -100,8 +102,7 @@ void B4_Punkeliste::baueOberflaeche()
     Image4 = new BildLabel(this);
     Image4->setzeTwips(8880, 240, 570, 390);
     Image4->setzeBild(Design::Bild(Design::Auge));
-    Label1[1] = Etikett(this, 8880, 840, 1335, 375, 9.75, false, mitte);
-    Label1[1]->setText(QStringLiteral("Label1"));
+    Label1[1] = NeuesEtikett(this, 8880, 840, 1335, 375, QStringLiteral("Label1"), unterschrift);
 
     Verlassen = new BildTaste(this, QStringLiteral("EXIT_G.jpg"), QStringLiteral("EXIT_N.jpg"));
     Verlassen->setzeTwips(9480, 120, 750, 750);
@@ -110,29 +111,27 @@ void B4_Punkeliste::baueOberflaeche()
 
     Line1[1] = new Linie(this, -240, 1320, 12840, 1320);
 
-    QFont namenSchrift(QStringLiteral("MS Sans Serif"));
-    namenSchrift.setPointSizeF(12);
-    namenSchrift.setBold(true);
+    const EtikettArt punkte{.punkte = 12, .fett = true, .ausrichtung = Qt::AlignRight | Qt::AlignTop,
+                            .farbe = QColor(192, 0, 0)};
+    // Names as the player typed them, on one line.
+    const EtikettArt name{.punkte = 12, .fett = true, .ausrichtung = Qt::AlignLeft | Qt::AlignVCenter,
+                          .familie = "MS Sans Serif", .umbrechen = false};
     for (int i = 0; i < 18; ++i) {
         const int spalte = i / 9;
         const int zeile = i % 9;
-        PunkteText[i] = Etikett(this, 1200 + 4320 * spalte, 1575 + 480 * zeile, 855, 375, 12, true,
-                                Qt::AlignRight | Qt::AlignTop, QColor(192, 0, 0));
-        PunkteText[i]->setText(QStringLiteral("Score"));
+        PunkteText[i] = NeuesEtikett(this, 1200 + 4320 * spalte, 1575 + 480 * zeile, 855, 375, QStringLiteral("Score"),
+                                     punkte);
 
         NamenFeld[i] = new BildLabel(this);
         NamenFeld[i]->setzeTwips(2160 + 4320 * spalte, 1560 + 480 * zeile, 2535, 375);
 
-        NamenText[i] = new QLabel(this);
-        NamenText[i]->setGeometry(twRect(2280 + 4320 * spalte, 1575 + 480 * zeile, 2415, 375));
-        NamenText[i]->setFont(namenSchrift);
-        NamenText[i]->setTextFormat(Qt::PlainText);
-        NamenText[i]->setText(QStringLiteral("Name"));
+        NamenText[i] = NeuesEtikett(this, 2280 + 4320 * spalte, 1575 + 480 * zeile, 2415, 375, QStringLiteral("Name"),
+                                    name);
     }
 
     Line1[0] = new Linie(this, 0, 6000, 13080, 6000);
-    Text1 = Etikett(this, 600, 6240, 9495, 1215, 11.25, true, Qt::AlignLeft | Qt::AlignTop, Rahmen::Akzentfarbe);
-    Text1->setText(QStringLiteral("Label1"));
+    Text1 = NeuesEtikett(this, 600, 6240, 9495, 1215, QStringLiteral("Label1"),
+                         {.punkte = 11.25, .fett = true, .farbe = Rahmen::Akzentfarbe});
     // The rules are drawing only: the mouse passes through them to the background.
     for (Linie* linie : Line1)
         linie->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -156,15 +155,15 @@ void B4_Punkeliste::Form_Load()
 void B4_Punkeliste::setzeTexte()
 {
     const Haupt& h = H();
-    const int sprache = Rahmen::SprachIndex(h.Sprache);
-    if (sprache < 0)
+    const QString& sprache = h.Sprache;
+    if (SprachIndex(sprache) < 0)
         return;
-    ladeKopf(Kopf, QStringLiteral("Punkte"), h.Sprache);
-    SpielBeginn->setToolTip(Text(TipSpielBeginn, sprache));
-    Verlassen->setToolTip(Text(TipVerlassen, sprache));
-    Q1->setToolTip(Text(TipHilfe, sprache));
-    Label1[0]->setText(Text(TextNeuesSpiel, sprache));
-    Label1[1]->setText(Text(TextAnsehen, sprache));
+    ladeKopf(Kopf, QStringLiteral("Punkte"), sprache);
+    SpielBeginn->setToolTip(NachSprache(sprache, TipSpielBeginn));
+    Verlassen->setToolTip(NachSprache(sprache, TipVerlassen));
+    Q1->setToolTip(NachSprache(sprache, TipHilfe));
+    Label1[0]->setText(NachSprache(sprache, TextNeuesSpiel));
+    Label1[1]->setText(NachSprache(sprache, TextAnsehen));
     // A label breaks lines at a line feed, not at the carriage return the text carries.
     Text1->setText(Regeltext(sprache, h.PunktePaar, h.PunkteJoker, h.PunkteBonus, h.PunkteUngleich)
                        .replace(u'\r', u'\n'));

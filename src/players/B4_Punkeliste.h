@@ -56,6 +56,6 @@ private:
     int m_gesicht = 0;
 };
 
-// The rule text of the score list for a language index (0..4, Rahmen::SprachIndex) and the four
-// point values; empty for any other number.
-QString Regeltext(int sprachNummer, int paar, int joker, int bonus, int ungleich);
+// The rule text of the score list for a language code and the four point values; null for a code
+// other than the five.
+QString Regeltext(const QString& sprache, int paar, int joker, int bonus, int ungleich);

@@ -1,25 +1,7 @@
 #include "Fensterteile.h"
 
-#include "info/Rahmen.h"
 #include "shared/BildLabel.h"
 #include "shared/DesignBilder.h"
-
-#include <QLabel>
-
-QString Text(const Sprachtext& texte, int sprachNummer)
-{
-    if (sprachNummer < 0 || sprachNummer > 4 || !texte[sprachNummer])
-        return {};
-    return QString::fromUtf8(texte[sprachNummer]);
-}
-
-QLabel* Etikett(QWidget* eltern, int links, int oben, int breite, int hoehe, double punkte, bool fett,
-                Qt::Alignment ausrichtung, const QColor& farbe)
-{
-    QLabel* etikett = Rahmen::NeuesLabel(eltern, links, oben, breite, hoehe, punkte, fett, QString(), farbe);
-    etikett->setAlignment(ausrichtung);
-    return etikett;
-}
 
 void ZeigeDesignBild(BildLabel* ziel, const char* name)
 {

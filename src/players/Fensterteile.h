@@ -1,23 +1,9 @@
 #pragma once
-#include <QColor>
 #include <QString>
-#include <array>
 
 class BildLabel;
-class QLabel;
-class QWidget;
 
 // Small building blocks shared by the names window and the score list.
-
-// One text in the five languages in the order "D", "E", "S", "F", "NL" (Rahmen::SprachIndex);
-// UTF-8.
-using Sprachtext = std::array<const char*, 5>;
-QString Text(const Sprachtext& texte, int sprachNummer);
-
-// A word-wrapped plain-text Arial label placed in twips, with its size, weight, alignment and
-// text colour (an invalid colour keeps the default).
-QLabel* Etikett(QWidget* eltern, int links, int oben, int breite, int hoehe, double punkte, bool fett,
-                Qt::Alignment ausrichtung, const QColor& farbe = QColor());
 
 // Shows a picture of the designs (one of the Design:: names) and remembers which one it is.
 void ZeigeDesignBild(BildLabel* ziel, const char* name);

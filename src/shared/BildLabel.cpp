@@ -37,11 +37,17 @@ void BildLabel::setzeStrecken(bool strecken)
 
 bool BildLabel::ladeBild(const QString& datei)
 {
+    if (ladeBildWennDa(datei))
+        return true;
+    leere();
+    return false;
+}
+
+bool BildLabel::ladeBildWennDa(const QString& datei)
+{
     const QPixmap bild = LadeBildDatei(datei);
-    if (bild.isNull()) {
-        leere();
+    if (bild.isNull())
         return false;
-    }
     setzeBild(bild);
     m_datei = datei;
     return true;

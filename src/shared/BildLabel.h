@@ -16,8 +16,11 @@ public:
     void setzeStrecken(bool strecken);
     bool strecken() const { return m_strecken; }
 
-    // Loads a picture file (found without regard to letter case); false when it could not be read.
+    // Loads a picture file (found without regard to letter case); false when it could not be read,
+    // and the control is then empty.
     bool ladeBild(const QString& datei);
+    // As ladeBild, but a file that cannot be read leaves the control showing what it showed.
+    bool ladeBildWennDa(const QString& datei);
     void setzeBild(const QPixmap& bild);
     const QPixmap& bild() const { return m_bild; }
     void leere();

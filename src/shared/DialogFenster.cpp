@@ -2,8 +2,10 @@
 
 #include "BildLabel.h"
 #include "DesignBilder.h"
+#include "Etikett.h"
 #include "Haupt.h"
 #include "Mauszeiger.h"
+#include "Sprachtext.h"
 #include "Twips.h"
 
 #include <QCloseEvent>
@@ -20,9 +22,7 @@ DialogFenster::DialogFenster(QWidget* eltern, int breiteTwips, int hoeheTwips)
     setPalette(farben);
     setAutoFillBackground(true);
     setCursor(Design::Cursor(Design::Fensterhand));
-    QFont schrift(QStringLiteral("Arial"));
-    schrift.setPointSizeF(8.25);
-    setFont(schrift);
+    setFont(DesignSchrift("Arial", 8.25));
 }
 
 int DialogFenster::zeige()
@@ -43,19 +43,10 @@ void DialogFenster::setzeDickenRand(bool an)
     update();
 }
 
-QString DialogFenster::sprachSuffix(const QString& sprache)
-{
-    if (sprache == QStringLiteral("D")) return QStringLiteral("_de");
-    if (sprache == QStringLiteral("E")) return QStringLiteral("_en");
-    if (sprache == QStringLiteral("S")) return QStringLiteral("_es");
-    if (sprache == QStringLiteral("F")) return QStringLiteral("_fr");
-    if (sprache == QStringLiteral("NL")) return QStringLiteral("_nl");
-    return {};
-}
 
 bool DialogFenster::ladeKopf(BildLabel* kopf, const QString& seitenwort, const QString& sprache)
 {
-    const QString suffix = sprachSuffix(sprache);
+    const QString suffix = SprachSuffix(sprache);
     if (suffix.isEmpty())
         return false;
     return kopf->ladeBild(H().GraPfad + QStringLiteral("Y_") + seitenwort + suffix + QStringLiteral(".jpg"));

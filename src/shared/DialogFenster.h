@@ -19,8 +19,7 @@ public:
 
     // Draws the sunken client edge (SetzeDickenRand).
     void setzeDickenRand(bool an);
-    // Language suffix of a SprachCode: "_de", "_en", "_es", "_fr", "_nl"; empty for any other.
-    static QString sprachSuffix(const QString& sprache);
+
     // Loads "Y_" + pageWord + suffix + ".jpg" from GraPfad into kopf when the language is one of
     // the five; otherwise kopf stays empty.
     static bool ladeKopf(BildLabel* kopf, const QString& seitenwort, const QString& sprache);

@@ -33,9 +33,9 @@ void LeseStartIni()
         h.Gruppe = 1;
         datei.leseText();
         // The file can be edited by hand and the name is joined to the data folder: only the
-        // six names-list files are taken; anything else counts as no name given.
-        const QString namen = datei.leseText();
-        h.NamenDatei = IstNamenDatei(namen) ? namen : QString();
+        // six names-list files are taken, whatever their letter case and surrounding blanks;
+        // anything else counts as no name given.
+        h.NamenDatei = NamenDateiAus(datei.leseText());
         datei.leseText();
         h.StarteMitFragen = datei.leseZahl();
     } catch (const std::exception&) {

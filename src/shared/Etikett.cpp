@@ -2,6 +2,7 @@
 
 #include "Twips.h"
 
+#include <QFontInfo>
 #include <QLabel>
 
 QFont DesignSchrift(const char* familie, double punkte, bool fett)
@@ -9,6 +10,12 @@ QFont DesignSchrift(const char* familie, double punkte, bool fett)
     QFont schrift(QString::fromLatin1(familie));
     schrift.setPointSizeF(punkte);
     schrift.setBold(fett);
+    // Arial Narrow's stand-in, Liberation Sans Narrow, is not on every machine: without it the
+    // text would fall to a wide font and overrun its label, so Arial is drawn narrower instead.
+    if (qstrcmp(familie, "Arial Narrow") == 0 && !QFontInfo(schrift).family().contains(QStringLiteral("Narrow"))) {
+        schrift.setFamily(QStringLiteral("Arial"));
+        schrift.setStretch(82);
+    }
     return schrift;
 }
 
@@ -16,16 +23,25 @@ QLabel* NeuesEtikett(QWidget* eltern, int links, int oben, int breite, int hoehe
                      const EtikettArt& art)
 {
     auto* label = new QLabel(eltern);
-    label->setTextFormat(Qt::PlainText);
-    label->setText(text);
     label->setGeometry(twRect(links, oben, breite, hoehe));
+    GestalteEtikett(label, art);
+    label->setText(text);
+    return label;
+}
+
+void GestalteEtikett(QLabel* label, const EtikettArt& art)
+{
+    label->setTextFormat(Qt::PlainText);
     label->setFont(DesignSchrift(art.familie, art.punkte, art.fett));
     label->setWordWrap(art.umbrechen);
     label->setAlignment(art.ausrichtung);
-    if (art.farbe.isValid()) {
+    if (art.farbe.isValid() || art.hinten.isValid()) {
         QPalette farben = label->palette();
-        farben.setColor(QPalette::WindowText, art.farbe);
+        if (art.farbe.isValid())
+            farben.setColor(QPalette::WindowText, art.farbe);
+        if (art.hinten.isValid())
+            farben.setColor(QPalette::Window, art.hinten);
         label->setPalette(farben);
     }
-    return label;
+    label->setAutoFillBackground(art.hinten.isValid());
 }

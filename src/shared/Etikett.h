@@ -6,7 +6,8 @@
 class QLabel;
 class QWidget;
 
-// The one factory of text labels: a plain-text label placed in twips on a transparent background.
+// The one factory of text labels: a plain-text label placed in twips, on a transparent background
+// unless it has one of its own. Callers name only what differs, e.g. {.punkte = 12, .fett = true}.
 struct EtikettArt {
     double punkte = 8.25;
     bool fett = false;
@@ -14,6 +15,7 @@ struct EtikettArt {
     QColor farbe{};                                // invalid: the default text colour
     const char* familie = "Arial";                 // Liberation fonts stand in for the Windows ones
     bool umbrechen = true;                         // word wrap
+    QColor hinten{};                               // invalid: transparent; otherwise a filled background
 };
 
 // A font of the designs by family name, point size and weight.
@@ -21,3 +23,7 @@ QFont DesignSchrift(const char* familie, double punkte, bool fett = false);
 
 QLabel* NeuesEtikett(QWidget* eltern, int links, int oben, int breite, int hoehe, const QString& text,
                      const EtikettArt& art = {});
+
+// Gives a label built elsewhere, such as a picture label that carries a text, the look of the
+// factory's labels; its place and text stay.
+void GestalteEtikett(QLabel* label, const EtikettArt& art);

@@ -6,6 +6,7 @@
 #include "basis/SeqDatei.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 namespace {
 const QString Fehltext = QStringLiteral("Bilder fehlen / No Pictures / Pas des images / No imagenes / Geen belden");
@@ -19,11 +20,12 @@ int pruefeAnzahl(int anzahl, int hoechstens, const char* was)
 }
 
 // A folder name from a table becomes part of every picture path of its group, so it has to be
-// one plain name below the table's base folder.
-QString leseOrdnerName(SeqLeser& datei)
+// one plain name below the table's base folder. A description file may close it with "\\".
+QString leseOrdnerName(SeqLeser& datei, bool mitSchlusstrenner = false)
 {
     const QString name = datei.leseText();
-    if (!Pfade::istSchlichterName(name))
+    const QString kern = mitSchlusstrenner && name.endsWith(u'\\') ? name.chopped(1) : name;
+    if (!Pfade::istSchlichterName(kern))
         throw LaufzeitFehler(QStringLiteral("Ungültiger Ordnername: ") + name);
     return name;
 }
@@ -62,21 +64,12 @@ int summeBilder(const Haupt& h)
     return static_cast<int>(summe);
 }
 
-// The language file of the language in use; any other code reads the English one.
+// The language file of the language in use; another language code reads the English file.
 QString SprachDateiPfad(const Haupt& h)
 {
-    QString name = QStringLiteral("Sprache_en.dat");
-    if (h.Sprache == QStringLiteral("D"))
-        name = QStringLiteral("Sprache_de.dat");
-    else if (h.Sprache == QStringLiteral("E"))
-        name = QStringLiteral("Sprache_en.dat");
-    else if (h.Sprache == QStringLiteral("S"))
-        name = QStringLiteral("Sprache_es.dat");
-    else if (h.Sprache == QStringLiteral("F"))
-        name = QStringLiteral("Sprache_fr.dat");
-    else if (h.Sprache == QStringLiteral("NL"))
-        name = QStringLiteral("Sprache_nl.dat");
-    return h.BasisPfad + QStringLiteral("KZData\\") + name;
+    const QString suffix = SprachSuffix(h.Sprache);
+    return h.BasisPfad + QStringLiteral("KZData\\Sprache") + (suffix.isEmpty() ? QStringLiteral("_en") : suffix) +
+           QStringLiteral(".dat");
 }
 
 // Names a data file that could not be read.
@@ -89,7 +82,7 @@ void meldeUnlesbar(const QString& pfad)
         "Le fichier \"%1\" est absent ou endommagé et n'a pas pu être lu.",
         "Het bestand \"%1\" ontbreekt of is beschadigd en kon niet worden gelezen."};
     if (Dienste().meldung)
-        Dienste().meldung(NachSpracheOderDeutsch(H().Sprache, text).arg(QDir::toNativeSeparators(Pfade::normal(pfad))));
+        Dienste().meldung(NachSpracheSonstDeutsch(H().Sprache, text).arg(QDir::toNativeSeparators(Pfade::normal(pfad))));
 }
 
 void leseStandardTabelle(Haupt& h)
@@ -108,7 +101,7 @@ void leseStandardTabelle(Haupt& h)
 }
 }
 
-void LadeStandardGruppen()
+bool LadeStandardGruppen()
 {
     Haupt& h = H();
     h.BilderQuelle = 1;
@@ -120,39 +113,39 @@ void LadeStandardGruppen()
     QString unlesbar = h.DatenPfad + QStringLiteral("KZ_Max.ini");
     try {
         LeseMaxIni();
-        LadeKartenDaten();
+        if (!LadeKartenDaten())
+            return false;
         unlesbar = SprachDateiPfad(h);
         LadeSprachDatei();
         unlesbar.clear();
-    } catch (const ProgrammEnde&) {
-        throw;
     } catch (const std::exception&) {
         // named below, after the names list
     }
     LadeNamenListe();
     if (!unlesbar.isEmpty())
         meldeUnlesbar(unlesbar);
+    return true;
 }
 
-void LadeKartenDaten()
+bool LadeKartenDaten()
 {
     try {
         leseStandardTabelle(H());
-        return;
+        return true;
     } catch (const std::exception&) {
-        // falls through to the fatal path below, outside the handler
     }
+    BeendeOhneBilder();
+    return false;
+}
+
+void BeendeOhneBilder()
+{
     if (Dienste().meldung)
         Dienste().meldung(Fehltext);
-    try {
-        SchreibeStartIni();
-    } catch (const std::exception&) {
-        // the program ends all the same
-    }
+    Schritt(SchreibeStartIni);
     EntladeAlleFenster();
     if (Dienste().programmBeenden)
         Dienste().programmBeenden();
-    throw ProgrammEnde();
 }
 
 void LadePrivatGruppen()
@@ -194,5 +187,35 @@ void LadeSprachDatei()
         h.GruppenName[i] = datei.leseText();
         h.GruppenInhalt[i] = datei.leseText();
     }
+    h.BilderBasis = h.BasisPfad;
+}
+
+void LadeDownloadGruppe()
+{
+    LadeDownloadGruppe(H().GewaehlterPfad);
+}
+
+void LadeDownloadGruppe(const QString& pfad)
+{
+    Haupt& h = H();
+    // A description file comes from a download: a device or a pipe under its name would never
+    // end, so only a plain file is read.
+    if (!QFileInfo(Pfade::finde(pfad)).isFile())
+        throw LaufzeitFehler(QStringLiteral("Keine Datei: ") + pfad);
+    SeqLeser datei(pfad);
+    datei.leseText();
+    h.AnzahlGruppen = 1;
+    dimensioniereGruppen(h, h.AnzahlGruppen);
+    h.KartenVorlage[1] = QStringLiteral("K0000");
+    h.GruppenOrdner[1] = leseOrdnerName(datei, true);
+    h.DownloadOrdner = h.GruppenOrdner[1];
+    if (!h.DownloadOrdner.endsWith(u'\\'))
+        h.DownloadOrdner += u'\\';
+    h.KartenOrdner = QStringLiteral("DLO");
+    h.GruppenOrdner[1] = h.KartenOrdner + u'\\' + h.GruppenOrdner[1] + u'\\';
+    h.JokerVorlage[1] = QStringLiteral("J00");
+    h.GruppenJokerzahl[1] = pruefeAnzahl(datei.leseZahl(), MaxJoker, "Joker");
+    h.GruppenBilderzahl[1] = pruefeAnzahl(datei.leseZahl(), MaxBilder, "Bilder");
+    h.BildFormat = datei.leseZahl();
     h.BilderBasis = h.BasisPfad;
 }

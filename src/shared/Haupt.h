@@ -42,6 +42,7 @@ struct Haupt {
     // Names list and players.
     std::vector<QString> NamenListe;  // 0..18
     std::vector<int> NamenAktiv;      // 0..18, 1 = plays
+    QString NamenGelesenAus;          // the list file the slots were read from; empty: built-in list
     std::vector<QString> SpielerName; // 0..18, play order
     int SpielerZahl = 0;
     std::vector<int> Punkte, JokerJeSpieler, BonusJeSpieler;  // 0..18

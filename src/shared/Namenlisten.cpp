@@ -2,6 +2,7 @@
 #include "Haupt.h"
 #include "Routinen.h"
 #include "basis/Kopfzeilen.h"
+#include "basis/Pfade.h"
 #include "basis/SeqDatei.h"
 
 #include <array>
@@ -34,6 +35,12 @@ bool IstNamenDatei(const QString& name)
     return false;
 }
 
+QString NamenDateiAus(const QString& text)
+{
+    const QString name = text.trimmed().toLower();
+    return IstNamenDatei(name) ? name : QString();
+}
+
 void LadeNamenListe()
 {
     Haupt& h = H();
@@ -42,6 +49,7 @@ void LadeNamenListe()
     ReDim(h.Punkte, Plaetze);
     ReDim(h.JokerJeSpieler, Plaetze);
     ReDim(h.BonusJeSpieler, Plaetze);
+    h.NamenGelesenAus.clear();
     try {
         if (!IstNamenDatei(h.NamenDatei))
             throw LaufzeitFehler(QStringLiteral("Keine Namensliste: ") + h.NamenDatei);
@@ -51,6 +59,7 @@ void LadeNamenListe()
             h.NamenListe[k] = datei.leseText();
             h.NamenAktiv[k] = datei.leseZahl();
         }
+        h.NamenGelesenAus = h.NamenDatei;
     } catch (const std::exception&) {
         installiereEingebauteListe(h);
     }
@@ -63,6 +72,9 @@ bool SpeichereNamenListe()
         h.NamenDatei = QStringLiteral("skz_names1.dat");
     // Slots that do not exist cannot be written; an incomplete list must not replace the file.
     if (h.NamenListe.size() <= Plaetze || h.NamenAktiv.size() <= Plaetze)
+        return false;
+    // The slots hold another list's names or the built-in list: the player's list stays.
+    if (h.NamenGelesenAus != h.NamenDatei && Pfade::existiert(h.DatenPfad + h.NamenDatei))
         return false;
     try {
         SeqSchreiber datei(h.DatenPfad + h.NamenDatei);

@@ -26,19 +26,26 @@ void SchreibeStartIni();  // a failure leaves the old file whole and is raised
 void LeseMaxIni();        // a missing or short file is raised; another header gives 1 and 1
 
 // Picture-group tables and language files.
-// Start settings, maxima, standard group table, language file and names list. A maxima or
-// language file that cannot be read is named to the player, and the names list is read all the same.
-void LadeStandardGruppen();
-void LadeKartenDaten();    // a failure is fatal: message, settings written, program ended
+// LadeKartenDaten reads the standard group table. Without it there is nothing to play: when it
+// cannot be read the program ends (BeendeOhneBilder) and the result is false. The program has
+// then ended, or, when a test's programmBeenden returns, is ending: the caller reads nothing more.
+[[nodiscard]] bool LadeKartenDaten();
+// Settings, maxima, the standard table, the language file and the names list, in this order.
+// False when the standard table could not be read (as LadeKartenDaten). A maxima or language file
+// that cannot be read is named to the player, and the names list is read all the same.
+[[nodiscard]] bool LadeStandardGruppen();
 void LadePrivatGruppen();  // failures are raised
 void LadeSprachDatei();    // failures are raised
+// A downloaded group's description file (GewaehlterPfad, or the file given) becomes the only
+// group. Failures are raised, and what was done before the failing item stays done.
+void LadeDownloadGruppe();
+void LadeDownloadGruppe(const QString& pfad);
 
-// Raised by LadeKartenDaten after its fatal path has asked the program to end, so that no
-// caller reads on when Dienste().programmBeenden returns (it does only under test).
-class ProgrammEnde : public LaufzeitFehler {
-public:
-    ProgrammEnde() : LaufzeitFehler(QStringLiteral("Programm beendet")) {}
-};
+
+// The end of the program without pictures: the player is told, the settings are written (a
+// failure does not stop the end), every window is unloaded, and Dienste().programmBeenden ends
+// the program with exit code 1.
+void BeendeOhneBilder();
 
 // Bounds of the counts in the group tables: a count outside them makes the table unreadable.
 inline constexpr int MaxGruppen = 9999;
@@ -47,10 +54,26 @@ inline constexpr int MaxJoker = 99;     // "J00" holds two
 
 // Names lists and players.
 void LadeNamenListe();       // handles every error itself: the built-in list
-bool SpeichereNamenListe();  // false when the list could not be written (the old file stays)
+// False when the list was not written (the old file stays): the file cannot be written, or it
+// exists and the slots were not read from it (NamenGelesenAus), so that neither the built-in
+// list nor the names of another list ever replace a player's list.
+bool SpeichereNamenListe();
 void ZaehleMitspieler();
 // The names-list files a names list may be kept in: "skz_names1.dat" ... "skz_names6.dat".
 bool IstNamenDatei(const QString& name);
+// The names-list file a text names, as it is written by hand: one of the six whatever its letter
+// case and surrounding blanks, given as its own lower-case name; empty for any other text.
+QString NamenDateiAus(const QString& text);
+
+// A step of a sequence that goes on after a run-time error: the error ends only this step.
+template <typename Rumpf>
+void Schritt(Rumpf&& rumpf)
+{
+    try {
+        rumpf();
+    } catch (const std::exception&) {
+    }
+}
 
 // Small services.
 void BildeNummernName(const QString& vorlage, int nummer);  // sets H().Dateiname
@@ -71,7 +94,7 @@ void ErmittleOrdner();
 // fills these in; tests put their own in.
 struct FensterDienste {
     std::function<void(int nummer)> zeigeInfoSeite;  // Info07 / Info08, modal
-    std::function<void()> programmBeenden;           // ends the program after the fatal message
+    std::function<void()> programmBeenden;           // ends the program with exit code 1
     std::function<void(const QString& text)> meldung; // an information box with an OK button
 };
 FensterDienste& Dienste();

@@ -25,8 +25,7 @@ QString NachSprache(const QString& sprache, const FuenfTexte& texte)
     return QString::fromUtf8(texte[static_cast<size_t>(i)]);
 }
 
-QString NachSpracheOderDeutsch(const QString& sprache, const FuenfTexte& texte)
+QString NachSpracheSonstDeutsch(const QString& sprache, const FuenfTexte& texte)
 {
-    const QString text = NachSprache(sprache, texte);
-    return text.isNull() ? NachSprache(QStringLiteral("D"), texte) : text;
+    return NachSprache(SprachIndex(sprache) < 0 ? QStringLiteral("D") : sprache, texte);
 }

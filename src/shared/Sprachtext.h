@@ -19,6 +19,6 @@ QString SprachSuffix(const QString& sprache);
 // text of its design).
 QString NachSprache(const QString& sprache, const FuenfTexte& texte);
 
-// For a message the player must read in any case: the text for the language code, the German
-// one for any other code.
-QString NachSpracheOderDeutsch(const QString& sprache, const FuenfTexte& texte);
+// The text for the language code, the German text for any other code: for what the player must
+// be told whatever the code says (a failed save, too few pictures).
+QString NachSpracheSonstDeutsch(const QString& sprache, const FuenfTexte& texte);

@@ -9,6 +9,7 @@
 #include "shared/Routinen.h"
 #include "shared/Twips.h"
 #include "shared/Zufall.h"
+#include "shared/basis/Pfade.h"
 
 #include "TestHilfe.h"
 #include "Tischhilfe.h"
@@ -21,12 +22,14 @@
 #include "info/C2_Hilfe.h"
 #include "info/Info03.h"
 #include "info/JaNeinFrage.h"
+#include "pictures/C1_OEffnen.h"
 #include "players/A2_Namen.h"
 #include "players/B4_Punkeliste.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -267,6 +270,18 @@ protected:
 // ---------------------------------------------------------------------------------------------
 // The windows that change the game
 
+// Answers the downloaded-group window: the description file of the download folder, then OK.
+void WaehleBeschreibung(QWidget* w, const QString& datei)
+{
+    auto* oeffnen = qobject_cast<C1_OEffnen*>(w);
+    ASSERT_NE(oeffnen, nullptr) << "the downloaded-group window";
+    EXPECT_EQ(H().SpielLaeuft, 0) << "no game runs while the window is open";
+    const QList<QListWidgetItem*> treffer = oeffnen->DateienFeld->findItems(datei, Qt::MatchExactly);
+    ASSERT_EQ(treffer.size(), 1) << datei.toStdString();
+    oeffnen->DateienFeld->setCurrentItem(treffer.first());
+    oeffnen->OKTaste_Click();
+}
+
 struct Knopf {
     const char* name;
     BildTaste* A1_Main::*taste;
@@ -323,11 +338,18 @@ const Knopf Knoepfe[] = {
          EXPECT_TRUE(f.Karte[0]->einfacherRahmen());
          EXPECT_EQ(f.Directory_Text->text(), QStringLiteral("KZKarten\\Tiere\\"));
      }},
-    {"OpenButton", &A1_Main::OpenButton, nullptr,
+    {"OpenButton", &A1_Main::OpenButton,
+     [](QWidget* w) { WaehleBeschreibung(w, QStringLiteral("Beispiel.kzd")); },
      [](A1_Main& f) {
-         EXPECT_EQ(H().BildFormat, 0);
-         EXPECT_EQ(H().RueckenPfad, H().RueckenPfadN);
-         EXPECT_TRUE(f.Karte[0]->einfacherRahmen());
+         // The group the example file describes, with the border and backs of its format class 1.
+         EXPECT_EQ(H().AnzahlGruppen, 1);
+         EXPECT_EQ(H().Gruppe, 1);
+         EXPECT_EQ(H().BilderQuelle, 2);
+         EXPECT_EQ(H().BildFormat, 1);
+         EXPECT_EQ(H().RueckenPfad, H().RueckenPfadR);
+         EXPECT_FALSE(f.Karte[0]->einfacherRahmen());
+         EXPECT_TRUE(f.Karte[0]->property("BildDatei").toString().startsWith(H().RueckenPfadR));
+         EXPECT_EQ(f.Directory_Text->text(), QStringLiteral("DLO\\Buchstaben\\"));
      }},
     {"PrivatButton", &A1_Main::PrivatButton, nullptr,
      [](A1_Main& f) {
@@ -470,6 +492,39 @@ TEST_F(Leiste, FormatschrittNachDerFormatklasseDerGruppe)
     }
 }
 
+TEST_F(Leiste, OhneGruppentabelleEndetDasProgrammUndDieTasteTutNichtsMehr)
+{
+    int beendet = 0;
+    QStringList meldungen;
+    Dienste().programmBeenden = [&] { ++beendet; };
+    Dienste().meldung = [&](const QString& text) { meldungen << text; };
+    const QStringList ende{QStringLiteral("Bilder fehlen / No Pictures / Pas des images / No imagenes / Geen belden")};
+    Wache keinFenster([](QWidget* w) { return IstFrage(w); });
+
+    // The standard-group button after a yes: the running game is given up, and no new one starts.
+    StarteSpiel();
+    const QString ordner = fenster->Directory_Text->text();
+    baum.schreibe(QStringLiteral("KZData/KZ_KDaten.dat"), QByteArray("\"kaputt\"\r\n"));
+    Antworte(true);
+    Klicke(fenster->BilderGruppenTaste);
+    EXPECT_EQ(beendet, 1);
+    EXPECT_EQ(meldungen, ende);
+    EXPECT_EQ(H().SpielLaeuft, 0);
+    EXPECT_EQ(fenster->Directory_Text->text(), ordner);
+
+    // The private-group button, when a private table fails part-way and the standard one is read
+    // again: no message that there is no private group, no window, no game.
+    beendet = 0;
+    meldungen.clear();
+    baum.schreibe(QStringLiteral("Private.dat"), Cp1252Zeilen({QStringLiteral("\"Kopf\""), QStringLiteral("\"x\""),
+                                                               QStringLiteral("2")}));
+    Klicke(fenster->PrivatButton);
+    EXPECT_EQ(beendet, 1);
+    EXPECT_EQ(meldungen, ende);
+    EXPECT_EQ(H().SpielLaeuft, 0);
+    EXPECT_EQ(H().PrivatGruppenZahl, 0);
+}
+
 struct KeinePrivatgruppe {
     const char* sprache;
     const char* titel;  // null: no message
@@ -543,6 +598,98 @@ TEST_F(Leiste, EinePrivatgruppentabelleMitFehlerWirdNichtGenommen)
     EXPECT_GT(H().AnzahlGruppen, 1);
     EXPECT_EQ(static_cast<int>(H().GruppenOrdner.size()), H().AnzahlGruppen + 1);
 }
+
+TEST_F(Leiste, DasFensterDerHeruntergeladenenGruppeOhneWahlVerlassen)
+{
+    SpielMitteninDrin();
+    Antworte(true, [](QWidget* w) {
+        auto* oeffnen = qobject_cast<C1_OEffnen*>(w);
+        ASSERT_NE(oeffnen, nullptr);
+        oeffnen->Verlassen_Click();
+    });
+    Klicke(fenster->OpenButton);
+    ErwarteNeuesSpiel();
+    // Group 1 of the standard groups, with the border and backs of format class 0.
+    EXPECT_EQ(H().GewaehlteDatei, QStringLiteral("leer"));
+    EXPECT_EQ(H().Gruppe, 1);
+    EXPECT_EQ(H().BilderQuelle, 1);
+    EXPECT_EQ(H().BildFormat, 0);
+    EXPECT_EQ(H().RueckenPfad, H().RueckenPfadN);
+    EXPECT_TRUE(fenster->Karte[0]->einfacherRahmen());
+    EXPECT_EQ(fenster->Directory_Text->text(), QStringLiteral("KZKarten\\Tiere\\"));
+}
+
+// A downloaded group chosen through the window and played to the end of its game: the example,
+// groups with fewer pictures than pairs or none at all, and a file that cannot be read.
+struct Download {
+    const char* name;
+    QStringList zeilen;  // the description file DLO/Test.kzd; empty: the example file itself
+    int kartenCode;
+    const char* gruppe; // the folder of the group in force after the window
+    bool gelesen;       // the file could be read
+    bool zuWenig;       // the deal repeats pictures and says so
+    bool alleBilder;    // every face of the deal has its picture file
+};
+
+void PrintTo(const Download& d, std::ostream* aus)
+{
+    *aus << d.name;
+}
+
+const Download Downloads[] = {
+    {"Beispiel", {}, 34, "DLO\\Buchstaben\\", true, false, true},
+    {"BeispielGroessterTisch", {}, 69, "DLO\\Buchstaben\\", true, true, true},
+    {"WenigerBilderAlsPaare", {"\"Kopf\"", "\"Buchstaben\"", "2", "3", "2"}, 34, "DLO\\Buchstaben\\", true, true, true},
+    // A folder without any picture: every card keeps its back, the game still ends.
+    {"KeinBildUndKeinJoker", {"\"Kopf\"", "\"Leer\"", "0", "0", "3"}, 34, "DLO\\Leer\\", true, true, false},
+    {"Unlesbar", {"\"Kopf\"", "\"..\"", "2", "40", "1"}, 34, "KZKarten\\Tiere\\", false, false, true},
+};
+
+class HeruntergeladeneGruppe : public Leiste, public ::testing::WithParamInterface<Download> {};
+
+TEST_P(HeruntergeladeneGruppe, WirdGewaehltUndBisZumEndeGespielt)
+{
+    const Download& d = GetParam();
+    QStringList meldungen;
+    Dienste().meldung = [&](const QString& t) { meldungen << t; };
+    QString datei = QStringLiteral("Beispiel.kzd");
+    if (!d.zeilen.isEmpty()) {
+        datei = QStringLiteral("Test.kzd");
+        baum.schreibe(QStringLiteral("DLO/") + datei, Cp1252Zeilen(d.zeilen));
+    }
+    StarteSpiel(d.kartenCode);
+    SpieleZuEnde();
+    meldungen.clear();
+
+    // No game runs after the end: the window opens at once and a game follows it.
+    BeantworteModal([datei](QWidget* w) { WaehleBeschreibung(w, datei); });
+    {
+        Wache wache([](QWidget* w) { return qobject_cast<C1_OEffnen*>(w) != nullptr; });
+        Klicke(fenster->OpenButton);
+    }
+    ErwarteNeuesSpiel();
+    EXPECT_EQ(H().BilderQuelle, d.gelesen ? 2 : 1);
+    EXPECT_EQ(fenster->Directory_Text->text(), QLatin1String(d.gruppe));
+    EXPECT_EQ(meldungen.size(), (d.gelesen ? 0 : 1) + (d.zuWenig ? 1 : 0)) << meldungen.join(u'|').toStdString();
+
+    SpieleZuEnde();
+    // The end shows every face; each one that exists comes from the group's folder, and a card
+    // whose face does not exist keeps its back.
+    const QString ordner = baum.datei(Pfade::normal(QLatin1String(d.gruppe)));
+    int ruecken = 0;
+    for (int i = 0; i < H().Kartenzahl; ++i) {
+        const QString bild = Pfade::normal(fenster->Karte[i]->property("BildDatei").toString());
+        if (bild.startsWith(Pfade::normal(H().RueckenPfad))) {
+            ++ruecken;
+            continue;
+        }
+        EXPECT_TRUE(bild.startsWith(ordner)) << i << ": " << bild.toStdString();
+    }
+    EXPECT_EQ(ruecken > 0, !d.alleBilder) << ruecken;
+}
+
+INSTANTIATE_TEST_SUITE_P(Leiste, HeruntergeladeneGruppe, ::testing::ValuesIn(Downloads),
+                         [](const ::testing::TestParamInfo<Download>& info) { return std::string(info.param.name); });
 
 // ---------------------------------------------------------------------------------------------
 // The windows that leave the game alone

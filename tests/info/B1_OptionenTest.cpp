@@ -29,7 +29,7 @@ struct Meldungen {
 struct Einstellungen : ::testing::Test {
     Einstellungen()
     {
-        LadeStandardGruppen();
+        EXPECT_TRUE(LadeStandardGruppen());
         SpieleTon(QString());
     }
     // Marks the group titles so that a fresh read of a language file shows.
@@ -310,16 +310,23 @@ TEST_F(Einstellungen, EscapeVerlaesstWieDieTaste)
     EXPECT_EQ(H().Sprache, QStringLiteral("S"));
 }
 
-TEST_F(Einstellungen, SchreibfehlerWirdGemeldetUndSchliesst)
+TEST_F(Einstellungen, SchreibfehlerWirdInDerSpracheGemeldetUndSchliesst)
 {
     H().Sprache = QStringLiteral("E");
     H().DatenPfad = baum.basis() + QStringLiteral("gibt\\es\\nicht\\");
     B1_Optionen fenster;
     bediene(fenster, [&] { QTest::mouseClick(fenster.FranzösischeSprache, Qt::LeftButton); });
-    ASSERT_EQ(meldungen.texte.size(), 1);
-    EXPECT_TRUE(meldungen.texte[0].startsWith(QStringLiteral("Einstellungen nicht gespeichert / Settings not saved")));
+    // In the language just chosen, like the names window: no other language, no path.
+    EXPECT_EQ(meldungen.texte, QStringList{QStringLiteral("Les réglages n'ont pas pu être enregistrés.")});
     EXPECT_EQ(H().Sprache, QStringLiteral("F"));
     EXPECT_EQ(AktuellerMauszeiger(), 0);
+
+    // Another code gets the German message.
+    meldungen.texte.clear();
+    H().Sprache = QStringLiteral("X");
+    B1_Optionen zweites;
+    bediene(zweites);
+    EXPECT_EQ(meldungen.texte, QStringList{QStringLiteral("Die Einstellungen konnten nicht gespeichert werden.")});
 }
 
 TEST_F(Einstellungen, FehlendeDateienBeimOeffnenUndKlicken)
@@ -344,8 +351,7 @@ TEST_F(Einstellungen, FehlendeDateienBeimOeffnenUndKlicken)
         QTest::mouseClick(fenster.SpanischeSprache, Qt::LeftButton);
         EXPECT_EQ(H().Sprache, QStringLiteral("S"));
         EXPECT_EQ(fenster.ZeigSprache->text(), QStringLiteral("Español"));
-        EXPECT_EQ(meldungen.texte.size(), 1);
-        EXPECT_TRUE(meldungen.texte.value(0).startsWith(QStringLiteral("Sprachdatei nicht lesbar / Language file unreadable")));
+        EXPECT_EQ(meldungen.texte, QStringList{QStringLiteral("No se pudo leer el archivo de idioma.")});
 
         // A click after a missing header picture goes on to the name and the language file.
         markiereTitel();

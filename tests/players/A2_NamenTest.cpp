@@ -568,7 +568,7 @@ TEST_F(NamenFenster, AFullDiskLeavesTheFilesWholeAndTheListIsNeverShownAsSaved)
     if (!platte.bereit())
         GTEST_SKIP() << platte.grund().toStdString();
     // The data folder lies on the small file system, with the settings and the list of the tree.
-    for (const QString name : {QStringLiteral("KZ_Start.ini"), QStringLiteral("skz_names1.dat")})
+    for (const QString& name : {QStringLiteral("KZ_Start.ini"), QStringLiteral("skz_names1.dat")})
         ASSERT_TRUE(QFile::copy(baum.datei(QStringLiteral("KZData/") + name), platte.ordner() + name));
     H().DatenPfad = platte.ordner();
     A2_Namen& w = oeffne();
@@ -632,7 +632,33 @@ TEST_F(NamenFenster, Screenshot)
     EXPECT_TRUE(w.grab().save(ordner + QStringLiteral("/namenliste.png")));
 }
 
-TEST_F(NamenFenster, APickShowsTheChosenListEvenWhenTheSettingsCannotBeWritten)
+TEST_F(NamenFenster, AListNamedByHandInAnotherCaseOrWithBlanksIsThatList)
+{
+    namenDatei(QStringLiteral("skz_names2.dat"), {{"Gustav", 1}, {"Hilde", 1}});
+    const QByteArray listeEinsVorher = dateiInhalt(QStringLiteral("KZData/skz_names1.dat"));
+    for (const char* name : {"SKZ_NAMES2.DAT", " skz_names2.dat "}) {
+        SCOPED_TRACE(name);
+        startIni(QStringLiteral("D"), QLatin1String(name));
+        LeseStartIni();  // as at start-up
+        A2_Namen& w = oeffne();
+        EXPECT_EQ(H().NamenDatei, QStringLiteral("skz_names2.dat"));
+        EXPECT_EQ(gezeigteNamen().mid(0, 3), (QStringList{"Gustav", "Hilde", ""}));
+        EXPECT_EQ(dateiName(w.KZ_NAME_LIST[1]), QStringLiteral("2-rot.jpg"));
+        schreibeName(2, QStringLiteral("Ida"));
+
+        // The next save writes list 2 to its own file, and list 1 stays as it was.
+        klicke(w.Verlassen);
+        EXPECT_TRUE(meldungen.isEmpty());
+        EXPECT_EQ(dateiInhalt(QStringLiteral("KZData/skz_names1.dat")), listeEinsVorher);
+        const std::vector<Platz> zwei = gespeicherteListe(baum.datei(QStringLiteral("KZData/skz_names2.dat")));
+        EXPECT_EQ(zwei[0], Platz("Gustav", 1));
+        EXPECT_EQ(zwei[2], Platz("Ida", 0));
+        EXPECT_TRUE(dateiInhalt(QStringLiteral("KZData/KZ_Start.ini")).contains("\"skz_names2.dat\""));
+        namenDatei(QStringLiteral("skz_names2.dat"), {{"Gustav", 1}, {"Hilde", 1}});
+    }
+}
+
+TEST_F(NamenFenster, APickWhoseSettingsCannotBeWrittenShowsTheChosenListAndSaysSo)
 {
     namenDatei(QStringLiteral("skz_names2.dat"), {{"Gustav", 1}, {"Hilde", 1}});
     A2_Namen& w = oeffne();
@@ -642,9 +668,23 @@ TEST_F(NamenFenster, APickShowsTheChosenListEvenWhenTheSettingsCannotBeWritten)
     EXPECT_EQ(H().NamenDatei, QStringLiteral("skz_names2.dat"));
     // The slots hold the list a later save writes to, never the one shown before.
     EXPECT_EQ(gezeigteNamen().mid(0, 3), (QStringList{"Gustav", "Hilde", ""}));
+    // The player is told that the choice is not kept, as the save and the exit tell.
+    EXPECT_EQ(meldungen, QStringList{QStringLiteral("Die Einstellungen konnten nicht gespeichert werden.")});
+    EXPECT_EQ(w.ampelLampe(), QString::fromLatin1(Design::Ampel_gelb));
+    EXPECT_EQ(AktuellerMauszeiger(), 0);
+
+    meldungen.clear();
     klicke(w.Save);
     EXPECT_EQ(gespeicherteListe(baum.datei(QStringLiteral("KZData/skz_names2.dat"))), namenImSpeicher());
-    ASSERT_EQ(meldungen.size(), 1);
-    EXPECT_EQ(meldungen[0], QStringLiteral("Die Einstellungen konnten nicht gespeichert werden."));
+    EXPECT_EQ(meldungen, QStringList{QStringLiteral("Die Einstellungen konnten nicht gespeichert werden.")});
     EXPECT_EQ(w.ampelLampe(), QString::fromLatin1(Design::Ampel_aus)) << "the list itself was saved";
+
+    // In the language in force, German for another code.
+    for (const auto& [sprache, text] : {std::pair{"NL", "De instellingen konden niet worden opgeslagen."},
+                                        std::pair{"X", "Die Einstellungen konnten nicht gespeichert werden."}}) {
+        H().Sprache = QLatin1String(sprache);
+        meldungen.clear();
+        klicke(w.KZ_NAME_LIST[0]);
+        EXPECT_EQ(meldungen, QStringList{QLatin1String(text)}) << sprache;
+    }
 }

@@ -1,7 +1,6 @@
 #include "SpielerFixture.h"
 
 #include "info/InfoSeite.h"
-#include "info/Rahmen.h"
 #include "players/B4_Punkeliste.h"
 #include "players/Fensterteile.h"
 
@@ -120,15 +119,15 @@ TEST_F(Punkteliste, TheRuleTextIsBuiltFromThePointValuesInEachLanguage)
     };
     for (const Fall& f : faelle) {
         H().Sprache = QString::fromLatin1(f.sprache);
-        EXPECT_EQ(Regeltext(Rahmen::SprachIndex(H().Sprache), 5, -10, 10, 0), U(f.text)) << f.sprache;
+        EXPECT_EQ(Regeltext(H().Sprache, 5, -10, 10, 0), U(f.text)) << f.sprache;
         // The label shows each carriage return as a line break.
         EXPECT_EQ(oeffne().Text1->text(), U(f.text).replace(u'\r', u'\n')) << f.sprache;
     }
     // Other point values: a negative value carries its minus, the others a blank.
-    EXPECT_EQ(Regeltext(1, 0, 7, -3, -1),
+    EXPECT_EQ(Regeltext(QStringLiteral("E"), 0, 7, -3, -1),
               QStringLiteral("List of possible scores: \r   Pairs =  0      Joker:   7      Bonus:  -3   \r"
                              "   Different:  -1"));
-    EXPECT_EQ(Regeltext(-1, 5, -10, 10, 0), QString());
+    EXPECT_EQ(Regeltext(QStringLiteral("X"), 5, -10, 10, 0), QString());
 }
 
 TEST_F(Punkteliste, TextsAndToolTipsFollowTheLanguage)

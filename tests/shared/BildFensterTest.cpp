@@ -196,13 +196,8 @@ TEST(DialogFenster, EscapeAndACloseFromOutsideActAsTheExitButton)
     EXPECT_EQ(AktuellerMauszeiger(), 0);
 }
 
-TEST(DialogFenster, LanguageSuffixAndHeaderPicture)
+TEST(DialogFenster, HeaderPictureByLanguage)
 {
-    const std::pair<const char*, const char*> faelle[] = {
-        {"D", "_de"}, {"E", "_en"}, {"S", "_es"}, {"F", "_fr"}, {"NL", "_nl"}, {"nl", ""}, {"X", ""}, {"", ""}};
-    for (const auto& [sprache, suffix] : faelle)
-        EXPECT_EQ(DialogFenster::sprachSuffix(QLatin1String(sprache)), QLatin1String(suffix)) << sprache;
-
     LeererBaum baum;
     schreibeBild(baum, QStringLiteral("KZData/Gra/Y_Hilfe_fr.jpg"), {200, 40}, "JPG", Qt::magenta);
     BildLabel kopf;

@@ -22,7 +22,9 @@ TEST(GenerierterBaum, EveryTableReadsWithoutAFallback)
 
     EXPECT_EQ(SeqLeser(baum.datei(QStringLiteral("KZData/KZ_Start.ini"))).leseText(), QLatin1String(Kopfzeile::StartIni));
     EXPECT_EQ(SeqLeser(baum.datei(QStringLiteral("KZData/KZ_Max.ini"))).leseText(), QLatin1String(Kopfzeile::MaxIni));
-    ASSERT_NO_THROW(LadeStandardGruppen());
+    bool gelesen = false;
+    ASSERT_NO_THROW(gelesen = LadeStandardGruppen());
+    EXPECT_TRUE(gelesen);
     EXPECT_TRUE(meldungen.isEmpty());
     const Haupt& h = H();
     EXPECT_GE(h.AnzahlGruppen, 12);

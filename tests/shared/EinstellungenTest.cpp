@@ -118,6 +118,12 @@ TEST(StartIni, ValuesAreTakenAsTheyAreButOnlyNamesListFilesAsFileName)
         {"F", "2", "../../etc/passwd", "1", "F", 2, "", 1},
         {"NL", "2", "C:\\skz_names1.dat", "1", "NL", 2, "", 1},
         {"E", "2", "sub\\skz_names1.dat", "1", "E", 2, "", 1},
+        // Written by hand: the six names whatever their case and surrounding blanks, in lower case.
+        {"D", "1", "SKZ_NAMES2.DAT", "0", "D", 1, "skz_names2.dat", 0},
+        {"D", "1", " skz_names3.dat ", "0", "D", 1, "skz_names3.dat", 0},
+        {"D", "1", "\tSkz_Names4.Dat  ", "0", "D", 1, "skz_names4.dat", 0},
+        {"D", "1", "skz_names 5.dat", "0", "D", 1, "", 0},
+        {"D", "1", "SKZ_NAMES7.DAT", "0", "D", 1, "", 0},
     };
     for (const Fall& f : faelle) {
         LeererBaum baum;

@@ -78,7 +78,7 @@ TEST(KartenDaten, ReadsAsManyRecordsAsAnnounced)
     LeererBaum baum;
     baum.schreibe(QStringLiteral("KZData/KZ_KDaten.dat"), standardTabelle({Tiere, Blumen, Autos}));
     H().AnzahlGruppen = 2;
-    LadeKartenDaten();
+    ASSERT_TRUE(LadeKartenDaten());
     const Haupt& h = H();
     ASSERT_EQ(h.GruppenOrdner.size(), 3u);
     EXPECT_EQ(h.GruppenOrdner[1], QStringLiteral("KZKarten\\Tiere\\"));
@@ -101,7 +101,7 @@ TEST(KartenDaten, ZeroGroupsDimensionsEveryArrayAsOneElementAndReadsNoRecord)
     baum.schreibe(QStringLiteral("KZData/KZ_KDaten.dat"), standardTabelle({}));
     H().AnzahlGruppen = 0;
     H().GruppenOrdner = {QString(), QStringLiteral("alt")};
-    LadeKartenDaten();
+    ASSERT_TRUE(LadeKartenDaten());
     EXPECT_EQ(H().GruppenOrdner.size(), 1u);
     EXPECT_EQ(H().GruppenFormat.size(), 1u);
     EXPECT_EQ(H().BilderGesamt, 0);
@@ -151,7 +151,7 @@ TEST(KartenDaten, AnUnreadableTableEndsTheProgramAfterTheMessageWithTheSettingsW
         fenster.show();
 
         Haken haken;
-        EXPECT_THROW(LadeKartenDaten(), ProgrammEnde) << f.name;
+        EXPECT_FALSE(LadeKartenDaten()) << f.name;
         EXPECT_EQ(haken.meldungen, QStringList{Fehltext}) << f.name;
         EXPECT_EQ(haken.beendet, 1) << f.name;
         EXPECT_FALSE(fenster.isVisible()) << f.name;
@@ -173,7 +173,7 @@ TEST(KartenDaten, TheProgramEndsAlsoWhenTheSettingsCannotBeWritten)
     QDir().mkpath(baum.datei(QStringLiteral("KZData/KZ_Start.ini")));
     H().AnzahlGruppen = 1;
     Haken haken;
-    EXPECT_THROW(LadeKartenDaten(), ProgrammEnde);
+    EXPECT_FALSE(LadeKartenDaten());
     EXPECT_EQ(haken.meldungen.size(), 1);
     EXPECT_EQ(haken.beendet, 1);
 }
@@ -200,7 +200,7 @@ TEST(StandardGruppen, TheWholeChainReadsEveryFileInOrder)
         H().NamenListe.clear();
     }
     Haken haken;
-    LadeStandardGruppen();
+    ASSERT_TRUE(LadeStandardGruppen());
     const Haupt& h = H();
     EXPECT_EQ(h.BilderQuelle, 1);
     EXPECT_EQ(h.BildFormat, 0);
@@ -215,6 +215,23 @@ TEST(StandardGruppen, TheWholeChainReadsEveryFileInOrder)
     EXPECT_EQ(h.NamenListe[18], QStringLiteral("Zoe"));
     EXPECT_EQ(h.Punkte, std::vector<int>(19, 0));
     EXPECT_TRUE(haken.meldungen.isEmpty());
+}
+
+TEST(StandardGruppen, AnUnreadableTableEndsTheProgramAndTheChainReadsNothingMore)
+{
+    LeererBaum baum;
+    baum.schreibe(QStringLiteral("KZData/KZ_Max.ini"), maxIni(2, 3));
+    baum.schreibe(QStringLiteral("KZData/KZ_KDaten.dat"), standardTabelle({Tiere}));  // one record of two
+    baum.schreibe(QStringLiteral("KZData/Sprache_de.dat"), sprachDatei(QStringLiteral("de"), 2));
+    H().GruppenName = {QString(), QStringLiteral("vorher")};
+    H().NamenListe = {QString(), QStringLiteral("vorher")};
+    Haken haken;
+    // The end of the program asked for once; under test it returns, and the chain stops there.
+    EXPECT_FALSE(LadeStandardGruppen());
+    EXPECT_EQ(haken.meldungen, QStringList{Fehltext});
+    EXPECT_EQ(haken.beendet, 1);
+    EXPECT_EQ(H().GruppenName, (std::vector<QString>{QString(), QStringLiteral("vorher")}));
+    EXPECT_EQ(H().NamenListe, (std::vector<QString>{QString(), QStringLiteral("vorher")}));
 }
 
 TEST(StandardGruppen, AnUnreadableMaximaOrLanguageFileIsNamedAndTheNamesListIsReadAllTheSame)
@@ -269,7 +286,7 @@ TEST(StandardGruppen, AnUnreadableMaximaOrLanguageFileIsNamedAndTheNamesListIsRe
         H().NamenAktiv = {0, 0};
 
         Haken haken;
-        EXPECT_NO_THROW(LadeStandardGruppen());
+        EXPECT_TRUE(LadeStandardGruppen());
         EXPECT_EQ(H().Sprache, QLatin1String(f.sprache)) << "the settings were read first";
         EXPECT_EQ(H().GruppenOrdner.size() == 3, f.kartenGelesen);
         ASSERT_EQ(H().NamenListe.size(), 19u) << "the names list is read all the same";
@@ -288,7 +305,7 @@ TEST(PrivatGruppen, ReplaceTheGroupsButKeepTheStandardFormatsAndTexts)
                   privatTabelle(2, {{QStringLiteral("Urlaub"), 2, 30, 0}, {QStringLiteral("Familie"), 1, 40, 0},
                                     {QStringLiteral("nie"), 1, 1, 0}}));
     H().AnzahlGruppen = 3;
-    LadeKartenDaten();
+    ASSERT_TRUE(LadeKartenDaten());
     H().GruppenName = {QString(), QStringLiteral("T1"), QStringLiteral("T2"), QStringLiteral("T3")};
     LadePrivatGruppen();
     const Haupt& h = H();

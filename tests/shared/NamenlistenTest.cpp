@@ -173,6 +173,60 @@ TEST(NamenListe, SavingWithoutAListFileNameWritesTheFirstList)
     }
 }
 
+TEST(NamenListe, NamesNotReadFromAListFileNeverReplaceIt)
+{
+    LeererBaum baum;
+    const QByteArray eins = namenDatei(achtzehnNamen(), QList<int>(18, 1));
+    QStringList zweiNamen = achtzehnNamen();
+    zweiNamen[0] = QStringLiteral("Zwei");
+    const QByteArray zwei = namenDatei(zweiNamen, QList<int>(18, 0));
+    const QByteArray kaputt = namenDatei({QStringLiteral("Halb")}, {1});  // ends after slot 1
+    baum.schreibe(QStringLiteral("KZData/skz_names1.dat"), eins);
+    baum.schreibe(QStringLiteral("KZData/skz_names2.dat"), zwei);
+    baum.schreibe(QStringLiteral("KZData/skz_names4.dat"), kaputt);
+    auto inhalt = [&](const char* datei) {
+        QFile f(baum.datei(QStringLiteral("KZData/") + QLatin1String(datei)));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+
+    // No list file named: the built-in list stands, and the save that falls back on the first
+    // list must not put it over that list.
+    H().NamenDatei.clear();
+    LadeNamenListe();
+    erwarteEingebauteListe("no name");
+    EXPECT_FALSE(SpeichereNamenListe());
+    EXPECT_EQ(H().NamenDatei, QStringLiteral("skz_names1.dat"));
+    EXPECT_EQ(inhalt("skz_names1.dat"), eins);
+
+    // An unreadable list: its file stays for the player to mend.
+    H().NamenDatei = QStringLiteral("skz_names4.dat");
+    LadeNamenListe();
+    erwarteEingebauteListe("unreadable list");
+    H().NamenListe[3] = QStringLiteral("Getippt");
+    EXPECT_FALSE(SpeichereNamenListe());
+    EXPECT_EQ(inhalt("skz_names4.dat"), kaputt);
+
+    // The names of list 1 never go over list 2, but they may start list 3.
+    H().NamenDatei = QStringLiteral("skz_names1.dat");
+    LadeNamenListe();
+    H().NamenDatei = QStringLiteral("skz_names2.dat");
+    EXPECT_FALSE(SpeichereNamenListe());
+    EXPECT_EQ(inhalt("skz_names2.dat"), zwei);
+    H().NamenDatei = QStringLiteral("skz_names3.dat");
+    EXPECT_TRUE(SpeichereNamenListe());
+    EXPECT_EQ(inhalt("skz_names3.dat"), eins);
+
+    // A list read from its file is written back to it, changes and all.
+    H().NamenDatei = QStringLiteral("skz_names2.dat");
+    LadeNamenListe();
+    H().NamenListe[2] = QStringLiteral("Neu");
+    EXPECT_TRUE(SpeichereNamenListe());
+    EXPECT_NE(inhalt("skz_names2.dat"), zwei);
+    LadeNamenListe();
+    EXPECT_EQ(H().NamenListe[1], QStringLiteral("Zwei"));
+    EXPECT_EQ(H().NamenListe[2], QStringLiteral("Neu"));
+}
+
 TEST(NamenListe, AFailedSaveIsReportedAndLeavesTheOldFile)
 {
     LeererBaum baum;

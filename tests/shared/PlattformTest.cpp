@@ -9,7 +9,6 @@
 #include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
-#include <string_view>
 #include <set>
 
 TEST(Pfade, BackslashesBecomeSeparatorsAndDoubleSeparatorsOne)
@@ -54,16 +53,16 @@ TEST(Pfade, FindsFilesWithoutRegardToLetterCaseExactNameFirst)
 
 TEST(Pfade, APlainNameHasNoSeparatorNoDriveAndDoesNotGoUp)
 {
-    using namespace std::string_view_literals;
-    const std::pair<std::string_view, bool> faelle[] = {
+    const std::pair<const char*, bool> faelle[] = {
         {"Tiere", true},      {"Tiere und Pflanzen", true}, {"a.b", true},   {"..x", true},
         {"", false},          {"   ", false},               {".", false},    {"..", false},
         {"a/b", false},       {"a\\b", false},              {"/etc", false}, {"\\\\server", false},
-        {"C:", false},        {"C:Tiere", false},           {"Tie\0re"sv, false}, {"\0"sv, false},
+        {"C:", false},        {"C:Tiere", false},
     };
     for (const auto& [name, schlicht] : faelle)
-        EXPECT_EQ(Pfade::istSchlichterName(QLatin1String(name.data(), static_cast<qsizetype>(name.size()))), schlicht)
-            << '"' << name << '"';
+        EXPECT_EQ(Pfade::istSchlichterName(QLatin1String(name)), schlicht) << '"' << name << '"';
+    // The system would end the name at a NUL: "Tiere<NUL>/../.." must not pass for "Tiere".
+    EXPECT_FALSE(Pfade::istSchlichterName(QStringLiteral("Tiere") + QChar(u'\0') + QStringLiteral("x")));
 }
 
 TEST(Twips, FifteenTwipsToAPixel)

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QWidget>
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <vector>
 
 QString Screenshotordner()
@@ -44,6 +45,11 @@ QStringList TexteOhnePlatz(const QWidget* fenster)
             const QRect platz = label->contentsRect();
             const int art = static_cast<int>(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
             QRect benutzt = QFontMetrics(label->font()).boundingRect(platz, art, label->text());
+            // A wrapped label breaks its lines inside its indent and margin as well: the height it
+            // asks for itself shows a last line that the bare text measure still lets pass.
+            if (label->wordWrap())
+                benutzt.setHeight(std::max(benutzt.height(),
+                                           label->heightForWidth(label->width()) - (label->height() - platz.height())));
             felder.push_back({Name(w, label->text()), platz.translated(ursprung), benutzt.translated(ursprung)});
         } else if (const auto* rahmen = qobject_cast<const QGroupBox*>(w)) {
             const QFontMetrics fm(rahmen->font());

@@ -57,10 +57,8 @@ bool istSchlichterName(const QString& name)
 {
     if (name.trimmed().isEmpty())
         return false;
-    if (name.contains(u'/') || name.contains(u'\\') || name.contains(u':'))
-        return false;
-    // The system ends a file name at a NUL: "a<NUL>/../b" would name another file than it shows.
-    if (name.contains(QChar(u'\0')))
+    // A NUL would cut the name short where the system takes the path.
+    if (name.contains(u'/') || name.contains(u'\\') || name.contains(u':') || name.contains(QChar(u'\0')))
         return false;
     if (name == QStringLiteral(".") || name == QStringLiteral(".."))
         return false;

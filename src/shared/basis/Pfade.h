@@ -8,7 +8,6 @@ QString normal(const QString& pfad);
 // regard to letter case. Returns the normalised path unchanged when nothing is found.
 QString finde(const QString& pfad);
 bool existiert(const QString& pfad);
-// A plain folder or file name taken from a data file: no separator, no "..", no drive, no NUL,
-// not empty.
+// A plain folder or file name taken from a data file: no separator, no "..", no drive, no NUL, not empty.
 bool istSchlichterName(const QString& name);
 }
