@@ -48,8 +48,9 @@ inline Haupt& FrischerZustand()
 inline void LegeDatei(const QString& relativ, const uint8_t* daten, size_t groesse)
 {
     QFile datei(Basis() + relativ);
+    const auto laenge = static_cast<qint64>(groesse);
     if (!datei.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
-        datei.write(reinterpret_cast<const char*>(daten), static_cast<qint64>(groesse)) != static_cast<qint64>(groesse)) {
+        datei.write(reinterpret_cast<const char*>(daten), laenge) != laenge) {
         std::fprintf(stderr, "fuzz: cannot write %s\n", qPrintable(relativ));
         std::abort();
     }

@@ -4,7 +4,8 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse)
 {
-    SeqLeser leser = SeqLeser::ausBytes(QByteArray(reinterpret_cast<const char*>(daten), static_cast<qsizetype>(groesse)));
+    const QByteArray bytes(reinterpret_cast<const char*>(daten), static_cast<qsizetype>(groesse));
+    SeqLeser leser = SeqLeser::ausBytes(bytes);
     for (size_t schritt = 0; schritt <= groesse && !leser.amEnde(); ++schritt) {
         try {
             SeqLeser zahl = leser;

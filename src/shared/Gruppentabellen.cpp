@@ -81,8 +81,9 @@ void meldeUnlesbar(const QString& pfad)
         "El archivo \"%1\" falta o está dañado y no se pudo leer.",
         "Le fichier \"%1\" est absent ou endommagé et n'a pas pu être lu.",
         "Het bestand \"%1\" ontbreekt of is beschadigd en kon niet worden gelezen."};
+    const QString datei = QDir::toNativeSeparators(Pfade::normal(pfad));
     if (Dienste().meldung)
-        Dienste().meldung(NachSpracheSonstDeutsch(H().Sprache, text).arg(QDir::toNativeSeparators(Pfade::normal(pfad))));
+        Dienste().meldung(NachSpracheSonstDeutsch(H().Sprache, text).arg(datei));
 }
 
 void leseStandardTabelle(Haupt& h)

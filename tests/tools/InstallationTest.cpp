@@ -71,7 +71,8 @@ TEST(Installation, TheGamePlaysInThePlayersFolderAndARebuildKeepsThePlayersFiles
     const QString p = praefix.path();
     EXPECT_TRUE(QFileInfo(p + QStringLiteral("/share/applications/kazumbo-plus.desktop")).isFile());
     EXPECT_FALSE(QImage(p + QStringLiteral("/share/icons/hicolor/256x256/apps/kazumbo-plus.png")).isNull());
-    EXPECT_TRUE(inhalt(p + QStringLiteral("/share/applications/kazumbo-plus.desktop")).contains("\nIcon=kazumbo-plus\n"));
+    EXPECT_TRUE(inhalt(p + QStringLiteral("/share/applications/kazumbo-plus.desktop"))
+                    .contains("\nIcon=kazumbo-plus\n"));
 
     struct Fall {
         const char* titel;
