@@ -1,5 +1,6 @@
 #include "LeererBaum.h"
 #include "TestHilfe.h"
+#include "Webzeuge.h"
 #include "shared/DialogFenster.h"
 #include "shared/Haupt.h"
 #include "shared/Mauszeiger.h"
@@ -184,7 +185,9 @@ TEST(OeffneWebseite, LocalAddressesAreFilesOfTheTreeAndThePointerIsRestored)
         EXPECT_EQ(WebAdresseAufloesen(QLatin1String(f.adresse)), f.erwartet) << f.adresse;
 
     Mauszeiger(0);
+    Webzeuge browser;
     OeffneWebseite(QStringLiteral("KZData/Web/index.html"));
+    EXPECT_EQ(browser.adressen, QList<QUrl>{faelle[0].erwartet});
     EXPECT_EQ(AktuellerMauszeiger(), 0);
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
