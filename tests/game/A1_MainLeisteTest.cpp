@@ -11,6 +11,7 @@
 #include "shared/Zufall.h"
 #include "shared/basis/Pfade.h"
 
+#include "Fensterbild.h"
 #include "TestHilfe.h"
 #include "Tischhilfe.h"
 #include "Webzeuge.h"
@@ -37,13 +38,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QString Screenshotordner()
-{
-    const QString ordner = QDir::cleanPath(QStringLiteral(KAZUMBO_DATA_DIR) + QStringLiteral("/../screenshots"));
-    QDir().mkpath(ordner);
-    return ordner;
-}
 
 // The file a control shows: the one it loaded last, or the one the table gave it.
 QString Bildname(const BildLabel* b)
@@ -849,7 +843,7 @@ TEST_F(Leiste, UmschalterWaehrendUndNachDemSpiel)
     EXPECT_TRUE(sichtbar(fenster->Umschalter));
     EXPECT_EQ(Bildname(fenster->Umschalter), QStringLiteral("Button10n.jpg"));
     EXPECT_EQ(fenster->childAt(mitte), fenster->Bilderzahl) << "the buttons cover the name plate";
-    fenster->grab().save(Screenshotordner() + QStringLiteral("/leiste.png"));
+    Bildschirmfoto(fenster.get(), QStringLiteral("leiste"));
 
     // The turn still writes into the hidden name plate.
     const auto [a, b] = EinPaar();

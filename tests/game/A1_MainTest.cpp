@@ -4,12 +4,15 @@
 #include "shared/BildLabel.h"
 #include "shared/BildTaste.h"
 #include "shared/Haupt.h"
+#include "shared/Mauszeiger.h"
 #include "shared/Routinen.h"
 #include "shared/Twips.h"
 #include "shared/Zufall.h"
 
+#include "Fensterbild.h"
 #include "TestHilfe.h"
 #include "Tischhilfe.h"
+#include "Webzeuge.h"
 
 #include "deck/A3_Kartenzahl.h"
 #include "info/B1_Optionen.h"
@@ -23,18 +26,12 @@
 #include <QFile>
 #include <QFrame>
 #include <QLabel>
+#include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <map>
 
 namespace {
-
-QString Screenshotordner()
-{
-    const QString ordner = QStringLiteral(KAZUMBO_DATA_DIR) + QStringLiteral("/../screenshots");
-    QDir().mkpath(ordner);
-    return QDir::cleanPath(ordner);
-}
 
 class Tisch : public ::testing::Test {
 protected:
@@ -235,7 +232,18 @@ TEST_F(Tisch, StartzeigtDasAnfangsfensterMitSeinenTexten)
     EXPECT_EQ(fenster->Starte_nicht->toolTip(), QStringLiteral("Verlassen"));
     for (BildLabel* karte : fenster->Karte)
         EXPECT_FALSE(karte->isVisibleTo(fenster.get()));
-    fenster->grab().save(Screenshotordner() + QStringLiteral("/startfenster.png"));
+    Bildschirmfoto(fenster.get(), QStringLiteral("startfenster"));
+}
+
+TEST_F(Tisch, WebknopfZeigtDieSeiteDesMachersImBrowser)
+{
+    Webzeuge browser;
+    QTest::mouseClick(fenster->WebTaste, Qt::LeftButton);
+    EXPECT_EQ(browser.adressen, QList<QUrl>{QUrl::fromLocalFile(baum.datei(QStringLiteral("KZData/Web/index.html")))});
+    EXPECT_EQ(AktuellerMauszeiger(), 0);
+    // Nothing else happens: the start frame stays and no game starts.
+    EXPECT_TRUE(fenster->AnfangsFenster->isVisibleTo(fenster.get()));
+    EXPECT_EQ(H().SpielLaeuft, 0);
 }
 
 TEST_F(Tisch, AnfangsfensterTexteNachSprache)
@@ -327,7 +335,7 @@ TEST_F(Tisch, GanzeSpieleBisZurPunkteliste)
                 listeGesehen = true;
                 EXPECT_EQ(H().SpielLaeuft, 0);
                 if (g.code == 34)
-                    w->grab().save(Screenshotordner() + QStringLiteral("/punkteliste.png"));
+                    Bildschirmfoto(w, QStringLiteral("punkteliste"));
                 for (int i = 1; i <= H().SpielerZahl; ++i) {
                     EXPECT_EQ(liste->NamenText[i - 1]->text(), H().SpielerName[i]);
                     EXPECT_EQ(liste->PunkteText[i - 1]->text(), QString::number(H().Punkte[i]));
@@ -433,7 +441,7 @@ TEST_F(Tisch, ZeigerImLaufeEinesZuges)
     KlickeKarte(bild);
     KlickeKarte(andere);
     EXPECT_EQ(zeiger(fenster->Karte[0]), QStringLiteral("Hand(6)"));
-    fenster->grab().save(Screenshotordner() + QStringLiteral("/spiel.png"));
+    Bildschirmfoto(fenster.get(), QStringLiteral("spiel"));
     QTest::mouseClick(fenster->NamenAnzeigeFeld, Qt::LeftButton);
     EXPECT_EQ(fenster->Zug.Warten, -1);
 }

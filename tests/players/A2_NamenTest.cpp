@@ -592,16 +592,6 @@ TEST_F(NamenFenster, QuotesAndForeignLettersNeverCorruptTheListFile)
     EXPECT_EQ(erwartet[2].first, U("Zoë"));
 }
 
-TEST_F(NamenFenster, Screenshot)
-{
-    A2_Namen& w = oeffne();
-    klicke(w.NamenText[1]);
-    bewegeMaus(w.KZ_NAME_LIST[0]);
-    const QString ordner = QStringLiteral(KAZUMBO_DATA_DIR "/../screenshots");
-    QDir().mkpath(ordner);
-    EXPECT_TRUE(w.grab().save(ordner + QStringLiteral("/namenliste.png")));
-}
-
 TEST_F(NamenFenster, AListNamedByHandInAnotherCaseOrWithBlanksIsThatList)
 {
     namenDatei(QStringLiteral("skz_names2.dat"), {{"Gustav", 1}, {"Hilde", 1}});

@@ -10,7 +10,6 @@
 #include "shared/Mauszeiger.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QTest>
@@ -272,14 +271,3 @@ TEST_F(Punkteliste, TheHelpButtonShowsItsPageAndLeavesTheListOpen)
     EXPECT_EQ(H().NeuesSpielNachListe, 0);
 }
 
-TEST_F(Punkteliste, Screenshot)
-{
-    H().Sprache = QStringLiteral("E");
-    bilder({"Y_Punkte_en.jpg"});
-    spieler({{"Anna", 35}, {"Ben", 20}, {"Clara", 0}, {"David", 45}, {"Emma", 10}, {"Felix", 5}, {"Greta", 15},
-             {"Hannes", 0}, {"Ida", 25}, {"Jonas", 30}});
-    B4_Punkeliste& w = oeffne();
-    const QString ordner = QStringLiteral(KAZUMBO_DATA_DIR "/../screenshots");
-    QDir().mkpath(ordner);
-    EXPECT_TRUE(w.grab().save(ordner + QStringLiteral("/punkteliste_zehn_spieler.png")));
-}
