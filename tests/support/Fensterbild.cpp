@@ -194,7 +194,8 @@ QStringList TexteOhnePlatz(const QWidget* fenster)
 
     // Controls painted over a text hide what they paint on: a picture, a rule, a box. A text that
     // they hide entirely, such as the table under the start frame, is not on show at all; nor is
-    // a text of blanks.
+    // a text of blanks. A picture, rule or box painted under a text is its ground when the whole
+    // text stands on it; a text that runs over its edge is hard to read.
     QStringList befunde;
     std::map<const QWidget*, QImage> bilder;
     std::vector<const Textfeld*> gezeigt;
@@ -205,9 +206,9 @@ QStringList TexteOhnePlatz(const QWidget* fenster)
         for (int y = 0; y < f.tinte.height(); ++y)
             for (int x = 0; x < f.tinte.width(); ++x)
                 tinte += Farbig(f.tinte, x, y);
-        QStringList decker;
+        QStringList decker, kanten;
         for (const QWidget* w : sichtbar) {
-            if (w == f.w || !MaltDarueber(w, f.w, fenster))
+            if (w == f.w || w->isAncestorOf(f.w))
                 continue;
             const QRect ort(w->mapTo(fenster, QPoint(0, 0)), w->size());
             const QRect schnitt = ort & f.platz;
@@ -216,29 +217,43 @@ QStringList TexteOhnePlatz(const QWidget* fenster)
             const auto* bildLabel = qobject_cast<const BildLabel*>(w);
             const bool textfeld = std::any_of(felder.begin(), felder.end(), [w](const Textfeld& t) { return t.w == w; });
             if (textfeld && !w->autoFillBackground() && !(bildLabel && !bildLabel->bild().isNull()))
-                continue;  // its text is weighed below; its clear ground hides nothing
+                continue;  // its text is weighed below; its clear ground neither hides nor carries
             auto [bild, neu] = bilder.try_emplace(w);
             if (neu)
                 bild->second = EigenesBild(w);
-            bool deckt = false;
+            const bool oben = MaltDarueber(w, f.w, fenster);
+            // What lies under a filled parent of the text, as the table under the start frame,
+            // is not the text's ground.
+            bool verdeckt = false;
+            for (const QWidget* a = f.w->parentWidget(); a && a != fenster && !oben && !verdeckt; a = a->parentWidget())
+                verdeckt = a->autoFillBackground() && MaltDarueber(a, w, fenster);
+            if (verdeckt)
+                continue;
+            int treffer = 0;
             for (int y = schnitt.top(); y <= schnitt.bottom(); ++y)
                 for (int x = schnitt.left(); x <= schnitt.right(); ++x) {
                     const int tx = x - f.platz.left(), ty = y - f.platz.top();
                     if (!Farbig(f.tinte, tx, ty) || !Farbig(bild->second, x - ort.left(), y - ort.top()))
                         continue;
-                    deckt = true;
-                    uchar& punkt = decke.scanLine(ty)[tx];
-                    bedeckt += punkt == 0;
-                    punkt = 255;
+                    ++treffer;
+                    if (oben) {
+                        uchar& punkt = decke.scanLine(ty)[tx];
+                        bedeckt += punkt == 0;
+                        punkt = 255;
+                    }
                 }
-            if (deckt)
+            if (treffer > 0 && oben)
                 decker << Kennung(w);
+            else if (treffer > 0 && treffer < tinte)
+                kanten << Kennung(w);
         }
         if (bedeckt == tinte)
             continue;
         gezeigt.push_back(&f);
         if (!decker.isEmpty())
             befunde << f.name + QStringLiteral(" is covered by ") + decker.join(QStringLiteral(", "));
+        if (!kanten.isEmpty())
+            befunde << f.name + QStringLiteral(" runs over the edge of ") + kanten.join(QStringLiteral(", "));
     }
 
     for (const Textfeld* f : gezeigt)
