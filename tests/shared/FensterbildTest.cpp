@@ -22,12 +22,12 @@ QLabel* Etikett(QWidget* eltern, const QRect& ort, const QString& text, bool umb
     return label;
 }
 
-BildLabel* Bild(QWidget* eltern, const QRect& ort)
+BildLabel* Bild(QWidget* eltern, const QRect& ort, const QColor& farbe = Qt::darkBlue)
 {
     auto* bild = new BildLabel(eltern);
     bild->setGeometry(ort);
     QPixmap flaeche(ort.size());
-    flaeche.fill(Qt::darkBlue);
+    flaeche.fill(farbe);
     bild->setzeBild(flaeche);
     return bild;
 }
@@ -75,10 +75,27 @@ const Szene Szenen[] = {
      ""},
     {"TextOnItsPicture",
      [](QWidget* f) {
-         Bild(f, {5, 5, 120, 30});
+         Bild(f, {5, 5, 120, 30}, QColor(255, 255, 160));
          Etikett(f, {10, 10, 100, 20}, "Karten");
      },
      ""},
+    {"DarkTextOnADarkPicture",
+     [](QWidget* f) {
+         Bild(f, {5, 5, 120, 30});
+         Etikett(f, {10, 10, 100, 20}, "Karten");
+     },
+     "hardly stands out"},
+    {"PaleGreyOnTheWindowsGrey",
+     [](QWidget* f) {
+         QPalette grau = f->palette();
+         grau.setColor(QPalette::Window, QColor(224, 224, 224));
+         f->setPalette(grau);
+         QLabel* label = Etikett(f, {10, 10, 100, 20}, "Radieren");
+         QPalette blass = label->palette();
+         blass.setColor(QPalette::WindowText, QColor(190, 190, 190));
+         label->setPalette(blass);
+     },
+     "hardly stands out"},
     {"TextOverThePicturesEdge",
      [](QWidget* f) {
          Bild(f, {5, 5, 30, 30});

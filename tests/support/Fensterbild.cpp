@@ -15,6 +15,7 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <vector>
 
@@ -35,6 +36,7 @@ struct Schrift {
     QRect benutzt;  // the lines the text takes
     QRect feld;     // the rectangle and flags it draws the text with
     int art = 0;
+    QColor farbe;
 };
 
 struct Textfeld {
@@ -43,6 +45,7 @@ struct Textfeld {
     QRect platz;    // where the text can be seen, in window coordinates
     QRect benutzt;  // the lines the text takes, in window coordinates
     QImage tinte;   // the pixels the text colours, over platz
+    QColor farbe;   // the text's colour
 };
 
 // A control by its object name, or by its class and place when it has none.
@@ -65,6 +68,8 @@ QRect MittigeZeile(const QRect& platz, const QFontMetrics& fm, int breite)
 bool LiesSchrift(const QWidget* w, Schrift& s)
 {
     s.font = w->font();
+    const QPalette::ColorGroup gruppe = w->isEnabled() ? QPalette::Active : QPalette::Disabled;
+    s.farbe = w->palette().color(gruppe, w->foregroundRole());
     const QFontMetrics fm(s.font);
     if (const auto* bild = qobject_cast<const BildLabel*>(w)) {
         // A picture control draws its text itself, over its whole place.
@@ -96,6 +101,7 @@ bool LiesSchrift(const QWidget* w, Schrift& s)
         s.art = Qt::AlignLeft | Qt::AlignTop;
     } else if (const auto* knopf = qobject_cast<const QAbstractButton*>(w)) {
         s.text = knopf->text();
+        s.farbe = knopf->palette().color(gruppe, QPalette::ButtonText);
         QStyleOptionButton option;
         option.initFrom(knopf);
         option.text = s.text;
@@ -104,6 +110,7 @@ bool LiesSchrift(const QWidget* w, Schrift& s)
         s.art = Qt::AlignCenter | Qt::TextShowMnemonic;
     } else if (const auto* zeile = qobject_cast<const QLineEdit*>(w)) {
         s.text = zeile->text().isEmpty() ? zeile->placeholderText() : zeile->text();
+        s.farbe = zeile->palette().color(gruppe, zeile->text().isEmpty() ? QPalette::PlaceholderText : QPalette::Text);
         QStyleOptionFrame option;
         option.initFrom(zeile);
         option.lineWidth = zeile->hasFrame() ? zeile->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, zeile) : 0;
@@ -156,6 +163,18 @@ bool Farbig(const QImage& bild, int x, int y)
     return qAlpha(bild.pixel(x, y)) != 0;
 }
 
+// Relative luminance of a colour, and the contrast of two.
+double Helligkeit(const QColor& c)
+{
+    auto kanal = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * kanal(c.redF()) + 0.7152 * kanal(c.greenF()) + 0.0722 * kanal(c.blueF());
+}
+double Kontrast(const QColor& a, const QColor& b)
+{
+    const double x = Helligkeit(a), y = Helligkeit(b);
+    return (std::max(x, y) + 0.05) / (std::min(x, y) + 0.05);
+}
+
 // The text's pixels over its visible place `platz` (window coordinates); `ursprung` is where the
 // control stands in the window.
 QImage Tinte(const Schrift& s, const QRect& platz, const QPoint& ursprung)
@@ -189,7 +208,7 @@ QStringList TexteOhnePlatz(const QWidget* fenster)
             platz &= QRect(a->mapTo(fenster, QPoint(0, 0)), a->size());
         platz &= fenster->rect();
         felder.push_back({w, Kennung(w) + QStringLiteral(" \"") + s.text.left(40) + QStringLiteral("\""), platz,
-                          s.benutzt.translated(ursprung), Tinte(s, platz, ursprung)});
+                          s.benutzt.translated(ursprung), Tinte(s, platz, ursprung), s.farbe});
     }
 
     // Controls painted over a text hide what they paint on: a picture, a rule, a box. A text that
@@ -264,6 +283,36 @@ QStringList TexteOhnePlatz(const QWidget* fenster)
                            .arg(f->benutzt.height())
                            .arg(f->platz.width())
                            .arg(f->platz.height());
+    // A text in a colour that hardly stands out from what lies around its letters.
+    const QImage gesamt = const_cast<QWidget*>(fenster)->grab().toImage();
+    for (const Textfeld* f : gezeigt) {
+        const QRect zeilen = f->benutzt & f->platz;
+        double r = 0, g = 0, b = 0;
+        int n = 0;
+        for (int y = zeilen.top(); y <= zeilen.bottom(); ++y)
+            for (int x = zeilen.left(); x <= zeilen.right(); ++x) {
+                bool nahe = false;  // ink here or next to it
+                for (int dy = -1; dy <= 1 && !nahe; ++dy)
+                    for (int dx = -1; dx <= 1 && !nahe; ++dx) {
+                        const QPoint p(x + dx - f->platz.left(), y + dy - f->platz.top());
+                        nahe = f->tinte.rect().contains(p) && Farbig(f->tinte, p.x(), p.y());
+                    }
+                if (nahe)
+                    continue;
+                const QColor grund = gesamt.pixelColor(x, y);
+                r += grund.redF(), g += grund.greenF(), b += grund.blueF();
+                ++n;
+            }
+        if (n == 0)
+            continue;
+        const QColor grund = QColor::fromRgbF(r / n, g / n, b / n);
+        const double kontrast = Kontrast(f->farbe, grund);
+        if (kontrast < 2.0)
+            befunde << QStringLiteral("%1 hardly stands out: %2 on %3, contrast %4")
+                           .arg(f->name, f->farbe.name(), grund.name())
+                           .arg(kontrast, 0, 'f', 1);
+    }
+
     // Two texts drawn over each other: a pixel coloured by both.
     for (size_t a = 0; a < gezeigt.size(); ++a)
         for (size_t b = a + 1; b < gezeigt.size(); ++b) {
