@@ -8,55 +8,58 @@
 #include "shared/Zufall.h"
 
 #include "Fensterbild.h"
-#include "Sprachfaelle.h"
 #include "TestHilfe.h"
 #include "Tischhilfe.h"
 
-#include <QLabel>
 #include <QTest>
-#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
 
 void Klicke(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton); }
 
-// Turns a card of the given kind and clicks on, so that the message of the longest pending state
-// stands in the message line and the player's points on the name plate.
-void BonusAlsErsteKarte(A1_Main& f)
+// The main window after its start, with two players whose names are as long as the entry box
+// takes.
+std::unique_ptr<A1_Main> Gestartet()
 {
-    for (int i = 0; i < A1_Main::KartenAnzahl; ++i)
-        if (f.Karte[i]->isVisibleTo(&f) && f.KartenTag(i).toInt() == KartenArt::Bonus) {
-            Klicke(f.Karte[i]);
-            Klicke(f.Nachricht);
-            return;
-        }
-    ADD_FAILURE() << "no Bonus card on the table";
+    auto f = std::make_unique<A1_Main>();
+    Dienste().zeigeInfoSeite = [](int) {};
+    f->show();
+    Randomize(5);
+    Tischhilfe::Spieler({QStringLiteral("Maximilian-Johann"), QStringLiteral("Anna-Katharina-Lu")});
+    Tischhilfe::SorgeFuerGruppe();
+    H().KartenCode = 34;
+    return f;
 }
 
-struct Tischzustand {
-    const char* name;
-    std::function<void(A1_Main&)> herstellen;
-};
+// A game started, a Bonus card turned first and clicked on: the message of the longest pending
+// state stands in the message line, the player's points on the name plate.
+std::unique_ptr<A1_Main> MitBonusAlsErsterKarte()
+{
+    std::unique_ptr<A1_Main> f = Gestartet();
+    Klicke(f->OKTaste);
+    for (int i = 0; i < A1_Main::KartenAnzahl; ++i)
+        if (f->Karte[i]->isVisibleTo(f.get()) && f->KartenTag(i).toInt() == KartenArt::Bonus) {
+            Klicke(f->Karte[i]);
+            Klicke(f->Nachricht);
+            return f;
+        }
+    ADD_FAILURE() << "no Bonus card on the table";
+    return f;
+}
 
-const Tischzustand Zustaende[] = {
-    {"startfenster", [](A1_Main&) {}},
-    {"spiel_namensschild",
-     [](A1_Main& f) {
-         Klicke(f.OKTaste);
-         BonusAlsErsteKarte(f);
-     }},
+const std::vector<Fensterfall> Zustaende = {
+    {"startfenster", [] { return std::unique_ptr<QWidget>(Gestartet()); }},
+    {"spiel_namensschild", [] { return std::unique_ptr<QWidget>(MitBonusAlsErsterKarte()); }},
     {"spiel_leiste",
-     [](A1_Main& f) {
-         Klicke(f.OKTaste);
-         BonusAlsErsteKarte(f);
-         Klicke(f.Umschalter);
+     [] {
+         std::unique_ptr<A1_Main> f = MitBonusAlsErsterKarte();
+         Klicke(f->Umschalter);
+         return std::unique_ptr<QWidget>(std::move(f));
      }},
 };
 
-void PrintTo(const Tischzustand& z, std::ostream* aus) { *aus << z.name; }
-
-class TischTexte : public ::testing::TestWithParam<std::tuple<Tischzustand, QString>> {
+class TischTexte : public ::testing::TestWithParam<FensterUndSprache> {
 protected:
     Datenbaum baum;
     FensterDienste alteDienste = Dienste();
@@ -65,7 +68,7 @@ protected:
 
 TEST_P(TischTexte, EveryTextShowsWhole)
 {
-    const auto& [zustand, sprache] = GetParam();
+    const QString& sprache = std::get<1>(GetParam());
     // The language comes from the start settings, as at a real start.
     baum.schreibe(QStringLiteral("KZData/KZ_Start.ini"),
                   Cp1252Zeilen({QStringLiteral("\"Kazumbo Plus Starteinstellungen 1\""), QStringLiteral("\"[Sprache]\""),
@@ -74,23 +77,10 @@ TEST_P(TischTexte, EveryTextShowsWhole)
                                 QStringLiteral("\"[Starte m Fragefenster]\""), QStringLiteral("0")}));
     Dienste().meldung = [](const QString&) {};
     Dienste().zeigeInfoSeite = [](int) {};
-    A1_Main fenster;
-    Dienste().zeigeInfoSeite = [](int) {};
-    fenster.show();
-    ASSERT_EQ(H().Sprache, sprache);
-    Randomize(5);
-    // The longest name the entry box takes.
-    Tischhilfe::Spieler({QStringLiteral("Maximilian-Johann"), QStringLiteral("Anna-Katharina-Lu")});
-    Tischhilfe::SorgeFuerGruppe();
-    H().KartenCode = 34;
-    zustand.herstellen(fenster);
-    Bildschirmfoto(&fenster, QString::fromLatin1(zustand.name) + u'_' + QString::fromStdString(SprachfallWort(sprache)));
+    PruefeFenster(GetParam());
+    EXPECT_EQ(H().Sprache, sprache);
 }
 
-INSTANTIATE_TEST_SUITE_P(Zustaende, TischTexte,
-                         ::testing::Combine(::testing::ValuesIn(Zustaende), ::testing::ValuesIn(FuenfSprachenUndEineAndere())),
-                         [](const auto& info) {
-                             return std::string(std::get<0>(info.param).name) + '_' + SprachfallWort(std::get<1>(info.param));
-                         });
+INSTANTIATE_TEST_SUITE_P(Zustaende, TischTexte, InAllenSprachen(Zustaende), FensterfallName);
 
 }

@@ -3,15 +3,12 @@
 #include "SpielerFixture.h"
 
 #include "Fensterbild.h"
-#include "Sprachfaelle.h"
 
 #include "players/A2_Namen.h"
 #include "players/B4_Punkeliste.h"
 #include "shared/BildLabel.h"
 
 #include <QTest>
-#include <functional>
-#include <memory>
 
 namespace {
 
@@ -20,12 +17,7 @@ const char* const Namen[18] = {"Anna",  "Ben",    "Carla", "Maximilian-Johann", 
                                "Greta", "Hannes", "Ida",   "Jonas",             "Klara", "Luis",
                                "Mia",   "Noah",   "Olga",  "Paul",              "Quirin", "Rosa"};
 
-struct SpielerFenster {
-    const char* name;
-    std::function<std::unique_ptr<QWidget>()> oeffne;
-};
-
-const SpielerFenster Fenster[] = {
+const std::vector<Fensterfall> Fenster = {
     {"namenliste",
      [] {
          auto w = std::make_unique<A2_Namen>();
@@ -50,14 +42,11 @@ const SpielerFenster Fenster[] = {
      }},
 };
 
-void PrintTo(const SpielerFenster& f, std::ostream* aus) { *aus << f.name; }
-
-class SpielerFensterTexte : public SpielerTest,
-                            public ::testing::WithParamInterface<std::tuple<SpielerFenster, QString>> {};
+class SpielerFensterTexte : public SpielerTest, public ::testing::WithParamInterface<FensterUndSprache> {};
 
 TEST_P(SpielerFensterTexte, EveryTextShowsWhole)
 {
-    const auto& [fenster, sprache] = GetParam();
+    const QString& sprache = std::get<1>(GetParam());
     std::vector<Platz> liste;
     for (int k = 0; k < 18; ++k)
         liste.emplace_back(QString::fromUtf8(Namen[k]), k % 3 == 0);
@@ -65,14 +54,9 @@ TEST_P(SpielerFensterTexte, EveryTextShowsWhole)
     namenDatei(QStringLiteral("skz_names1.dat"), liste);
     H().Sprache = sprache;
     H().NamenDatei = QStringLiteral("skz_names1.dat");
-    const std::unique_ptr<QWidget> w = fenster.oeffne();
-    Bildschirmfoto(w.get(), QString::fromLatin1(fenster.name) + u'_' + QString::fromStdString(SprachfallWort(sprache)));
+    PruefeFenster(GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(Fenster, SpielerFensterTexte,
-                         ::testing::Combine(::testing::ValuesIn(Fenster), ::testing::ValuesIn(FuenfSprachenUndEineAndere())),
-                         [](const auto& info) {
-                             return std::string(std::get<0>(info.param).name) + '_' + SprachfallWort(std::get<1>(info.param));
-                         });
+INSTANTIATE_TEST_SUITE_P(Fenster, SpielerFensterTexte, InAllenSprachen(Fenster), FensterfallName);
 
 }

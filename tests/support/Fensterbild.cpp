@@ -1,5 +1,7 @@
 #include "Fensterbild.h"
 
+#include "Sprachfaelle.h"
+
 #include "shared/BildLabel.h"
 
 #include <QAbstractButton>
@@ -337,4 +339,33 @@ QImage Bildschirmfoto(const QWidget* fenster, const QString& name)
     const QImage bild = const_cast<QWidget*>(fenster)->grab().toImage();
     EXPECT_TRUE(bild.save(Screenshotordner() + u'/' + name + QStringLiteral(".png"))) << name.toStdString();
     return bild;
+}
+
+void PrintTo(const Fensterfall& fall, std::ostream* aus)
+{
+    *aus << fall.name;
+}
+
+::testing::internal::ParamGenerator<FensterUndSprache> InAllenSprachen(const std::vector<Fensterfall>& fenster)
+{
+    return ::testing::Combine(::testing::ValuesIn(fenster), ::testing::ValuesIn(FuenfSprachenUndEineAndere()));
+}
+
+namespace {
+std::string Fallwort(const FensterUndSprache& fall)
+{
+    return std::string(std::get<0>(fall).name) + '_' + SprachfallWort(std::get<1>(fall));
+}
+}
+
+std::string FensterfallName(const ::testing::TestParamInfo<FensterUndSprache>& info)
+{
+    return Fallwort(info.param);
+}
+
+void PruefeFenster(const FensterUndSprache& fall)
+{
+    const std::unique_ptr<QWidget> fenster = std::get<0>(fall).oeffne();
+    ASSERT_NE(fenster, nullptr);
+    Bildschirmfoto(fenster.get(), QString::fromStdString(Fallwort(fall)));
 }
