@@ -20,6 +20,7 @@
 #include "deck/A3_Kartenzahl.h"
 #include "info/B1_Optionen.h"
 #include "info/C3_Verlassen_Programm.h"
+#include "pictures/BilderWahl1.h"
 #include "players/A2_Namen.h"
 #include "players/B4_Punkeliste.h"
 
@@ -28,8 +29,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
-#include <QStyle>
-#include <QStyleOptionFrame>
 
 using namespace Tisch;
 
@@ -156,8 +155,11 @@ void A1_Main::StartfensterOK()
         SpielBeginn_Click();
     } else {
         { A2_Namen f(this); f.zeige(); }
-        // The standard-group chooser BilderWahl1 belongs here, between the names window and the
-        // deck-size chooser; it is not part of the program yet.
+        {
+            BilderWahl1 f(this);
+            if (f.zeige() < 0)
+                return;  // the program is ending
+        }
         { A3_Kartenzahl f(this); f.zeige(); }
     }
     zeigeGruppenordner();
@@ -438,21 +440,6 @@ void A1_Main::MitSpielerMischen()
 void A1_Main::Karte_Click(int Index)
 {
     Zug.Karte_Click(Index);
-}
-
-void A1_Main::paintEvent(QPaintEvent* ereignis)
-{
-    QWidget::paintEvent(ereignis);
-    if (!property("dickerRand").toBool())
-        return;
-    // The sunken client edge.
-    QPainter maler(this);
-    QStyleOptionFrame rand;
-    rand.initFrom(this);
-    rand.state |= QStyle::State_Sunken;
-    rand.lineWidth = 2;
-    rand.frameShape = QFrame::Panel;
-    style()->drawPrimitive(QStyle::PE_Frame, &rand, &maler, this);
 }
 
 void A1_Main::mouseReleaseEvent(QMouseEvent* ereignis)

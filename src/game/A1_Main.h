@@ -163,7 +163,6 @@ public:
 
 protected:
     void mouseReleaseEvent(QMouseEvent* ereignis) override;
-    void paintEvent(QPaintEvent* ereignis) override;
 
 private:
     void VersteckeKarte(int lage) override;

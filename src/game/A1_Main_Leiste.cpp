@@ -19,6 +19,8 @@
 #include "info/C4_Verlassen_Spiel.h"
 #include "pictures/C1_OEffnen.h"
 #include "players/A2_Namen.h"
+#include "pictures/BilderWahl1.h"
+#include "pictures/BilderWahl2.h"
 #include "players/B4_Punkeliste.h"
 
 #include <QMessageBox>
@@ -287,7 +289,11 @@ void A1_Main::BilderGruppenTaste_Click()
     if (!Abbruchfrage() || !LiesFuerStandardgruppen())
         return;
     Nachricht->setText(QString());
-    // not built yet: the standard-group chooser BilderWahl1 opens here, modally.
+    {
+        BilderWahl1 f(this);
+        if (f.zeige() < 0)
+            return;  // the program is ending
+    }
     h.BildFormat = Spiel::GruppenWert(h.GruppenFormat, h.Gruppe);
     Formatschritt();
     NeuesSpielSchritt();
@@ -342,8 +348,12 @@ void A1_Main::PrivatButton_Click()
     if (spielLief && !LiesFuerPrivatgruppen())
         return;  // the program is ending
     Nachricht->setText(QString());
-    // not built yet: the private-group chooser BilderWahl2 opens here, modally. No format step
-    // follows it: private groups keep the single-line border and the plain backs.
+    {
+        BilderWahl2 f(this);
+        if (f.zeige() < 0)
+            return;  // the program is ending
+    }
+    // No format step: private groups keep the single-line border and the plain backs.
     NeuesSpielSchritt();
     Mauszeiger(0);
     zeigeGruppenordner();

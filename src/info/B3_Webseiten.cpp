@@ -122,24 +122,16 @@ void B3_Webseiten::Webadressen_Click(int Index)
 {
     if (Index < 0 || Index >= AnzahlVerweise)
         return;
-    // The release that ends a double click is no new click: the first click opened the page.
-    if (m_doppelklick == Index) {
-        m_doppelklick = -1;
-        return;
-    }
     OeffneWebseite(QString::fromLatin1(Webadresse::Links[Index]));
 }
 
-void B3_Webseiten::Webadressen_DblClick(int Index)
+void B3_Webseiten::Webadressen_DblClick(int)
 {
-    // The first click of the pair has opened the page already; a second opening would show it twice.
-    m_doppelklick = Index;
+    // The click of the double click has opened the page; a second opening would show it twice.
 }
 
 void B3_Webseiten::Webadressen_MouseDown(int Index)
 {
-    // A new press starts a new click; only the press that makes a double click marks one.
-    m_doppelklick = -1;
     Webadressen[static_cast<size_t>(Index)]->ladeCursor(H().GraPfad + QLatin1String(BildTaste::CursorGedrueckt));
 }
 

@@ -35,9 +35,4 @@ public:
     void Webadressen_MouseUp(int Index);
     void Info_Click();
     void Verlassen_Click();
-
-private:
-    // The entry whose press was the second of a double click: its page opened at the first click,
-    // and the click that the toolkit may deliver on release must not open it again. -1: none.
-    int m_doppelklick = -1;
 };

@@ -8,6 +8,8 @@
 #include <QPainter>
 #include <QPointer>
 
+#include <utility>
+
 QPixmap LadeBildDatei(const QString& datei)
 {
     QImageReader leser(Pfade::finde(datei));
@@ -125,14 +127,20 @@ void BildLabel::mouseReleaseEvent(QMouseEvent* ereignis)
 {
     // Guard against the control being deleted by a handler of MouseUp.
     QPointer<BildLabel> selbst(this);
+    // The release of a double click's second press ends the double click; its click was the first.
+    const bool zweiterDruck = std::exchange(m_doppelklickLaeuft, false);
     emit MouseUp(ereignis->button());
-    if (selbst && ereignis->button() == Qt::LeftButton && rect().contains(ereignis->position().toPoint()))
+    if (selbst && !zweiterDruck && ereignis->button() == Qt::LeftButton
+        && rect().contains(ereignis->position().toPoint()))
         emit Click();
 }
 
 void BildLabel::mouseDoubleClickEvent(QMouseEvent* ereignis)
 {
-    emit MouseDown(ereignis->button());
+    // Qt delivers the second press of a double click as this event alone. It is no new mouse
+    // down: a picture button keeps the look its first release gave it (the toggle of the game
+    // table shows the state its one click switched to).
+    m_doppelklickLaeuft = true;
     if (ereignis->button() == Qt::LeftButton)
         emit DblClick();
 }

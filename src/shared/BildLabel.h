@@ -3,7 +3,8 @@
 #include <QPixmap>
 
 // A picture control: shows a picture stretched to its size (or takes the picture's own size),
-// reports clicks and mouse events, and has a tool tip and a pointer of its own. A picture or
+// reports clicks and mouse events, and has a tool tip and a pointer of its own. A double click
+// gives MouseDown, MouseUp, Click, DblClick, MouseUp: one Click and one DblClick. A picture or
 // cursor file that cannot be loaded never ends the program: the control is left empty, or the
 // pointer unchanged.
 class BildLabel : public QLabel {
@@ -57,6 +58,8 @@ private:
     QString m_cursorDatei;
     bool m_strecken = true;
     bool m_rahmen = false;
+    // Set by a double click, so that the release that ends it is no second Click.
+    bool m_doppelklickLaeuft = false;
 };
 
 // Loads a picture or icon file for the program (case-blind lookup); a null pixmap when it fails.

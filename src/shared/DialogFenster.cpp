@@ -10,7 +10,6 @@
 
 #include <QCloseEvent>
 #include <QKeyEvent>
-#include <QPainter>
 
 DialogFenster::DialogFenster(QWidget* eltern, int breiteTwips, int hoeheTwips)
     : QDialog(eltern, Qt::Dialog | Qt::FramelessWindowHint)
@@ -37,13 +36,6 @@ void DialogFenster::entlade()
     done(QDialog::Accepted);
 }
 
-void DialogFenster::setzeDickenRand(bool an)
-{
-    m_dickerRand = an;
-    update();
-}
-
-
 bool DialogFenster::ladeKopf(BildLabel* kopf, const QString& seitenwort, const QString& sprache)
 {
     const QString suffix = SprachSuffix(sprache);
@@ -62,25 +54,6 @@ void DialogFenster::standardVerlassen()
     Mauszeiger(11);
     entlade();
     Mauszeiger(0);
-}
-
-void DialogFenster::paintEvent(QPaintEvent* ereignis)
-{
-    QDialog::paintEvent(ereignis);
-    if (!m_dickerRand)
-        return;
-    QPainter maler(this);
-    // QRect's corners are the outermost pixels themselves.
-    const QRect r = rect();
-    maler.setPen(QColor(128, 128, 128));
-    maler.drawLine(r.topLeft(), r.topRight());
-    maler.drawLine(r.topLeft(), r.bottomLeft());
-    maler.setPen(Qt::white);
-    maler.drawLine(r.bottomLeft(), r.bottomRight());
-    maler.drawLine(r.topRight(), r.bottomRight());
-    maler.setPen(QColor(64, 64, 64));
-    maler.drawLine(r.topLeft() + QPoint(1, 1), r.topRight() + QPoint(-1, 1));
-    maler.drawLine(r.topLeft() + QPoint(1, 1), r.bottomLeft() + QPoint(1, -1));
 }
 
 void DialogFenster::keyPressEvent(QKeyEvent* ereignis)

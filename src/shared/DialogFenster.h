@@ -17,9 +17,6 @@ public:
     // Unloads the window (the modal call returns).
     void entlade();
 
-    // Draws the sunken client edge (SetzeDickenRand).
-    void setzeDickenRand(bool an);
-
     // Loads "Y_" + pageWord + suffix + ".jpg" from GraPfad into kopf when the language is one of
     // the five; otherwise kopf stays empty.
     static bool ladeKopf(BildLabel* kopf, const QString& seitenwort, const QString& sprache);
@@ -30,12 +27,10 @@ protected:
     // The exit button: hourglass, unload, default pointer.
     virtual void standardVerlassen();
 
-    void paintEvent(QPaintEvent* ereignis) override;
     void keyPressEvent(QKeyEvent* ereignis) override;
     void closeEvent(QCloseEvent* ereignis) override;
     void reject() override;
 
 private:
-    bool m_dickerRand = false;
     bool m_entladen = false;
 };

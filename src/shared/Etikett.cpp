@@ -48,4 +48,8 @@ void GestalteEtikett(QLabel* label, const EtikettArt& art)
         label->setPalette(farben);
     }
     label->setAutoFillBackground(art.hinten.isValid());
+    if (art.rahmen) {
+        label->setFrameStyle(QFrame::Box | QFrame::Plain);
+        label->setLineWidth(1);
+    }
 }

@@ -16,6 +16,7 @@ struct EtikettArt {
     const char* familie = "Arial";                 // Liberation fonts stand in for the Windows ones
     bool umbrechen = true;                         // word wrap
     QColor hinten{};                               // invalid: transparent; otherwise a filled background
+    bool rahmen = false;                           // a single dark line around the label
 };
 
 // A font of the designs by family name, point size and weight.

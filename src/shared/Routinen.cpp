@@ -2,6 +2,7 @@
 // the web launcher, unloading every window and the start folder.
 #include "Routinen.h"
 
+#include "DickerRand.h"
 #include "DialogFenster.h"
 #include "Haupt.h"
 #include "Mauszeiger.h"
@@ -10,7 +11,6 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDir>
-#include <QFrame>
 #include <QMessageBox>
 #include <QPointer>
 #include <QScreen>
@@ -66,19 +66,9 @@ void ZentriereFenster(QWidget* fenster, int modus)
 
 void SetzeDickenRand(QWidget* fenster)
 {
-    if (!fenster)
+    if (!fenster || fenster->findChild<DickerRand*>(QString(), Qt::FindDirectChildrenOnly))
         return;
-    if (auto* dialog = qobject_cast<DialogFenster*>(fenster)) {
-        dialog->setzeDickenRand(true);
-        return;
-    }
-    if (auto* rahmen = qobject_cast<QFrame*>(fenster)) {
-        rahmen->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-        return;
-    }
-    // Other windows draw the edge themselves when they carry this property.
-    fenster->setProperty("dickerRand", true);
-    fenster->update();
+    new DickerRand(fenster);
 }
 
 QUrl WebAdresseAufloesen(const QString& adresse)

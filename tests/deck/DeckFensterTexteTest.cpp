@@ -23,7 +23,8 @@ const std::vector<Fensterfall> Fenster = {
          // A choice lights a lamp, writes the picture-card line and shows OK.
          QTest::mouseClick(f->Schalter2[64], Qt::LeftButton);
          return std::unique_ptr<QWidget>(std::move(f));
-     }},
+     },
+     false},  // designed without the sunken edge
     {"rueckenkarte",
      [] {
          auto f = std::make_unique<B2_RueckenKarte>();

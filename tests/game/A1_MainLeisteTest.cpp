@@ -23,6 +23,8 @@
 #include "info/C2_Hilfe.h"
 #include "info/Info03.h"
 #include "info/JaNeinFrage.h"
+#include "pictures/BilderWahl1.h"
+#include "pictures/BilderWahl2.h"
 #include "pictures/C1_OEffnen.h"
 #include "players/A2_Namen.h"
 #include "players/B4_Punkeliste.h"
@@ -51,27 +53,21 @@ QString Dateiname(const QString& pfad)
     return pfad.section(u'/', -1).section(u'\\', -1);
 }
 
-// Fails and closes any modal window that appears while it lives and that `erwartet` does not
-// accept, so that a window that must not open cannot hang the test either.
-class Wache {
-public:
-    explicit Wache(std::function<bool(QWidget*)> erwartet)
-        : m_erwartet(std::move(erwartet))
-    {
-        QObject::connect(&m_uhr, &QTimer::timeout, [this] {
-            QWidget* modal = QApplication::activeModalWidget();
-            if (!modal || !modal->isVisible() || m_erwartet(modal))
-                return;
-            ADD_FAILURE() << "unexpected window " << modal->metaObject()->className();
-            modal->hide();
-        });
-        m_uhr.start(20);
+// Picks group k in a picture-group chooser of the given kind and accepts it; k 0 leaves the
+// chooser by its exit button.
+template <typename Wahl>
+void BedieneGruppenwahl(QWidget* w, int k)
+{
+    auto* wahl = qobject_cast<Wahl*>(w);
+    ASSERT_NE(wahl, nullptr) << "the chooser " << Wahl::staticMetaObject.className();
+    EXPECT_EQ(H().SpielLaeuft, 0) << "no game runs while the window is open";
+    if (k) {
+        QTest::mouseClick(wahl->Bild[k], Qt::LeftButton);
+        QTest::mouseClick(wahl->OKTaste, Qt::LeftButton);
+    } else {
+        QTest::mouseClick(wahl->Verlassen, Qt::LeftButton);
     }
-
-private:
-    std::function<bool(QWidget*)> m_erwartet;
-    QTimer m_uhr;
-};
+}
 
 bool IstFrage(QWidget* w) { return qobject_cast<JaNeinFrage*>(w) != nullptr; }
 
@@ -323,14 +319,14 @@ const Knopf Knoepfe[] = {
          EXPECT_EQ(H().RueckenNummer, 2);
          EXPECT_EQ(Bildname(f.Karte[0]), QStringLiteral("R0002.jpg"));
      }},
-    {"BilderGruppenTaste", &A1_Main::BilderGruppenTaste, nullptr,
+    {"BilderGruppenTaste", &A1_Main::BilderGruppenTaste, [](QWidget* w) { BedieneGruppenwahl<BilderWahl1>(w, 3); },
      [](A1_Main& f) {
-         // Read again: group 1 of the standard groups, its picture set's border and backs.
-         EXPECT_EQ(H().Gruppe, 1);
-         EXPECT_EQ(H().BildFormat, H().GruppenFormat[1]);
-         EXPECT_EQ(H().RueckenPfad, H().RueckenPfadN);
-         EXPECT_TRUE(f.Karte[0]->einfacherRahmen());
-         EXPECT_EQ(f.Directory_Text->text(), QStringLiteral("KZKarten\\Tiere\\"));
+         // Group 3 of the standard groups with its picture set's border and backs.
+         EXPECT_EQ(H().Gruppe, 3);
+         EXPECT_EQ(H().BildFormat, 2);
+         EXPECT_EQ(H().RueckenPfad, H().RueckenPfadR2);
+         EXPECT_FALSE(f.Karte[0]->einfacherRahmen());
+         EXPECT_EQ(f.Directory_Text->text(), QStringLiteral("KZKarten\\Obst\\"));
      }},
     {"OpenButton", &A1_Main::OpenButton,
      [](QWidget* w) { WaehleBeschreibung(w, QStringLiteral("Beispiel.kzd")); },
@@ -345,7 +341,7 @@ const Knopf Knoepfe[] = {
          EXPECT_TRUE(f.Karte[0]->property("BildDatei").toString().startsWith(H().RueckenPfadR));
          EXPECT_EQ(f.Directory_Text->text(), QStringLiteral("DLO\\Buchstaben\\"));
      }},
-    {"PrivatButton", &A1_Main::PrivatButton, nullptr,
+    {"PrivatButton", &A1_Main::PrivatButton, [](QWidget* w) { BedieneGruppenwahl<BilderWahl2>(w, 1); },
      [](A1_Main& f) {
          // The private group of the data tree in place of the group tables, plain backs, border.
          EXPECT_EQ(H().PrivatGruppenZahl, 1);
@@ -378,7 +374,12 @@ TEST_P(DialogProtokoll, OhneSpielKeineFrageUndDanachEinNeuesSpiel)
     BeantworteModal([](QWidget* w) {
         auto* namen = qobject_cast<A2_Namen*>(w);
         ASSERT_NE(namen, nullptr);
-        BeantworteModal([](QWidget* v) { qobject_cast<A3_Kartenzahl*>(v)->Verlassen_Click(); }, 10000, w);
+        BeantworteModal([](QWidget* v) {
+            auto* gruppen = qobject_cast<BilderWahl1*>(v);
+            ASSERT_NE(gruppen, nullptr);
+            BeantworteModal([](QWidget* u) { qobject_cast<A3_Kartenzahl*>(u)->Verlassen_Click(); }, 10000, v);
+            gruppen->Verlassen_Click();
+        }, 10000, w);
         namen->Verlassen_Click();
     });
     H().StarteMitFragen = 1;
@@ -452,6 +453,63 @@ TEST_F(Leiste, EinJaUndDasFensterMitSeinemAusgangVerlassen)
     EXPECT_EQ(H().Gruppe, 2) << "the group in force";
 }
 
+// A group chosen in a picture-group window: the new game is dealt from it and played to its end
+// with its pictures, its border and its backs. Left by the exit button, the window leaves
+// standard group 1.
+struct Gruppenspiel {
+    const char* name;
+    BildTaste* A1_Main::*taste;
+    int gruppe;  // thumbnail clicked before OK; 0: the window's exit button
+    const char* ordner;
+    bool rahmen;
+    QString Haupt::*ruecken;
+};
+
+void PrintTo(const Gruppenspiel& g, std::ostream* aus)
+{
+    *aus << g.name;
+}
+
+class GruppeImSpiel : public Leiste, public ::testing::WithParamInterface<Gruppenspiel> {};
+
+TEST_P(GruppeImSpiel, DasNeueSpielZeigtDieGewaehlteGruppe)
+{
+    const Gruppenspiel& g = GetParam();
+    SpielMitteninDrin();
+    Antworte(true, [&g](QWidget* w) { BedieneGruppenwahl<Gruppenwahl>(w, g.gruppe); });
+    Klicke(fenster.get()->*g.taste);
+    ErwarteNeuesSpiel();
+    const Haupt& h = H();
+    const QString ordner = QString::fromUtf8(g.ordner);
+    EXPECT_EQ(h.GruppenOrdner[h.Gruppe], ordner);
+    EXPECT_EQ(fenster->Directory_Text->text(), ordner);
+    EXPECT_EQ(h.RueckenPfad, h.*g.ruecken);
+    for (int i = 0; i < h.Kartensumme; ++i) {
+        EXPECT_EQ(fenster->Karte[i]->einfacherRahmen(), g.rahmen) << i;
+        EXPECT_TRUE(fenster->Karte[i]->property("BildDatei").toString().startsWith(h.*g.ruecken)) << i;
+    }
+
+    SpieleZuEnde();
+    // Every card face up: each one a picture of the chosen group's folder.
+    for (int i = 0; i < h.Kartensumme; ++i) {
+        const QString datei = fenster->Karte[i]->property("BildDatei").toString();
+        EXPECT_TRUE(datei.startsWith(h.BasisPfad + ordner)) << datei.toStdString();
+        EXPECT_FALSE(fenster->Karte[i]->bild().isNull()) << datei.toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Leiste, GruppeImSpiel,
+    ::testing::Values(
+        Gruppenspiel{"Standardgruppe", &A1_Main::BilderGruppenTaste, 3, "KZKarten\\Obst\\", false,
+                     &Haupt::RueckenPfadR2},
+        Gruppenspiel{"StandardgruppenAbgebrochen", &A1_Main::BilderGruppenTaste, 0, "KZKarten\\Tiere\\", true,
+                     &Haupt::RueckenPfadN},
+        Gruppenspiel{"Privatgruppe", &A1_Main::PrivatButton, 1, "PRI\\Leute\\", true, &Haupt::RueckenPfadN},
+        Gruppenspiel{"PrivatgruppenAbgebrochen", &A1_Main::PrivatButton, 0, "KZKarten\\Tiere\\", true,
+                     &Haupt::RueckenPfadN}),
+    [](const ::testing::TestParamInfo<Gruppenspiel>& info) { return std::string(info.param.name); });
+
 TEST_F(Leiste, FormatschrittNachDerFormatklasseDerGruppe)
 {
     struct Fall {
@@ -476,7 +534,7 @@ TEST_F(Leiste, FormatschrittNachDerFormatklasseDerGruppe)
         // The table that was in force before: another class, so that every case changes something.
         fenster->Set_KartenApperance(0, f.rahmen ? 0 : 1);
         H().RueckenPfad = QStringLiteral("vorher");
-        Antworte(true);
+        Antworte(true, [](QWidget* w) { qobject_cast<BilderWahl1*>(w)->OKTaste_Click(); });
         Klicke(fenster->BilderGruppenTaste);
         EXPECT_EQ(H().GruppenFormat[1], f.formatklasse);
         EXPECT_EQ(fenster->Karte[0]->einfacherRahmen(), f.rahmen);
@@ -843,7 +901,10 @@ TEST_F(Leiste, UmschalterWaehrendUndNachDemSpiel)
     EXPECT_TRUE(sichtbar(fenster->Umschalter));
     EXPECT_EQ(Bildname(fenster->Umschalter), QStringLiteral("Button10n.jpg"));
     EXPECT_EQ(fenster->childAt(mitte), fenster->Bilderzahl) << "the buttons cover the name plate";
-    Bildschirmfoto(fenster.get(), QStringLiteral("leiste"));
+    const QImage foto = Bildschirmfoto(fenster.get(), QStringLiteral("leiste"));
+    for (QWidget* w : {static_cast<QWidget*>(fenster->SpielBeginn), static_cast<QWidget*>(fenster->Bilderzahl),
+                       static_cast<QWidget*>(fenster->Umschalter), static_cast<QWidget*>(fenster->Verlassen)})
+        PruefeSichtbar(foto, fenster.get(), w);
 
     // The turn still writes into the hidden name plate.
     const auto [a, b] = EinPaar();
@@ -877,6 +938,18 @@ TEST_F(Leiste, UmschalterWaehrendUndNachDemSpiel)
     Klicke(fenster->Umschalter);
     SpieleZuEnde();
     EXPECT_TRUE(leisteGezeigt());
+}
+
+TEST_F(Leiste, EinDoppelklickAufDenUmschalterSchaltetEinmal)
+{
+    StarteSpiel();
+    ASSERT_FALSE(leisteGezeigt());
+    Doppelklick(fenster->Umschalter);
+    EXPECT_TRUE(leisteGezeigt()) << "one click of the double click switches, the double click itself does not";
+    EXPECT_EQ(Bildname(fenster->Umschalter), QStringLiteral("Button10n.jpg"));
+    Doppelklick(fenster->Umschalter);
+    EXPECT_FALSE(leisteGezeigt());
+    EXPECT_EQ(Bildname(fenster->Umschalter), QStringLiteral("Button10closed.jpg"));
 }
 
 TEST_F(Leiste, DieLeisteUndIhreRegeln)

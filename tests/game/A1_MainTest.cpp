@@ -8,6 +8,7 @@
 #include "shared/Routinen.h"
 #include "shared/Twips.h"
 #include "shared/Zufall.h"
+#include "shared/basis/Pfade.h"
 
 #include "Fensterbild.h"
 #include "TestHilfe.h"
@@ -16,6 +17,7 @@
 
 #include "deck/A3_Kartenzahl.h"
 #include "info/B1_Optionen.h"
+#include "pictures/BilderWahl1.h"
 #include "info/C3_Verlassen_Programm.h"
 #include "info/C4_Verlassen_Spiel.h"
 
@@ -24,12 +26,15 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QImage>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <map>
+#include <set>
 
 namespace {
 
@@ -232,7 +237,10 @@ TEST_F(Tisch, StartzeigtDasAnfangsfensterMitSeinenTexten)
     EXPECT_EQ(fenster->Starte_nicht->toolTip(), QStringLiteral("Verlassen"));
     for (BildLabel* karte : fenster->Karte)
         EXPECT_FALSE(karte->isVisibleTo(fenster.get()));
-    Bildschirmfoto(fenster.get(), QStringLiteral("startfenster"));
+    const QImage foto = Bildschirmfoto(fenster.get(), QStringLiteral("startfenster"));
+    EXPECT_EQ(fenster->Titelbild->property("BildDatei").toString(), h.GraPfad + QStringLiteral("Titelbild.jpg"));
+    PruefeSichtbar(foto, fenster.get(), fenster->Titelbild);
+    PruefeSichtbar(foto, fenster.get(), fenster->MaraBild);
 }
 
 TEST_F(Tisch, WebknopfZeigtDieSeiteDesMachersImBrowser)
@@ -334,8 +342,10 @@ TEST_F(Tisch, GanzeSpieleBisZurPunkteliste)
                 ASSERT_NE(liste, nullptr);
                 listeGesehen = true;
                 EXPECT_EQ(H().SpielLaeuft, 0);
-                if (g.code == 34)
-                    Bildschirmfoto(w, QStringLiteral("punkteliste"));
+                if (g.code == 34) {
+                    const QImage foto = Bildschirmfoto(w, QStringLiteral("punkteliste"));
+                    PruefeSichtbar(foto, w, liste->Kopf);
+                }
                 for (int i = 1; i <= H().SpielerZahl; ++i) {
                     EXPECT_EQ(liste->NamenText[i - 1]->text(), H().SpielerName[i]);
                     EXPECT_EQ(liste->PunkteText[i - 1]->text(), QString::number(H().Punkte[i]));
@@ -410,9 +420,17 @@ TEST_F(Tisch, ZeigerImLaufeEinesZuges)
     ASSERT_GE(bild, 0);
     ASSERT_GE(joker, 0);
     ASSERT_GE(bonus, 0);
+    // A card that stays face down throughout, to compare the turned card with.
+    int verdeckt = -1;
+    for (int i : SichtbareKarten())
+        if (i != bild && i != joker && i != bonus)
+            verdeckt = i;
+    ASSERT_GE(verdeckt, 0);
+    auto bildDatei = [&](int karte) { return fenster->Karte[karte]->property("BildDatei").toString(); };
     auto zeiger = [&](QWidget* w) { return A1_Main::ZeigerName(w); };
 
     KlickeKarte(bild);
+    EXPECT_NE(bildDatei(bild), bildDatei(verdeckt)) << "the first card shows its face";
     EXPECT_EQ(zeiger(fenster->Karte[0]), QStringLiteral("Hand(2)"));
     EXPECT_EQ(zeiger(fenster.get()), QStringLiteral("Hand(5)"));
     KlickeKarte(joker);
@@ -422,8 +440,7 @@ TEST_F(Tisch, ZeigerImLaufeEinesZuges)
     Weiterklick(1);
     EXPECT_EQ(zeiger(fenster->Karte[0]), QStringLiteral("Hand(1)"));
     EXPECT_EQ(zeiger(fenster->KartenHinweis), QStringLiteral("Hand(5)"));
-    EXPECT_EQ(fenster->Karte[bild]->property("BildDatei"), fenster->Karte[0]->property("BildDatei"))
-        << "the first card lies face down again";
+    EXPECT_EQ(bildDatei(bild), bildDatei(verdeckt)) << "the first card lies face down again";
 
     KlickeKarte(bonus);
     EXPECT_EQ(zeiger(fenster->Karte[0]), QStringLiteral("Bonus_Ikon"));
@@ -436,12 +453,22 @@ TEST_F(Tisch, ZeigerImLaufeEinesZuges)
     // A click on the name line never continues.
     int andere = -1;
     for (int i : SichtbareKarten())
-        if (fenster->KartenTag(i).toInt() != fenster->KartenTag(bild).toInt() && fenster->KartenTag(i).toInt() < 10000)
+        if (i != verdeckt && fenster->KartenTag(i).toInt() != fenster->KartenTag(bild).toInt()
+            && fenster->KartenTag(i).toInt() < 10000)
             andere = i;
+    ASSERT_GE(andere, 0);
     KlickeKarte(bild);
     KlickeKarte(andere);
     EXPECT_EQ(zeiger(fenster->Karte[0]), QStringLiteral("Hand(6)"));
-    Bildschirmfoto(fenster.get(), QStringLiteral("spiel"));
+    // The two turned cards show their faces, the others their backs.
+    const QImage foto = Bildschirmfoto(fenster.get(), QStringLiteral("spiel"));
+    const auto kartenbild = [&](int karte) { return foto.copy(fenster->Karte[karte]->geometry()); };
+    for (int karte : {bild, andere}) {
+        PruefeSichtbar(foto, fenster.get(), fenster->Karte[karte]);
+        EXPECT_TRUE(kartenbild(karte) != kartenbild(verdeckt)) << "card " << karte << " shows its face";
+    }
+    EXPECT_TRUE(kartenbild(bild) != kartenbild(andere)) << "two different faces";
+    PruefeSichtbar(foto, fenster.get(), fenster->Karte[verdeckt]);
     QTest::mouseClick(fenster->NamenAnzeigeFeld, Qt::LeftButton);
     EXPECT_EQ(fenster->Zug.Warten, -1);
 }
@@ -587,41 +614,175 @@ TEST_F(Tisch, VerlassenWaehrendEinesSpielsFragtZuerst)
 
 TEST_F(Tisch, FragepfadZeigtDieFensterNacheinanderUndStartetKeinSpiel)
 {
-    QStringList reihenfolge;
-    std::vector<int> seiten;
-    Dienste().zeigeInfoSeite = [&](int nummer) { seiten.push_back(nummer); };
-    auto deckwahl = [&reihenfolge](QWidget* w) {
-        auto* wahl = qobject_cast<A3_Kartenzahl*>(w);
-        ASSERT_NE(wahl, nullptr) << "the deck-size chooser";
-        reihenfolge << QStringLiteral("A3_Kartenzahl");
-        wahl->Verlassen_Click();
+    struct Fall {
+        int markiert;
+        std::vector<int> seiten;  // the information pages shown on the way
     };
-    BeantworteModal([&](QWidget* w) {
-        auto* namen = qobject_cast<A2_Namen*>(w);
-        ASSERT_NE(namen, nullptr) << "the names window first";
-        reihenfolge << QStringLiteral("A2_Namen");
-        namen->Verlassen_Click();
-        // Registered once the names window is unloaded: the next window may take its address.
-        BeantworteModal(deckwahl);
-    });
-    H().StarteMitFragen = 1;
-    QTest::mouseClick(fenster->OKTaste, Qt::LeftButton);
-    EXPECT_EQ(reihenfolge, (QStringList{QStringLiteral("A2_Namen"), QStringLiteral("A3_Kartenzahl")}));
-    // Fewer than two marked names: the information page when the names window closes and again
-    // when the players are collected at the end.
-    if (H().SpielerZahl < 2)
-        EXPECT_EQ(seiten.size(), 2u);
-    else
-        EXPECT_TRUE(seiten.empty());
-    EXPECT_EQ(H().SpielLaeuft, 0);
-    EXPECT_EQ(H().KartenCode, 34);
-    EXPECT_EQ(H().Gruppe, 1);
-    EXPECT_TRUE(SichtbareKarten().empty());
-    EXPECT_EQ(fenster->size(), QSize(tw(12795), tw(9120)));
-    EXPECT_TRUE(fenster->Verlassen->isVisibleTo(fenster.get())) << "the table waits for the new-game button";
-    EXPECT_EQ(fenster->Directory_Text->text(), H().GruppenOrdner[1]);
+    // Fewer than two marked names: the page when the names window closes and again when the
+    // players are collected at the end (for none marked its own page, for one another).
+    for (const Fall& fall : {Fall{2, {}}, Fall{1, {8, 8}}, Fall{0, {7, 7}}}) {
+        SCOPED_TRACE(testing::Message() << fall.markiert << " marked");
+        SetUp();
+        // The names window reads the list from its file.
+        const QStringList namen{QStringLiteral("Anna"), QStringLiteral("Ben")};
+        Spieler(namen.mid(0, fall.markiert));
+        H().NamenDatei = QStringLiteral("skz_names1.dat");
+        ASSERT_TRUE(SpeichereNamenListe());
+
+        QStringList reihenfolge;
+        std::vector<int> seiten;
+        Dienste().zeigeInfoSeite = [&](int nummer) { seiten.push_back(nummer); };
+        auto deckwahl = [&reihenfolge](QWidget* w) {
+            auto* wahl = qobject_cast<A3_Kartenzahl*>(w);
+            ASSERT_NE(wahl, nullptr) << "the deck-size chooser";
+            reihenfolge << QStringLiteral("A3_Kartenzahl");
+            wahl->Verlassen_Click();
+        };
+        auto gruppenwahl = [&reihenfolge, deckwahl](QWidget* w) {
+            auto* wahl = qobject_cast<BilderWahl1*>(w);
+            ASSERT_NE(wahl, nullptr) << "the standard-group chooser";
+            reihenfolge << QStringLiteral("BilderWahl1");
+            QTest::mouseClick(wahl->Bild[3], Qt::LeftButton);
+            QTest::mouseClick(wahl->OKTaste, Qt::LeftButton);
+            BeantworteModal(deckwahl);
+        };
+        BeantworteModal([&](QWidget* w) {
+            auto* namen = qobject_cast<A2_Namen*>(w);
+            ASSERT_NE(namen, nullptr) << "the names window first";
+            reihenfolge << QStringLiteral("A2_Namen");
+            namen->Verlassen_Click();
+            // Registered once the names window is unloaded: the next window may take its address.
+            BeantworteModal(gruppenwahl);
+        });
+        H().StarteMitFragen = 1;
+        QTest::mouseClick(fenster->OKTaste, Qt::LeftButton);
+        EXPECT_EQ(reihenfolge, (QStringList{QStringLiteral("A2_Namen"), QStringLiteral("BilderWahl1"),
+                                            QStringLiteral("A3_Kartenzahl")}));
+        EXPECT_EQ(seiten, fall.seiten);
+        EXPECT_EQ(H().SpielerZahl, fall.markiert);
+        EXPECT_EQ(H().SpielLaeuft, 0);
+        EXPECT_EQ(H().KartenCode, 34);
+        EXPECT_EQ(H().Gruppe, 3) << "the group chosen on the way";
+        // Its format class waits for the bar's group button: the plain backs and the border stay.
+        EXPECT_EQ(H().GruppenFormat[3], 2);
+        EXPECT_EQ(H().BildFormat, 0);
+        EXPECT_EQ(H().RueckenPfad, H().RueckenPfadN);
+        EXPECT_TRUE(fenster->Karte[0]->einfacherRahmen());
+        EXPECT_TRUE(SichtbareKarten().empty());
+        EXPECT_EQ(fenster->size(), QSize(tw(12795), tw(9120)));
+        EXPECT_TRUE(fenster->Verlassen->isVisibleTo(fenster.get())) << "the table waits for the new-game button";
+        EXPECT_EQ(fenster->Directory_Text->text(), QStringLiteral("KZKarten\\Obst\\"));
+        Dienste().zeigeInfoSeite = [](int) {};
+    }
 }
 
+// The file a card shows, as it lies in the data tree (one folder per group).
+QString Baumdatei(const Datenbaum& baum, const QString& gruppenordner, const QString& name)
+{
+    return QFileInfo(baum.datei(QString(gruppenordner).replace(u'\\', u'/') + name)).canonicalFilePath();
+}
+
+QString GezeigteDatei(const BildLabel* karte)
+{
+    return QFileInfo(Pfade::finde(karte->property("BildDatei").toString())).canonicalFilePath();
+}
+
+TEST_F(Tisch, EineGewendeteKarteZeigtDasBildIhresWerts)
+{
+    Starte(34);  // 6 pairs, 1 Joker, 2 Bonus cards
+    const Haupt& h = H();
+    const QString ordner = h.GruppenOrdner[h.Gruppe];
+    ASSERT_EQ(ordner, QStringLiteral("KZKarten\\Tiere\\"));
+    ASSERT_GE(h.JokerBild, 1);
+    ASSERT_LE(h.JokerBild, h.GruppenJokerzahl[h.Gruppe]);
+    int joker = -1, bonus = -1, bild = -1;
+    for (int i : SichtbareKarten()) {
+        const int wert = fenster->KartenTag(i).toInt();
+        (wert == KartenArt::Joker ? joker : wert == KartenArt::Bonus ? bonus : bild) = i;
+    }
+    ASSERT_GE(joker, 0);
+    ASSERT_GE(bonus, 0);
+    ASSERT_GE(bild, 0);
+    const int nummer = fenster->KartenTag(bild).toInt();
+    struct Fall {
+        const char* was;
+        int karte;
+        QString datei;
+    };
+    const Fall faelle[] = {
+        {"the Joker picture of the deal", joker, QStringLiteral("J%1.jpg").arg(h.JokerBild, 2, 10, QLatin1Char('0'))},
+        {"the Bonus picture", bonus, QStringLiteral("K0000.jpg")},
+        {"its picture", bild, QStringLiteral("K%1.jpg").arg(nummer, 4, 10, QLatin1Char('0'))},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        const QString datei = Baumdatei(baum, ordner, f.datei);
+        ASSERT_FALSE(datei.isEmpty()) << f.datei.toStdString();
+        KlickeKarte(f.karte);
+        EXPECT_EQ(GezeigteDatei(fenster->Karte[f.karte]), datei);
+        EXPECT_EQ(fenster->Karte[f.karte]->bild().toImage(), QImage(datei).convertToFormat(QImage::Format_RGB32));
+        Weiterklick(0);  // after a Joker or Bonus card the table waits; after a first picture it does not
+    }
+}
+
+TEST_F(Tisch, AlleJokerEinesSpielsZeigenDasselbeBild)
+{
+    // The configuration with the most Jokers; every deal draws its Joker picture anew.
+    Starte(64);
+    const Haupt& h = H();
+    std::set<int> bilder;
+    for (int spiel = 0; spiel < 12; ++spiel) {
+        if (spiel > 0) {
+            Antworte(true);
+            fenster->SpielBeginn_Click();
+        }
+        SCOPED_TRACE(testing::Message() << "deal " << spiel);
+        fenster->Zeige_alle_am_Ende();
+        const QString datei = Baumdatei(baum, h.GruppenOrdner[h.Gruppe],
+                                        QStringLiteral("J%1.jpg").arg(h.JokerBild, 2, 10, QLatin1Char('0')));
+        ASSERT_FALSE(datei.isEmpty());
+        int joker = 0;
+        for (int i : SichtbareKarten())
+            if (fenster->KartenTag(i).toInt() == KartenArt::Joker) {
+                ++joker;
+                EXPECT_EQ(GezeigteDatei(fenster->Karte[i]), datei) << "card " << i;
+            }
+        EXPECT_EQ(joker, 10);
+        bilder.insert(h.JokerBild);
+    }
+    EXPECT_GT(bilder.size(), 1u) << "the Joker picture is drawn for each deal";
+}
+
+TEST(Start, OhneStarteinstellungen)
+{
+    Datenbaum baum;
+    ASSERT_TRUE(QFile::remove(baum.datei(QStringLiteral("KZData/KZ_Start.ini"))));
+    const FensterDienste alt = Dienste();
+    Dienste().zeigeInfoSeite = [](int) {};
+    {
+        A1_Main fenster;
+        fenster.show();
+        const Haupt& h = H();
+        EXPECT_EQ(h.Sprache, QStringLiteral("D"));
+        EXPECT_EQ(h.NamenDatei, QStringLiteral("skz_names1.dat"));
+        EXPECT_EQ(h.RueckenNummer, 1);
+        EXPECT_EQ(h.StarteMitFragen, 0);
+        EXPECT_EQ(fenster.OKTaste->toolTip(), QStringLiteral(" Programm starten ")) << "the German texts";
+        EXPECT_TRUE(fenster.AnfangsFenster->isVisibleTo(&fenster));
+
+        // No question windows: the start button deals at once, with the players of list 1 and back 1.
+        const Wache wache;
+        QTest::mouseClick(fenster.OKTaste, Qt::LeftButton);
+        EXPECT_EQ(h.SpielLaeuft, -1);
+        EXPECT_GE(h.SpielerZahl, 1);
+        const QString ruecken =
+            QFileInfo(baum.datei(QStringLiteral("KZData/XRn/R0001.jpg"))).canonicalFilePath();
+        ASSERT_FALSE(ruecken.isEmpty());
+        EXPECT_EQ(GezeigteDatei(fenster.Karte[0]), ruecken);
+    }
+    Dienste() = alt;
+    EXPECT_FALSE(QFile::exists(baum.datei(QStringLiteral("KZData/KZ_Start.ini")))) << "nothing written before leaving";
+}
 
 TEST_F(Tisch, KleinereKonfigurationNachDerGroesstenVerstecktDieUebrigenKarten)
 {

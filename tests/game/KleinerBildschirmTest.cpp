@@ -7,6 +7,8 @@
 #include "shared/Twips.h"
 
 #include "TestHilfe.h"
+#include "info/C4_Verlassen_Spiel.h"
+#include "shared/BildTaste.h"
 #include "Tischhilfe.h"
 
 #include <QCoreApplication>
@@ -69,12 +71,33 @@ TEST(KleinerBildschirmKind, MeldungUndZehnKartenKonfiguration)
         EXPECT_EQ(H().Bonuszahl, 0);
         EXPECT_EQ(H().SpielLaeuft, -1) << "the game so started counts as running";
 
-        // Another language code shows no box.
-        meldungen.clear();
-        H().Sprache = QStringLiteral("IT");
-        H().SpielLaeuft = 0;
-        fenster.SpielBeginn_Click();
-        EXPECT_TRUE(meldungen.isEmpty());
+        // The game so started counts as running: the next new game asks whether to abandon it,
+        // then lays out the 10-card table, which this screen cannot hold either. With another
+        // language code no box is shown.
+        struct Fall {
+            const char* sprache;
+            QStringList meldungen;
+        };
+        for (const Fall& fall : {Fall{"E", {QStringLiteral("Screen size too small.")}}, Fall{"IT", {}}}) {
+            SCOPED_TRACE(fall.sprache);
+            meldungen.clear();
+            H().Sprache = QString::fromLatin1(fall.sprache);
+            bool gefragt = false;
+            BeantworteModal([&](QWidget* w) {
+                auto* frage = qobject_cast<C4_Verlassen_Spiel*>(w);
+                ASSERT_NE(frage, nullptr) << "the abandon question";
+                gefragt = true;
+                QTest::mouseClick(frage->ja1, Qt::LeftButton);
+            });
+            fenster.SpielBeginn_Click();
+            EXPECT_TRUE(gefragt);
+            EXPECT_EQ(meldungen, fall.meldungen);
+            EXPECT_EQ(H().Kartenzahl, 10);
+            EXPECT_EQ(fenster.size(), QSize(tw(12795), tw(9120)));
+            for (BildLabel* karte : fenster.Karte)
+                EXPECT_FALSE(karte->isVisibleTo(&fenster));
+            EXPECT_EQ(H().SpielLaeuft, -1);
+        }
     }
     Dienste() = alt;
 }

@@ -379,9 +379,12 @@ TEST(ZeigeInfoSeite, OeffnetDieSeiteDerNummer)
 TEST(ZeigeInfoSeite, AndereNummernZeigenNichts)
 {
     Datenbaum baum;
-    for (int nummer : {0, 3, 6, 10, 12, -1})
+    H().Sprache = QStringLiteral("D");
+    const Wache wache;  // a page that opened would fail the test, not hang it
+    for (int nummer : {0, 3, 6, 10, 12, -1}) {
         ZeigeInfoSeite(nummer);  // returns at once: no modal window waits
-    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << nummer;
+    }
 }
 
 TEST(ZeigeInfoSeite, SpielerzaehlungZeigtHinweisBeiWenigerAlsZwei)

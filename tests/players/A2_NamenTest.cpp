@@ -1,3 +1,4 @@
+#include "Fensterbild.h"
 #include "SpielerFixture.h"
 
 #include "info/InfoSeite.h"
@@ -187,9 +188,9 @@ TEST_F(NamenFenster, TextsAndToolTipsFollowTheLanguage)
         EXPECT_EQ(w.KZ_NAME_LIST[0]->toolTip(), U(f.listeTip));
         // Slot 1 plays, slot 2 does not; the tool tip follows at every mouse move.
         EXPECT_EQ(w.NamenText[0]->toolTip(), QStringLiteral("Spielt mit!"));
-        bewegeMaus(w.NamenText[0]);
+        BewegeMaus(w.NamenText[0]);
         EXPECT_EQ(w.NamenText[0]->toolTip(), U(f.aktivTip));
-        bewegeMaus(w.NamenText[1]);
+        BewegeMaus(w.NamenText[1]);
         EXPECT_EQ(w.NamenText[1]->toolTip(), U(f.nichtAktivTip));
     }
 }
@@ -427,17 +428,17 @@ TEST_F(NamenFenster, TheUnderlineFollowsTheMouseOverTheListPictures)
     };
     EXPECT_TRUE(unterstrichen().empty());
     for (int i : {0, 1, 4}) {
-        bewegeMaus(w.KZ_NAME_LIST[i]);
+        BewegeMaus(w.KZ_NAME_LIST[i]);
         EXPECT_EQ(unterstrichen(), std::vector<int>{i});
     }
     klicke(w.KZ_NAME_LIST[2]);
     EXPECT_EQ(unterstrichen(), std::vector<int>{4}) << "a pick neither moves nor clears it";
-    bewegeMaus(w.Save);
-    bewegeMaus(w.Ampel);
+    BewegeMaus(w.Save);
+    BewegeMaus(w.Ampel);
     EXPECT_EQ(unterstrichen(), std::vector<int>{4}) << "leaving over the save button or the light keeps it";
     for (int streifen : {0, 1}) {
-        bewegeMaus(w.KZ_NAME_LIST[3]);
-        bewegeMaus(w.UnterstrichLöschenFeld[streifen]);
+        BewegeMaus(w.KZ_NAME_LIST[3]);
+        BewegeMaus(w.UnterstrichLöschenFeld[streifen]);
         EXPECT_TRUE(unterstrichen().empty()) << "strip " << streifen;
         for (const BildLabel* strich : w.Unterstrich)
             EXPECT_EQ(dateiName(strich), QStringLiteral("Unterstrich0.jpg"));
@@ -590,6 +591,17 @@ TEST_F(NamenFenster, QuotesAndForeignLettersNeverCorruptTheListFile)
     EXPECT_EQ(gespeicherteListe(baum.datei(QStringLiteral("KZData/skz_names1.dat"))), erwartet);
     EXPECT_EQ(erwartet[1].second, 1);
     EXPECT_EQ(erwartet[2].first, U("Zoë"));
+}
+
+TEST_F(NamenFenster, Screenshot)
+{
+    A2_Namen& w = oeffne();
+    klicke(w.NamenText[1]);
+    BewegeMaus(w.KZ_NAME_LIST[0]);
+    const QImage foto = Bildschirmfoto(&w, QStringLiteral("namenliste"));
+    EXPECT_EQ(w.Kopf->bildDatei(), H().GraPfad + QStringLiteral("Y_Spieler_de.jpg"));
+    PruefeSichtbar(foto, &w, w.Kopf);
+    PruefeSichtbar(foto, &w, w.Verlassen);
 }
 
 TEST_F(NamenFenster, AListNamedByHandInAnotherCaseOrWithBlanksIsThatList)

@@ -1,3 +1,4 @@
+#include "Fensterbild.h"
 #include "SpielerFixture.h"
 
 #include "info/InfoSeite.h"
@@ -207,7 +208,7 @@ TEST_F(Punkteliste, TheNewGameButtonAsksForANewGameAndTheExitButtonDoesNot)
     EXPECT_EQ(H().NeuesSpielNachListe, 0);
 }
 
-TEST_F(Punkteliste, OpeningPlaysTheEndSoundEvenWhenMuted)
+TEST_F(Punkteliste, OpeningPlaysTheEndSoundUnlessMuted)
 {
     toene({"SpielEnde.wst"});
     spieler({{"Anna", 5}});
@@ -234,12 +235,12 @@ TEST_F(Punkteliste, TheFaceFollowsTheMouse)
         int gesicht;
     };
     const std::vector<Schritt> schritte{
-        {"over the face", [&] { bewegeMaus(w.face[0]); }, 3},
-        {"onto the background", [&] { bewegeMaus(&w, QPoint(w.width() - 3, w.height() - 3)); }, 2},
+        {"over the face", [&] { BewegeMaus(w.face[0]); }, 3},
+        {"onto the background", [&] { BewegeMaus(&w, QPoint(w.width() - 3, w.height() - 3)); }, 2},
         {"click on the face", [&] { QTest::mouseClick(w.face[0], Qt::LeftButton); }, 5},
-        {"over the help button", [&] { bewegeMaus(w.Q1); }, 1},
-        {"over a name label leaves it", [&] { bewegeMaus(&w, w.NamenText[0]->geometry().center()); }, 1},
-        {"over the new-game button leaves it", [&] { bewegeMaus(w.SpielBeginn); }, 1},
+        {"over the help button", [&] { BewegeMaus(w.Q1); }, 1},
+        {"over a name label leaves it", [&] { BewegeMaus(&w, w.NamenText[0]->geometry().center()); }, 1},
+        {"over the new-game button leaves it", [&] { BewegeMaus(w.SpielBeginn); }, 1},
     };
     for (const Schritt& s : schritte) {
         SpieleTon(QStringLiteral("nichts"));
@@ -271,3 +272,14 @@ TEST_F(Punkteliste, TheHelpButtonShowsItsPageAndLeavesTheListOpen)
     EXPECT_EQ(H().NeuesSpielNachListe, 0);
 }
 
+TEST_F(Punkteliste, Screenshot)
+{
+    H().Sprache = QStringLiteral("E");
+    bilder({"Y_Punkte_en.jpg"});
+    spieler({{"Anna", 35}, {"Ben", 20}, {"Clara", 0}, {"David", 45}, {"Emma", 10}, {"Felix", 5}, {"Greta", 15},
+             {"Hannes", 0}, {"Ida", 25}, {"Jonas", 30}});
+    B4_Punkeliste& w = oeffne();
+    const QImage foto = Bildschirmfoto(&w, QStringLiteral("punkteliste_zehn_spieler"));
+    EXPECT_EQ(w.Kopf->bildDatei(), H().GraPfad + QStringLiteral("Y_Punkte_en.jpg"));
+    PruefeSichtbar(foto, &w, w.Kopf);
+}

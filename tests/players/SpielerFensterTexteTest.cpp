@@ -24,7 +24,7 @@ const std::vector<Fensterfall> Fenster = {
          w->show();
          // A slot marked, and the pointer over a list picture: its underline shows.
          QTest::mouseClick(w->NamenText[1], Qt::LeftButton);
-         bewegeMaus(w->KZ_NAME_LIST[0]);
+         BewegeMaus(w->KZ_NAME_LIST[0]);
          return std::unique_ptr<QWidget>(std::move(w));
      }},
     {"punkteliste",

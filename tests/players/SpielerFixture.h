@@ -19,15 +19,6 @@
 
 inline QString U(const char* text) { return QString::fromUtf8(text); }
 
-// A mouse move without a button at a point of a widget (its centre by default).
-inline void bewegeMaus(QWidget* w, QPoint wo)
-{
-    QMouseEvent ereignis(QEvent::MouseMove, QPointF(wo), QPointF(w->mapToGlobal(wo)), Qt::NoButton, Qt::NoButton,
-                         Qt::NoModifier);
-    QApplication::sendEvent(w, &ereignis);
-}
-inline void bewegeMaus(QWidget* w) { bewegeMaus(w, w->rect().center()); }
-
 // One slot of a names list: name and flag.
 using Platz = std::pair<QString, int>;
 

@@ -12,6 +12,9 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+
 namespace {
 void schreibeBild(const LeererBaum& baum, const QString& relativ, QSize groesse, const char* format, QColor farbe)
 {
@@ -75,7 +78,7 @@ TEST(BildLabel, MouseEvents)
     BildLabel bild;
     bild.resize(50, 50);
     bild.show();
-    QSignalSpy klick(&bild, &BildLabel::Click), doppel(&bild, &BildLabel::DblClick), runter(&bild, &BildLabel::MouseDown),
+    QSignalSpy klick(&bild, &BildLabel::Click), runter(&bild, &BildLabel::MouseDown),
         hoch(&bild, &BildLabel::MouseUp), bewegt(&bild, &BildLabel::MouseMove);
 
     QTest::mouseClick(&bild, Qt::LeftButton, {}, QPoint(10, 10));
@@ -95,12 +98,38 @@ TEST(BildLabel, MouseEvents)
     EXPECT_EQ(klick.count(), 1);
     EXPECT_EQ(runter.count(), 3);
 
-    QTest::mouseDClick(&bild, Qt::LeftButton, {}, QPoint(10, 10));
-    EXPECT_EQ(doppel.count(), 1);
-
     QTest::mouseMove(&bild, QPoint(20, 20));
     QTest::mouseMove(&bild, QPoint(25, 25));
     EXPECT_GE(bewegt.count(), 1);
+}
+
+// The events of a picture control in the order it sends them, blank-separated.
+std::string Ereignisfolge(BildLabel& bild, const std::function<void()>& handlung)
+{
+    QStringList folge;
+    QObject kontext;
+    QObject::connect(&bild, &BildLabel::MouseDown, &kontext, [&] { folge << QStringLiteral("down"); });
+    QObject::connect(&bild, &BildLabel::MouseUp, &kontext, [&] { folge << QStringLiteral("up"); });
+    QObject::connect(&bild, &BildLabel::Click, &kontext, [&] { folge << QStringLiteral("click"); });
+    QObject::connect(&bild, &BildLabel::DblClick, &kontext, [&] { folge << QStringLiteral("dblclick"); });
+    handlung();
+    return folge.join(u' ').toStdString();
+}
+
+TEST(BildLabel, ADoubleClickIsOneClickAndOneDblClick)
+{
+    LeererBaum baum;
+    BildLabel label;
+    BildTaste taste(nullptr, QStringLiteral("g.jpg"), QStringLiteral("n.jpg"));
+    for (BildLabel* bild : std::initializer_list<BildLabel*>{&label, &taste}) {
+        SCOPED_TRACE(bild->metaObject()->className());
+        bild->resize(50, 50);
+        bild->show();
+        EXPECT_EQ(Ereignisfolge(*bild, [&] { Doppelklick(bild, QPoint(10, 10)); }), "down up click dblclick up");
+        // The next single click after a double click is a click again.
+        EXPECT_EQ(Ereignisfolge(*bild, [&] { QTest::mouseClick(bild, Qt::LeftButton, {}, QPoint(10, 10)); }),
+                  "down up click");
+    }
 }
 
 TEST(BildTaste, PressedAndNormalPicturesWithTheTwoHands)

@@ -1,7 +1,10 @@
+#include "Fensterbild.h"
 #include "LeererBaum.h"
 #include "TestHilfe.h"
 #include "Webzeuge.h"
+#include "shared/BildLabel.h"
 #include "shared/DialogFenster.h"
+#include "shared/DickerRand.h"
 #include "shared/Haupt.h"
 #include "shared/Mauszeiger.h"
 #include "shared/Routinen.h"
@@ -9,7 +12,6 @@
 #include <QApplication>
 #include <QDataStream>
 #include <QDir>
-#include <QFrame>
 #include <QImage>
 #include <QScreen>
 #include <QSignalSpy>
@@ -142,28 +144,60 @@ TEST(ZentriereFenster, PlacesTheWindowByMode)
     ZentriereFenster(nullptr, 4);
 }
 
-TEST(SetzeDickenRand, GivesEachKindOfWindowItsSunkenEdge)
+namespace {
+// A red picture control at a place of the window.
+BildLabel* RotesBild(QWidget* fenster, const QRect& ort)
+{
+    auto* bild = new BildLabel(fenster);
+    QPixmap rot(ort.size());
+    rot.fill(Qt::red);
+    bild->setzeBild(rot);
+    bild->setGeometry(ort);
+    bild->show();
+    return bild;
+}
+}
+
+TEST(SetzeDickenRand, TheEdgeLiesAboveEveryControlOfTheWindow)
 {
     DialogFenster dialog(nullptr, 3000, 2000);
-    const QColor vorher = dialog.grab().toImage().pixelColor(0, 0);
-    SetzeDickenRand(&dialog);
-    const QImage nachher = dialog.grab().toImage();
-    EXPECT_NE(nachher.pixelColor(0, 0), vorher);
-    EXPECT_EQ(nachher.pixelColor(0, 0), QColor(128, 128, 128));  // dark on top and left
-    EXPECT_EQ(nachher.pixelColor(nachher.width() - 1, nachher.height() - 1), QColor(Qt::white));
-    EXPECT_EQ(nachher.pixelColor(nachher.width() / 2, nachher.height() - 1), QColor(Qt::white));
-    EXPECT_EQ(nachher.pixelColor(nachher.width() - 1, nachher.height() / 2), QColor(Qt::white));
-    EXPECT_EQ(nachher.pixelColor(1, nachher.height() / 2), QColor(64, 64, 64));
+    QWidget hauptfenster;
+    hauptfenster.resize(300, 200);
+    for (QWidget* fenster : std::initializer_list<QWidget*>{&dialog, &hauptfenster}) {
+        SCOPED_TRACE(fenster->metaObject()->className());
+        const int b = fenster->width(), h = fenster->height();
+        // Pictures in the corners, as a header picture lies at the top left of many windows.
+        BildLabel* obenLinks = RotesBild(fenster, QRect(0, 0, 40, 40));
+        RotesBild(fenster, QRect(b - 40, h - 40, 40, 40));
+        EXPECT_EQ(fenster->grab().toImage().pixelColor(0, 0), QColor(Qt::red));
+        SetzeDickenRand(fenster);
+        SetzeDickenRand(fenster);
+        EXPECT_EQ(fenster->findChildren<DickerRand*>().size(), 1) << "one edge, however often it is set";
+        QImage bild = fenster->grab().toImage();
+        PruefeDickenRand(bild);
+        EXPECT_EQ(bild.pixelColor(2, 2), QColor(Qt::red)) << "the edge is two lines wide, no more";
+        EXPECT_EQ(bild.pixelColor(b - 3, h - 3), QColor(Qt::red));
 
-    QFrame rahmen;
-    SetzeDickenRand(&rahmen);
-    EXPECT_EQ(rahmen.frameShadow(), QFrame::Sunken);
-    EXPECT_NE(rahmen.frameShape(), QFrame::NoFrame);
+        // A control made or raised later does not cover the edge either.
+        RotesBild(fenster, QRect(0, h / 2 - 20, 40, 40));
+        RotesBild(fenster, QRect(b / 2 - 20, 0, 40, 40));
+        obenLinks->raise();
+        PruefeDickenRand(fenster->grab().toImage());
 
-    QWidget anderes;
-    SetzeDickenRand(&anderes);
-    EXPECT_TRUE(anderes.property("dickerRand").toBool());
-    SetzeDickenRand(nullptr);
+        // The edge follows the window's size.
+        fenster->setFixedSize(b + 60, h + 40);
+        RotesBild(fenster, QRect(b + 20, h, 40, 40));
+        PruefeDickenRand(fenster->grab().toImage());
+
+        // Clicks go through the edge to the control below it.
+        fenster->show();
+        EXPECT_EQ(fenster->childAt(1, 1), obenLinks);
+        QSignalSpy klick(obenLinks, &BildLabel::Click);
+        // (QTest takes the point 0, 0 for the window's centre.)
+        QTest::mouseClick(fenster->windowHandle(), Qt::LeftButton, {}, QPoint(1, 1));
+        EXPECT_EQ(klick.count(), 1);
+        fenster->hide();
+    }
 }
 
 TEST(OeffneWebseite, LocalAddressesAreFilesOfTheTreeAndThePointerIsRestored)

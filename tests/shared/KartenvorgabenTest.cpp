@@ -2,7 +2,9 @@
 #include "shared/Routinen.h"
 
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <map>
+#include <vector>
 
 namespace {
 struct Fenster {
@@ -37,25 +39,68 @@ TEST(Kartenvorgaben, EveryRowIsAConsistentDeckThatFitsTheTable)
     EXPECT_EQ(meisteBonus, 11);
 }
 
-TEST(Kartenvorgaben, SelectedRows)
+TEST(Kartenvorgaben, EveryRowAsTheTableGivesIt)
 {
-    struct Fall {
+    struct Zeile {
         int code, karten, paare, joker, bonus;
     };
-    const Fall faelle[] = {
-        {0, 10, 5, 0, 0},   {12, 98, 49, 0, 0}, {13, 15, 7, 1, 0},    {21, 50, 22, 4, 2},
-        {33, 98, 47, 3, 1}, {34, 15, 6, 1, 2},  {35, 15, 7, 0, 1},    {56, 91, 40, 3, 8},
-        {60, 77, 33, 1, 10}, {62, 98, 41, 5, 11}, {64, 105, 42, 10, 11}, {69, 105, 52, 1, 0},
+    // The game's table of decks, written out here rather than taken from the code:
+    // codes 0 to 34 on the left, 35 to 69 on the right.
+    const Zeile tabelle[] = {
+        { 0,  10,  5,  0,  0}, {35,  15,  7,  0,  1},
+        { 1,  14,  7,  0,  0}, {36,  18,  8,  1,  1},
+        { 2,  18,  9,  0,  0}, {37,  32, 15,  1,  1},
+        { 3,  32, 16,  0,  0}, {38,  40, 18,  1,  3},
+        { 4,  40, 20,  0,  0}, {39,  40, 17,  2,  4},
+        { 5,  44, 22,  0,  0}, {40,  45, 21,  1,  2},
+        { 6,  50, 25,  0,  0}, {41,  45, 20,  2,  3},
+        { 7,  60, 30,  0,  0}, {42,  50, 24,  1,  1},
+        { 8,  66, 33,  0,  0}, {43,  50, 23,  2,  2},
+        { 9,  76, 38,  0,  0}, {44,  60, 28,  1,  3},
+        {10,  84, 42,  0,  0}, {45,  60, 26,  3,  5},
+        {11,  90, 45,  0,  0}, {46,  66, 32,  1,  1},
+        {12,  98, 49,  0,  0}, {47,  66, 31,  2,  2},
+        {13,  15,  7,  1,  0}, {48,  66, 30,  3,  3},
+        {14,  20,  9,  2,  0}, {49,  66, 30,  2,  4},
+        {15,  32, 15,  2,  0}, {50,  77, 37,  1,  2},
+        {16,  40, 19,  2,  0}, {51,  77, 36,  2,  3},
+        {17,  44, 21,  2,  0}, {52,  77, 35,  2,  5},
+        {18,  45, 22,  1,  0}, {53,  84, 40,  2,  2},
+        {19,  50, 24,  2,  0}, {54,  84, 39,  2,  4},
+        {20,  50, 23,  3,  1}, {55,  91, 43,  2,  3},
+        {21,  50, 22,  4,  2}, {56,  91, 40,  3,  8},
+        {22,  60, 29,  2,  0}, {57,  98, 47,  1,  3},
+        {23,  60, 28,  4,  0}, {58,  98, 45,  3,  5},
+        {24,  66, 32,  2,  0}, {59,  98, 44,  3,  7},
+        {25,  66, 31,  3,  1}, {60,  77, 33,  1, 10},
+        {26,  77, 38,  1,  0}, {61,  84, 36,  2, 10},
+        {27,  77, 37,  3,  0}, {62,  98, 41,  5, 11},
+        {28,  84, 41,  2,  0}, {63, 105, 50,  2,  3},
+        {29,  84, 40,  3,  1}, {64, 105, 42, 10, 11},
+        {30,  91, 45,  1,  0}, {65, 105, 44,  8,  9},
+        {31,  91, 43,  4,  1}, {66, 105, 47,  5,  6},
+        {32,  98, 48,  2,  0}, {67, 105, 48,  4,  5},
+        {33,  98, 47,  3,  1}, {68, 105, 49,  3,  4},
+        {34,  15,  6,  1,  2}, {69, 105, 52,  1,  0},
     };
-    for (const Fall& f : faelle) {
+    std::vector<int> codes;
+    for (const Zeile& z : tabelle) {
+        codes.push_back(z.code);
         H() = Haupt{};
-        SetzeKartenzahl(f.code);
-        EXPECT_EQ(H().Kartenzahl, f.karten) << "code " << f.code;
-        EXPECT_EQ(H().Paarzahl, f.paare) << "code " << f.code;
-        EXPECT_EQ(H().Jokerzahl, f.joker) << "code " << f.code;
-        EXPECT_EQ(H().Bonuszahl, f.bonus) << "code " << f.code;
-        EXPECT_EQ(H().Kartensumme, f.karten) << "code " << f.code;
+        SetzeKartenzahl(z.code);
+        EXPECT_EQ(H().Kartenzahl, z.karten) << "code " << z.code;
+        EXPECT_EQ(H().Paarzahl, z.paare) << "code " << z.code;
+        EXPECT_EQ(H().Jokerzahl, z.joker) << "code " << z.code;
+        EXPECT_EQ(H().Bonuszahl, z.bonus) << "code " << z.code;
+        EXPECT_EQ(H().Kartensumme, z.karten) << "code " << z.code;
+        const KartenVorgabe& v = Vorgabe(z.code);
+        EXPECT_EQ((std::vector<int>{v.Kartenzahl, v.Paarzahl, v.Jokerzahl, v.Bonuszahl}),
+                  (std::vector<int>{z.karten, z.paare, z.joker, z.bonus}))
+            << "code " << z.code;
     }
+    std::sort(codes.begin(), codes.end());
+    for (int i = 0; i < AnzahlKartenVorgaben; ++i)
+        EXPECT_EQ(codes.at(static_cast<size_t>(i)), i) << "every code once";
 }
 
 TEST(Kartenvorgaben, EveryCodeGetsTheWindowOfItsCardCount)

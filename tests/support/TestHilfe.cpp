@@ -7,8 +7,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMouseEvent>
 #include <QStringEncoder>
 #include <QPointer>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
 #include <filesystem>
@@ -93,6 +95,40 @@ void BeantworteModal(std::function<void(QWidget*)> aktion, int zeitMs, QWidget* 
     });
     sucher->start(20);
     wachhund->start(zeitMs);
+}
+
+Wache::Wache(std::function<bool(QWidget*)> erwartet)
+    : m_erwartet(std::move(erwartet))
+{
+    QObject::connect(&m_uhr, &QTimer::timeout, [this] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || !modal->isVisible() || m_erwartet(modal))
+            return;
+        ADD_FAILURE() << "unexpected window " << modal->metaObject()->className();
+        modal->hide();
+    });
+    m_uhr.start(20);
+}
+
+void BewegeMaus(QWidget* w, QPoint wo)
+{
+    QMouseEvent ereignis(QEvent::MouseMove, QPointF(wo), QPointF(w->mapToGlobal(wo)), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
+    QApplication::sendEvent(w, &ereignis);
+}
+
+void BewegeMaus(QWidget* w)
+{
+    BewegeMaus(w, w->rect().center());
+}
+
+void Doppelklick(QWidget* w, QPoint stelle)
+{
+    ASSERT_TRUE(w->isVisible());
+    if (stelle == QPoint(-1, -1))
+        stelle = w->rect().center();
+    QWidget* fenster = w->window();
+    QTest::mouseDClick(fenster->windowHandle(), Qt::LeftButton, {}, w->mapTo(fenster, stelle));
 }
 
 QByteArray Cp1252Zeilen(const QStringList& zeilen)

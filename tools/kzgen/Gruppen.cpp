@@ -1,7 +1,5 @@
 #include "Gruppen.h"
 
-#include "Zeichnen.h"
-
 namespace kzgen {
 
 namespace {
@@ -38,9 +36,9 @@ std::vector<Gruppe> baueStandard()
 {
     std::vector<Gruppe> g;
     g.push_back(emojiGruppe("Tiere", 0, 3, 30,
-        "🐶 🐱 🐭 🐹 🐰 🦊 🐻 🐼 🐨 🐯 🦁 🐮 🐷 🐵 🐺 🐗 🐴 🦄 🦓 🦍 🦧 🐘 🦛 🦏 🐪 🐫 🦒 🦘 🦬 "
-        "🐂 🐄 🐎 🐖 🐏 🐑 🦙 🐐 🦌 🐕 🐩 🦮 🐈 🐅 🐆 🦝 🦨 🦡 🦫 🦦 🦥 🐁 🐀 🐿️ 🦔 🐇 🐻‍❄️ 🦣 "
-        "🫎 🫏 🐒 🐽 🐾",
+        "🐶 🐱 🐭 🐹 🐰 🦊 🐻 🐼 🐨 🐯 🦁 🐮 🐷 🐵 🐺 🐗 🐴 🦄 🦓 🦍 🦧 🐘 🦛 🦏 🐪 🦒 🦘 "
+        "🦬 🐑 🦙 🐐 🦌 🐆 🦝 🦨 🦡 🦫 🦦 🦥 🐿️ 🦔 🦣 🫎 🫏 🐾 🐧 🦉 🦅 🐢 🐊 🐍 🐬 🐋 🦈 "
+        "🦭 🦩 🦜 🐸 🦇 🐙 🐓 🐠",
         {"Tiere", "Animals", "Animales", "Animaux", "Dieren"},
         {"Hunde, Katzen, Löwen, Elefanten und viele andere Tiere aus aller Welt.",
          "Dogs, cats, lions, elephants and many more animals from all over the world.",
@@ -48,9 +46,9 @@ std::vector<Gruppe> baueStandard()
          "Chiens, chats, lions, éléphants et beaucoup d'autres animaux du monde entier.",
          "Honden, katten, leeuwen, olifanten en nog veel meer dieren uit de hele wereld."}));
     g.push_back(emojiGruppe("Kleintiere", 1, 2, 190,
-        "🐔 🐧 🐦 🐤 🐣 🦆 🦅 🦉 🦇 🐝 🐛 🦋 🐌 🐞 🐜 🦗 🕷️ 🦂 🐢 🐍 🦎 🦖 🦕 🐙 🦑 🦐 🦞 🦀 "
-        "🐡 🐠 🐟 🐬 🐳 🦈 🐊 🦃 🦚 🦜 🦢 🦩 🕊️ 🐓 🦤 🪶 🦭 🪲 🪳 🦟 🪰 🪱 🦠 🐚 🪸 🪼 🐲 "
-        "🐉 🪿 🐦‍⬛ 🕸️ 🐸 🪽",
+        "🐔 🐧 🐦 🐤 🦆 🦅 🦉 🦇 🐝 🐛 🦋 🐌 🐞 🐜 🦗 🕷️ 🦂 🐢 🐍 🦎 🦖 🦕 🐙 🦐 🦞 🦀 🐡 "
+        "🐟 🐬 🐳 🦈 🐊 🦃 🦚 🦜 🦢 🦩 🕊️ 🦤 🪶 🦭 🪲 🪳 🦟 🪰 🪱 🦠 🐚 🪸 🪼 🐲 🪿 🕸️ 🐸 "
+        "🐇 🐁 🐹 🐿️ 🦔 🐈 🪺",
         {"Vögel, Fische und Käfer", "Birds, fish and bugs", "Aves, peces e insectos",
          "Oiseaux, poissons et insectes", "Vogels, vissen en kevers"},
         {"Was fliegt, schwimmt und krabbelt: Vögel, Fische, Käfer, Schnecken und sogar Drachen.",
@@ -59,9 +57,9 @@ std::vector<Gruppe> baueStandard()
          "Ce qui vole, nage et rampe : oiseaux, poissons, scarabées, escargots et même dragons.",
          "Wat vliegt, zwemt en kruipt: vogels, vissen, kevers, slakken en zelfs draken."}));
     g.push_back(emojiGruppe("Obst", 2, 2, 100,
-        "🍇 🍈 🍉 🍊 🍋 🍌 🍍 🥭 🍎 🍏 🍐 🍑 🍒 🍓 🫐 🥝 🍅 🫒 🥥 🥑 🍆 🥔 🥕 🌽 🌶️ 🫑 🥒 "
-        "🥬 🥦 🧄 🧅 🍄 🥜 🫘 🌰 🫚 🫛 🍦 🍧 🍨 🍩 🍪 🎂 🍰 🧁 🥧 🍫 🍬 🍭 🍮 🍯 🍼 🥛 🧃 "
-        "🥤 🧋 🍵 🍡 🧇 🥞",
+        "🍇 🍈 🍉 🍊 🍋 🍌 🍍 🥭 🍎 🍐 🍑 🍒 🍓 🫐 🥝 🍅 🫒 🥥 🥑 🍆 🥔 🥕 🌽 🌶️ 🫑 🥒 🥬 "
+        "🥦 🧅 🍄 🥜 🫘 🌰 🫚 🫛 🍦 🍩 🍪 🎂 🧁 🥧 🍫 🍬 🍭 🍮 🍯 🍼 🥛 🧃 🧋 🍵 🍡 🧇 🥞 "
+        "🎃 🍿 🥨 🥐 🫔 🧈",
         {"Obst, Gemüse und Süßes", "Fruit, vegetables and sweets", "Frutas, verduras y dulces",
          "Fruits, légumes et douceurs", "Fruit, groente en snoep"},
         {"Äpfel, Bananen, Erdbeeren, Möhren, Kuchen und Eis: ein bunter Markt voller Leckereien.",
@@ -70,9 +68,9 @@ std::vector<Gruppe> baueStandard()
          "Pommes, bananes, fraises, carottes, gâteaux et glaces : un marché plein de gourmandises.",
          "Appels, bananen, aardbeien, wortels, taart en ijs: een kleurige markt vol lekkers."}));
     g.push_back(emojiGruppe("Essen", 3, 4, 20,
-        "🍞 🥐 🥖 🫓 🥨 🥯 🧀 🥚 🍳 🧈 🥓 🥩 🍗 🍖 🌭 🍔 🍟 🍕 🥪 🌮 🌯 🥙 🧆 🥘 🍲 🫕 🥣 "
-        "🥗 🥫 🍱 🍙 🍚 🍛 🍜 🍝 🍠 🍢 🍣 🍤 🍥 🥮 🥟 🥡 🦪 ☕ 🫖 🍹 "
-        "🫗 🧉 🧊 🥢 🍴 🥄 🔪 🫙 🏺 🧂 🍽️ 🥠 🍿",
+        "🍞 🥐 🥖 🫓 🥨 🥯 🧀 🥚 🧈 🥓 🥩 🍗 🌭 🍔 🍟 🍕 🥪 🌮 🌯 🥙 🧆 🍲 🫕 🥣 🥗 🥫 🍱 "
+        "🍙 🍚 🍛 🍝 🍠 🍢 🍣 🍤 🍥 🥮 🥟 🥡 🦪 ☕ 🫖 🍹 🫗 🧉 🧊 🥢 🍴 🥄 🔪 🫙 🏺 🧂 🍿 "
+        "🥤 🍨 🍰 🧄 🦀 🥜",
         {"Essen und Trinken", "Food and drink", "Comida y bebida", "À boire et à manger",
          "Eten en drinken"},
         {"Brot, Käse, Pizza, Nudeln, Suppe und viele Getränke: alles, was auf den Tisch kommt.",
@@ -81,9 +79,9 @@ std::vector<Gruppe> baueStandard()
          "Pain, fromage, pizza, nouilles, soupe et boissons : tout ce qui arrive sur la table.",
          "Brood, kaas, pizza, noedels, soep en veel drankjes: alles wat op tafel komt."}));
     g.push_back(emojiGruppe("Fahrzeuge", 0, 2, 210,
-        "🚂 🚃 🚄 🚆 🚇 🚈 🚊 🚝 🚞 🚌 🚎 🚐 🚑 🚒 🚓 🚕 🚗 🚙 🛻 🚚 🚛 🚜 🏎️ 🏍️ 🛵 🦽 🛺 "
-        "🚲 🛴 🛹 🛼 ⛽ 🚨 🚦 🛑 🚧 ⚓ 🛟 ⛵ 🛶 🚤 🛥️ 🚢 ✈️ 🛩️ 🛫 🪂 🚁 🚟 🚠 🛰️ "
-        "🚀 🛸 🛞 🅿️ 🚸 ⛔ 🧳 🛢️ 🚍",
+        "🚂 🚃 🚄 🚆 🚇 🚊 🚌 🚑 🚒 🚓 🚕 🚗 🛻 🚚 🚜 🏎️ 🏍️ 🛵 🦽 🛺 🚲 🛴 🛹 🛼 ⛽ 🚨 "
+        "🚦 🛑 🚧 ⚓ 🛟 ⛵ 🛶 🚤 🚢 ✈️ 🪂 🚁 🚠 🛰️ 🚀 🛸 🛞 🅿️ 🚸 ⛔ 🧳 🛢️ 🛷 💺 🛤️ 🏁 🧰 "
+        "🎫 🗺️ 🧭 🔑 🪝 🔧 🌉",
         {"Fahrzeuge", "Vehicles", "Vehículos", "Véhicules", "Voertuigen"},
         {"Züge, Autos, Busse, Schiffe, Flugzeuge und Raketen: alles, was fährt, schwimmt und fliegt.",
          "Trains, cars, buses, ships, planes and rockets: everything that drives, floats and flies.",
@@ -91,9 +89,9 @@ std::vector<Gruppe> baueStandard()
          "Trains, voitures, bus, bateaux, avions et fusées : tout ce qui roule, flotte et vole.",
          "Treinen, auto's, bussen, schepen, vliegtuigen en raketten: alles wat rijdt, vaart en vliegt."}));
     g.push_back(emojiGruppe("Sport", 1, 3, 280,
-        "⚽ ⚾ 🥎 🏀 🏐 🏈 🏉 🎾 🥏 🎳 🏏 🏑 🏒 🥍 🏓 🏸 🥊 🥋 🥅 ⛳ ⛸️ 🎣 🤿 🎽 🎿 🛷 🥌 🎯 🪀 "
-        "🪁 🎱 🔮 🎮 🕹️ 🎲 🧩 🧸 🪅 🪩 🪆 ♟️ 🀄 🎴 🎨 🧵 🧶 🏆 🥇 🥈 🥉 🎖️ "
-        "🎫 🎪 🛝 🎠 🎢 🪃 🏹 🏁 🎈",
+        "⚽ ⚾ 🏀 🏐 🏈 🎾 🥏 🎳 🏏 🏑 🏓 🥊 🥋 🥅 ⛳ ⛸️ 🎣 🤿 🎽 🎿 🛷 🥌 🎯 🪀 🪁 🎱 🔮 "
+        "🎮 🕹️ 🎲 🧩 🧸 🪅 🪆 ♟️ 🀄 🎴 🎨 🧵 🧶 🏆 🥇 🎫 🪃 🏹 🏁 🎉 🎄 🎆 🧨 🎏 🪢 🛹 🛼 "
+        "♠️ 🎐 🖍️ 🎃 ♦️ 🪂",
         {"Sport und Spiel", "Sports and games", "Deporte y juego", "Sport et jeux", "Sport en spel"},
         {"Bälle, Schläger, Pokale, Würfel, Puzzles und Karussells für Sportler und Spielkinder.",
          "Balls, bats, cups, dice, puzzles and merry-go-rounds for athletes and players.",
@@ -101,9 +99,9 @@ std::vector<Gruppe> baueStandard()
          "Ballons, raquettes, coupes, dés, puzzles et manèges pour sportifs et joueurs.",
          "Ballen, rackets, bekers, dobbelstenen, puzzels en draaimolens voor sporters en spelers."}));
     g.push_back(emojiGruppe("Natur", 2, 2, 130,
-        "💐 🌸 💮 🪷 🏵️ 🌹 🥀 🌺 🌻 🌼 🌷 🪻 🌱 🪴 🌲 🌳 🌴 🌵 🌾 🌿 ☘️ 🍀 🍁 🍂 🍃 🪺 "
-        "🌕 🌙 🌡️ ☀️ 🪐 ⭐ 🌠 🌌 ☁️ ⛅ ⛈️ 🌧️ 🌨️ 🌪️ 🌫️ 🌬️ 🌀 🌈 🌂 ☔ ⛱️ ⚡ ❄️ "
-        "⛄ ☄️ 🔥 💧 🌊 🪨 🪵 🎋 🫧 🌚 🎍",
+        "🪷 🌹 🌺 🌻 🌷 🪻 🌱 🪴 🌲 🌳 🌴 🌵 🌾 🌿 🍀 🍁 🍂 🪺 🌙 🌡️ ☀️ 🪐 ⭐ 🌌 🌧️ 🌪️ 🌬️ "
+        "🌀 🌈 ☔ ⚡ ❄️ ⛄ ☄️ 🔥 💧 🌊 🪨 🪵 🎋 🫧 🍄 🌰 🌋 🪶 🐾 🧊 🌏 🦋 🐝 🐌 🐞 🐛 🐜 "
+        "🕸️ 🐸 🦉 🐿️ 🦔 🐦",
         {"Natur und Wetter", "Nature and weather", "Naturaleza y tiempo", "Nature et météo",
          "Natuur en weer"},
         {"Blumen, Bäume, Blätter, Sonne, Mond, Regen, Schnee und Regenbogen.",
@@ -112,9 +110,9 @@ std::vector<Gruppe> baueStandard()
          "Fleurs, arbres, feuilles, soleil, lune, pluie, neige et arc-en-ciel.",
          "Bloemen, bomen, bladeren, zon, maan, regen, sneeuw en regenbogen."}));
     g.push_back(emojiGruppe("Gebaeude", 3, 3, 45,
-        "🌍 🗺️ 🧭 🏔️ 🌋 🗻 🏕️ 🏖️ 🏜️ 🏝️ 🏞️ 🏟️ 🏛️ 🏗️ 🧱 🛖 🏘️ 🏚️ 🏠 🏡 🏢 🏣 🏤 🏥 🏦 🏨 "
-        "🏪 🏫 🏬 🏭 🏯 🏰 💒 🗼 🗽 ⛪ 🕌 🛕 🕍 ⛩️ ⛲ 🏙️ 🌅 🌇 🌉 ♨️ 💈 🗿 🛤️ 🛣️ "
-        "🌐 🏧 🚏 🪧 🎑 🗾 🚉 🛗 🌃 🎡",
+        "🌍 🗺️ 🧭 🏔️ 🌋 🏕️ 🏖️ 🏜️ 🏝️ 🏞️ 🏟️ 🏛️ 🏗️ 🧱 🛖 🏠 🏢 🏤 🏥 🏨 🏪 🏫 🏭 🏰 🗼 🗽 ⛪ "
+        "🕌 🛕 🕍 ⛩️ ⛲ 🏙️ 🌅 🌉 ♨️ 💈 🗿 🛣️ 🏧 🚏 🪧 🎑 🚉 🛗 🎡 🎪 🛝 🎠 🎢 📍 🏴‍☠️ 🇯🇵 🇨🇦 "
+        "🇧🇷 🇬🇧 🇨🇭 🇸🇪 🇿🇦 🇩🇪",
         {"Häuser und Orte", "Houses and places", "Casas y lugares", "Maisons et lieux",
          "Huizen en plaatsen"},
         {"Burgen, Türme, Häuser, Schulen, Berge, Inseln und Brücken: eine kleine Reise um die Welt.",
@@ -123,9 +121,9 @@ std::vector<Gruppe> baueStandard()
          "Châteaux, tours, maisons, écoles, montagnes, îles et ponts : un petit tour du monde.",
          "Kastelen, torens, huizen, scholen, bergen, eilanden en bruggen: een kleine reis om de wereld."}));
     g.push_back(emojiGruppe("Gesichter", 0, 5, 55,
-        "😀 😂 🙂 🙃 😉 😇 🥰 😍 🤩 😘 😋 😛 😜 🤪 🤑 🤗 🤭 🤫 🤔 🤐 🤨 😐 😏 😒 🙄 😬 "
-        "😔 😪 🤤 😴 😷 🤒 🤕 🤢 🤮 🥵 🥶 🥴 😵 🤯 🤠 🥳 😎 🤓 🧐 😮 😲 😳 🥺 😨 😢 😭 "
-        "😱 😤 😡 😈 💀 💩 👹 👻 👽 🤖 😺 🙈 🙉 🙊",
+        "😀 😂 🙂 😉 😇 🥰 😍 🤩 😘 😋 😛 😜 🤑 🤗 🤭 🤫 🤔 🤐 🤨 😐 😏 😒 🙄 😬 😔 🤤 😴 "
+        "😷 🤒 🤕 🤢 🤮 🥵 🥶 🥴 😵 🤯 🤠 🥳 😎 🤓 🧐 😮 😳 🥺 😨 😭 😱 😤 😡 😈 💀 💩 👹 "
+        "👻 👽 🤖 😺 🙈 🫠 🤧 🫡 🫣 🤥 🫨 🤬",
         {"Lustige Gesichter", "Funny faces", "Caras divertidas", "Drôles de têtes",
          "Grappige gezichten"},
         {"Lachen, staunen, schlafen, frieren: viele Gesichter, die man gut auseinanderhalten muss.",
@@ -134,9 +132,9 @@ std::vector<Gruppe> baueStandard()
          "Rire, s'étonner, dormir, avoir froid : beaucoup de visages qu'il faut bien distinguer.",
          "Lachen, verbaasd zijn, slapen, het koud hebben: veel gezichten om goed uit elkaar te houden."}));
     g.push_back(emojiGruppe("Dinge", 1, 2, 330,
-        "👓 🕶️ 🥽 🥼 🦺 👔 👕 👖 🧣 🧤 🧥 🧦 👗 👘 🥻 🩱 🩳 👙 👚 👛 👜 🎒 🩴 👞 👟 🥾 🥿 👠 "
-        "👡 🩰 👢 👑 👒 🎓 🧢 ⛑️ 💄 💍 💎 🔔 🎀 🛏️ 🛋️ 🪑 🚽 🛁 🧴 🧹 🧺 🧻 🪣 🧼 🧽 "
-        "🧯 🛒 🚪 🪞 🪟 🕯️ 💡 🔦 ⏰ ⌛ 🔑",
+        "👓 🥽 🦺 👔 👕 👖 🧣 🧤 🧥 🧦 👗 👘 🥻 🩱 🩳 👜 🎒 👞 👟 👠 👡 🩰 👢 👑 👒 🎓 🧢 "
+        "⛑️ 💄 💍 🔔 🎀 🛏️ 🛋️ 🪑 🚽 🛁 🧴 🧹 🧺 🧻 🪣 🧼 🧽 🧯 🛒 🚪 🪞 🪟 🕯️ 💡 🔦 ⏰ ⌛ "
+        "🔑 🪥 🚿 🧷 🪤 🪭 ☂️ 🧸 🪜 🎈",
         {"Kleider und Sachen im Haus", "Clothes and things at home", "Ropa y cosas de casa",
          "Vêtements et objets de la maison", "Kleren en dingen in huis"},
         {"Hüte, Schuhe, Kleider, Brillen, Stühle, Lampen und Besen: was man anzieht und zu Hause findet.",
@@ -145,9 +143,9 @@ std::vector<Gruppe> baueStandard()
          "Chapeaux, chaussures, robes, lunettes, chaises, lampes et balais : ce qu'on porte et trouve chez soi.",
          "Hoeden, schoenen, jurken, brillen, stoelen, lampen en bezems: wat je draagt en thuis vindt."}));
     g.push_back(emojiGruppe("Musik", 2, 3, 250,
-        "🎷 🪗 🎸 🎹 🎺 🎻 🪕 🥁 🪘 🎤 🎧 📻 📱 💻 ⌨️ 🖨️ 🖱️ 📷 📹 📺 🎬 📞 ☎️ 📟 📠 🔋 🔌 "
-        "📔 📕 📖 📚 📓 📜 📰 🏷️ 💰 🪙 ✉️ 📦 📫 📮 ✏️ ✒️ 🖌️ 🖍️ 📝 📁 📅 📌 📎 ✂️ 🔒 🔨 "
-        "🪓 🔧 🪛 🔩 ⚙️ 🧲 🪜 🧪 🔬 🔭 📡 🩺 🧮",
+        "🎷 🪗 🎸 🎹 🎺 🎻 🪕 🥁 🎤 🎧 📻 📱 💻 ⌨️ 🖨️ 🖱️ 📷 📺 🎬 ☎️ 📟 🔋 🔌 📖 📜 📰 🏷️ "
+        "💰 🪙 ✉️ 📦 📫 ✏️ ✒️ 🖌️ 📁 📅 📌 📎 ✂️ 🔒 🔨 🪓 🔧 🪛 🔩 ⚙️ 🧲 🪜 🧪 🔬 🔭 📡 🩺 "
+        "🧮 🪇 🪈 🎼 📐 🔍 ⚖️ 🪚 🧰 💾 📢 🔔",
         {"Musik, Schule und Werkzeug", "Music, school and tools", "Música, escuela y herramientas",
          "Musique, école et outils", "Muziek, school en gereedschap"},
         {"Gitarre, Trommel, Bücher, Stifte, Telefon, Hammer und Zange: Dinge zum Spielen und Arbeiten.",
@@ -185,9 +183,9 @@ const std::vector<Gruppe>& StandardGruppen()
 const Gruppe& PrivatGruppe()
 {
     static const Gruppe g = emojiGruppe("Leute", 0, 2, 160,
-        "👶 🧒 👦 👧 👱 🧔 👩 👴 👵 🙋 🙆 🙅 🤷 💁 🙇 👮 🕵️ 💂 🥷 👷 🤴 👸 👳 👲 🧕 🤵 "
-        "👰 🤰 🤱 👼 🎅 🤶 🦸 🧙 🧚 🧛 🧜 🧝 🧞 🧟 💆 💇 🚶 🏃 💃 🕺 👯 🧖 🧗 🤺 🏇 ⛷️ 🏂 "
-        "🏌️ 🏄 🚣 🏊 ⛹️ 🏋️ 🚴 🤸 🤹 🧘 🛌",
+        "👶 👦 👧 👱 🧔 👩 👴 👵 🙋 🙅 🤷 👮 🕵️ 💂 🥷 👷 🤴 👸 👳 👲 🧕 🤵 👰 🤰 👼 🎅 🦸 "
+        "🧙 🧚 🧛 🧜 🧝 🧞 🧟 💇 🏃 💃 👯 🧗 🤺 🏇 ⛷️ 🏌️ 🏄 🚣 🏊 ⛹️ 🏋️ 🚴 🤸 🤹 🧘 🛌 🧑‍🚀 "
+        "🧑‍🚒 🧑‍🍳 🧑‍🌾 🧑‍🏫 🧑‍🎨 🧑‍⚕️ 🧑‍🎤 🧑‍💻 👪 🤼",
         {"Leute", "People", "Gente", "Gens", "Mensen"}, {"", "", "", "", ""});
     return g;
 }
@@ -197,6 +195,60 @@ const Gruppe& BeispielGruppe()
     static const Gruppe g = gezeichneteGruppe("Buchstaben", 1, 2, 15, Motiv::Buchstaben, 40,
         {"Buchstaben", "Letters", "Letras", "Lettres", "Letters"}, {"", "", "", "", ""});
     return g;
+}
+
+QStringList teile(const char* utf8)
+{
+    return QString::fromUtf8(utf8).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+}
+
+int formNummer(int n)
+{
+    return (n - 1) % 12;
+}
+
+int formFarbe(int n)
+{
+    return ((n - 1) / 12) % 5;
+}
+
+QString buchstabe(int n)
+{
+    // No zero: it would pass for the letter O; no letters with marks: Ä would pass for A.
+    static const QString zeichen = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZß123456789&?+@");
+    return zeichen.mid((n - 1) % zeichen.size(), 1);
+}
+
+QString kartenThema(const Gruppe& g, int n)
+{
+    switch (g.motiv) {
+    case Motiv::Emoji:
+        return themaVonEmoji(g.emoji.value(n - 1));
+    case Motiv::Zahlen:
+        return QStringLiteral("number %1").arg(n);
+    case Motiv::Formen: {
+        static const char* const formen[12] = {"circle", "square", "triangle", "star", "heart", "diamond",
+                                               "hexagon", "cross", "crescent", "ring", "flower", "arrow"};
+        static const char* const farben[5] = {"red", "blue", "green", "yellow", "purple"};
+        return QStringLiteral("%1 %2").arg(QLatin1String(farben[formFarbe(n)]), QLatin1String(formen[formNummer(n)]));
+    }
+    case Motiv::Buchstaben:
+        // A letter with marks shows its letter.
+        return buchstabe(n).normalized(QString::NormalizationForm_D).left(1).toUpper();
+    }
+    return {};
+}
+
+QString jokerFigur(const Gruppe& g, int k)
+{
+    QStringList kartenThemen;
+    for (int n = 1; n <= g.bilder; ++n)
+        kartenThemen << kartenThema(g, n);
+    QStringList figuren;
+    for (const QString& f : teile("🃏 🤡 🎭 🦹 🥸 🪄 🎩 🧞 👻 🐒"))
+        if (!kartenThemen.contains(themaVonEmoji(f)))
+            figuren << f;
+    return figuren.at((k - 1) % figuren.size());
 }
 
 }

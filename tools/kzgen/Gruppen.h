@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <span>
 #include <vector>
 
 namespace kzgen {
@@ -30,5 +31,31 @@ inline const std::array<QString, 5> kSprachen = {QStringLiteral("de"), QStringLi
 const std::vector<Gruppe>& StandardGruppen();
 const Gruppe& PrivatGruppe();
 const Gruppe& BeispielGruppe();   // the sample under DLO
+
+// Splits a blank-separated list of emoji.
+QStringList teile(const char* utf8);
+
+// What a card picture shows: one key for each animal or thing, so that a dog's face and a whole
+// dog are both "dog". No group holds two pictures of one subject: in a pairs game two different
+// cards must never look alike.
+struct ThemenZeile {
+    const char* thema;
+    const char* emoji;  // every emoji that shows it, blank-separated
+};
+std::span<const ThemenZeile> themenTabelle();
+// The subject of an emoji; empty when the table does not know it.
+QString themaVonEmoji(const QString& emoji);
+// The subject of card picture n (1..bilder) of a group, the drawn groups included.
+QString kartenThema(const Gruppe& g, int n);
+
+// What the drawn groups draw on card n: a shape (0..11) in a colour (0..4), or a character.
+int formNummer(int n);
+int formFarbe(int n);
+QString buchstabe(int n);
+
+// The figure of Joker picture k (1..) of a group: never a subject of the group's cards.
+QString jokerFigur(const Gruppe& g, int k);
+// The figure of every group's Bonus picture.
+inline const QString kBonusFigur = QStringLiteral("🎁");
 
 }

@@ -168,10 +168,7 @@ void zeichneZahl(QPainter& p, const QRectF& r, int n)
 
 void zeichneBuchstabe(QPainter& p, const QRectF& r, int n)
 {
-    // No zero: it would pass for the letter O.
-    static const QString zeichen = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZÄÖÜß123456789&");
-    const QString z = zeichen.mid((n - 1) % zeichen.size(), 1);
-    zeichneText(p, r, z, kraeftigeFarbe(n * 83), 80, true, Qt::white, 3,
+    zeichneText(p, r, buchstabe(n), kraeftigeFarbe(n * 83), 80, true, Qt::white, 3,
                 QStringLiteral("Liberation Serif"));
 }
 
@@ -185,7 +182,7 @@ void zeichneMotiv(QPainter& p, const QRectF& r, const Gruppe& g, int n)
         zeichneZahl(p, r, n);
         break;
     case Motiv::Formen:
-        zeichneForm(p, r.adjusted(3, 6, -3, -6), (n - 1) % 12, kFormFarben[((n - 1) / 12) % 5]);
+        zeichneForm(p, r.adjusted(3, 6, -3, -6), formNummer(n), kFormFarben[formFarbe(n)]);
         break;
     case Motiv::Buchstaben:
         zeichneBuchstabe(p, r, n);
@@ -205,7 +202,7 @@ QImage bonusBild(const Gruppe& g)
     p.drawPath(sternPfad(innen.center() + QPointF(0, -8), 44, 24, 12));
     p.restore();
     zeichneEmoji(p, QRectF(innen.x() + 10, innen.y() + 6, innen.width() - 20, innen.height() - 40),
-                 QStringLiteral("🎁"));
+                 kBonusFigur);
     zeichneText(p, QRectF(innen.x(), innen.bottom() - 28, innen.width(), 26), QStringLiteral("BONUS"),
                 QColor(210, 40, 40), 22, true, Qt::white, 2);
     return bild;
@@ -213,11 +210,6 @@ QImage bonusBild(const Gruppe& g)
 
 QImage jokerBild(const Gruppe& g, int k)
 {
-    // A Joker never shows a figure that is also one of the group's cards.
-    QStringList figuren;
-    for (const QString& f : teile("🃏 🤡 🎭 🦹 🥸 🪄 🎩 🧞 👻 🐒"))
-        if (!g.emoji.contains(f))
-            figuren << f;
     QImage bild = leeresBild(kKarteBreite, kKarteHoehe, Qt::white);
     QPainter p(&bild);
     const QColor ton = hsv(280 + k * 25, 60, 250);
@@ -233,7 +225,7 @@ QImage jokerBild(const Gruppe& g, int k)
     }
     p.restore();
     zeichneEmoji(p, QRectF(innen.x() + 6, innen.y() + 15, innen.width() - 12, innen.height() - 46),
-                 figuren.at((k - 1) % figuren.size()));
+                 jokerFigur(g, k));
     zeichneText(p, QRectF(innen.x(), innen.bottom() - 28, innen.width(), 26), QStringLiteral("JOKER"),
                 QColor(120, 30, 150), 22, true, Qt::white, 2);
     return bild;

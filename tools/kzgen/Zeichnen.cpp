@@ -248,9 +248,4 @@ QPainterPath vieleckPfad(const QPointF& mitte, qreal radius, int ecken, qreal dr
     return umlauf(mitte, ecken, drehung, [=](int) { return radius; });
 }
 
-QStringList teile(const char* utf8)
-{
-    return QString::fromUtf8(utf8).split(QLatin1Char(' '), Qt::SkipEmptyParts);
-}
-
 }

@@ -63,7 +63,4 @@ QPainterPath sternPfad(const QPointF& mitte, qreal aussen, qreal innen, int zack
 QPainterPath herzPfad(const QRectF& r);
 QPainterPath vieleckPfad(const QPointF& mitte, qreal radius, int ecken, qreal drehung = -90);
 
-// Splits a blank-separated list of emoji.
-QStringList teile(const char* utf8);
-
 }
