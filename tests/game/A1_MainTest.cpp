@@ -200,9 +200,11 @@ protected:
             ++verlauf.versuche;
             if (letzter) {
                 // The score list may have started the next game already.
-                for (int i = 1; i <= H().SpielerZahl; ++i)
-                    if (H().SpielLaeuft == 0)
+                for (int i = 1; i <= H().SpielerZahl; ++i) {
+                    if (H().SpielLaeuft == 0) {
                         EXPECT_EQ(H().Punkte[i], erwartet[H().SpielerName[i]]) << H().SpielerName[i].toStdString();
+                    }
+                }
                 break;
             }
             {
@@ -365,11 +367,14 @@ TEST_F(Tisch, GanzeSpieleBisZurPunkteliste)
         EXPECT_EQ(A1_Main::ZeigerName(fenster.get()), QStringLiteral("Hand_ENDE"));
         EXPECT_EQ(fenster->KartenHinweis->text(), QStringLiteral(" K:  0  J:  0  B:  0"));
         EXPECT_EQ(fenster->Zug.Warten, 0);
-        if (H().Jokerzahl > 0)
+        if (H().Jokerzahl > 0) {
             EXPECT_GT(verlauf.zustaende.count(1) + verlauf.zustaende.count(3), 0u);
-        if (g.code == 64)
-            for (int z = 1; z <= 6; ++z)
+        }
+        if (g.code == 64) {
+            for (int z = 1; z <= 6; ++z) {
                 EXPECT_GT(verlauf.zustaende.count(z), 0u) << "pending state " << z;
+            }
+        }
 
         // After the end every card click is ignored.
         const QString tag = fenster->KartenTag(0);
