@@ -628,7 +628,7 @@ TEST_F(NamenFenster, Screenshot)
     A2_Namen& w = oeffne();
     klicke(w.NamenText[1]);
     BewegeMaus(w.KZ_NAME_LIST[0]);
-    const QImage foto = Fensterfoto(&w, QStringLiteral("namenliste"));
+    const QImage foto = Bildschirmfoto(&w, QStringLiteral("namenliste"));
     EXPECT_EQ(w.Kopf->bildDatei(), H().GraPfad + QStringLiteral("Y_Spieler_de.jpg"));
     PruefeSichtbar(foto, &w, w.Kopf);
     PruefeSichtbar(foto, &w, w.Verlassen);
