@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Sets everything up on a fresh Debian 12 machine, builds and runs every test offscreen, then
-# again in a build with AddressSanitizer and UndefinedBehaviorSanitizer.
+# again in a build with AddressSanitizer and UndefinedBehaviorSanitizer, and last runs each fuzz
+# target of the file readers for a short, fixed time.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh
@@ -14,3 +15,5 @@ cmake -S . -B build-san -DCMAKE_BUILD_TYPE=Debug -DKAZUMBO_SANITIZE=ON
 cmake --build build-san -j"$jobs"
 ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir build-san --output-on-failure -j"$jobs"
+
+scripts/fuzz.sh -max_total_time=20

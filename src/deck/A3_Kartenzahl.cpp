@@ -79,10 +79,13 @@ A3_Kartenzahl::A3_Kartenzahl(QWidget* eltern)
     Kopf = new BildLabel(this);
     Kopf->setzeTwips(0, 0, 3975, 1095);
 
+    // The headings stand at the top of their labels: the number boxes below cover the labels'
+    // lower part.
     const std::array<const char*, 3> ueberschriften{"Karten", "Joker", "Bonus"};
     for (int i = 0; i < 3; ++i) {
         Label2[i] = NeuesEtikett(this, 4095 + 1095 * i, 120, 975, 375, QString::fromUtf8(ueberschriften[i]),
-                                 {.punkte = 9.75, .ausrichtung = Qt::AlignCenter, .farbe = akzent, .umbrechen = false});
+                                 {.punkte = 9.75, .ausrichtung = Qt::AlignHCenter | Qt::AlignTop, .farbe = akzent,
+                                  .umbrechen = false});
         Pfeil_leer[i] = new BildLabel(this);
         Pfeil_leer[i]->setzeTwips(4080 + 1080 * i, 360, 1050, 495);
         Pfeil_leer[i]->setzeBild(Design::Bild(Design::Pfeil_leer));

@@ -108,7 +108,8 @@ B2_RueckenKarte::B2_RueckenKarte(QWidget* eltern)
     aufMax->setzeRahmen(true);
     aufMax->setToolTip(QStringLiteral("auf die letzte Karte"));
 
-    Text2 = NeuesEtikett(this, 6600, 1560, 1575, 255, QStringLiteral("text2"), ueberschrift);
+    // A little wider than designed, about the same centre: the French heading needs the room.
+    Text2 = NeuesEtikett(this, 6570, 1560, 1635, 255, QStringLiteral("text2"), ueberschrift);
     AlteRückenkarte = new BildLabel(this);
     AlteRückenkarte->setzeTwips(6600, 2040, 1560, 1875);
     AlteRückenkarte->setToolTip(QStringLiteral("gewählte Karte"));

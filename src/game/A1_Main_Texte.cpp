@@ -7,6 +7,7 @@
 #include "shared/BildLabel.h"
 #include "shared/BildTaste.h"
 #include "shared/Haupt.h"
+#include "shared/Programmversion.h"
 #include "shared/Sprachtext.h"
 
 #include <QLabel>
@@ -41,7 +42,7 @@ void A1_Main::SetzeStartTexte()
     const QString& s = H().Sprache;
     if (SprachIndex(s) < 0)
         return;
-    VersionsAnzeige->setText(QStringLiteral("Version ") + QStringLiteral("26.5"));
+    VersionsAnzeige->setText(QStringLiteral("Version ") + QLatin1String(Programmversion));
     Label7->setText(NachSprache(s, {"Kazumbo Plus ist Freeware: ein Spiel für die ganze Familie.",
                                     "Kazumbo Plus is freeware: a game for the whole family.",
                                     "Kazumbo Plus es freeware: un juego para toda la familia.",

@@ -71,12 +71,14 @@ B1_Optionen::B1_Optionen(QWidget* eltern)
     MacherWebButton = Rahmen::NeueBildTaste(this, 5760, 3240, QStringLiteral("Button11g.jpg"), QStringLiteral("Button11n.jpg"));
     MacherWebButton->setToolTip(QLatin1String(Webadresse::Macher));
 
-    const int labelOrt[6][3] = {{2040, 1920, 1575}, {2040, 2640, 1575}, {2040, 3360, 1575},
-                                {6720, 1920, 1575}, {6960, 2640, 1575}, {6600, 3360, 2535}};
+    // Left, top, width, height. The web address takes two lines: its label is a little taller
+    // than designed, so that the second line shows whole.
+    const int labelOrt[6][4] = {{2040, 1920, 1575, 495}, {2040, 2640, 1575, 495}, {2040, 3360, 1575, 495},
+                                {6720, 1920, 1575, 495}, {6960, 2640, 1575, 495}, {6600, 3360, 2535, 570}};
     const QString namen[6] = {QStringLiteral("Deutsch"), QStringLiteral("English"), QStringLiteral("Français"),
                               QStringLiteral("Español"), QStringLiteral("Nederlands"), QLatin1String(Webadresse::Macher)};
     for (int i = 0; i < 6; ++i) {
-        Label1.push_back(NeuesEtikett(this, labelOrt[i][0], labelOrt[i][1], labelOrt[i][2], 495, namen[i],
+        Label1.push_back(NeuesEtikett(this, labelOrt[i][0], labelOrt[i][1], labelOrt[i][2], labelOrt[i][3], namen[i],
                                       {.punkte = 12, .fett = true, .ausrichtung = Qt::AlignHCenter | Qt::AlignTop,
                                        .farbe = i == 5 ? Dunkelrot : Rahmen::Akzentfarbe}));
     }

@@ -50,11 +50,10 @@ const FuenfTexte Einleitung = {
 const FuenfTexte VerlassenTipp = {" Verlassen ", " Exit ", " Abandonar ", " Quitter ", " Exit "};
 const FuenfTexte InfoTipp = {" Informationen ", " Informations ", " Informaciones ", " Information ", " Informatie "};
 
-QLabel* Markierung(QWidget* fenster, int links, int oben, int breite, const char* text, double punkte,
-                   const char* familie)
+QLabel* Markierung(QWidget* fenster, int links, int oben, int breite, const char* text, double punkte)
 {
     return NeuesEtikett(fenster, links, oben, breite, 495, QString::fromUtf8(text),
-                        {.punkte = punkte, .fett = true, .familie = familie, .umbrechen = false, .hinten = Licht3D});
+                        {.punkte = punkte, .fett = true, .familie = "MS Sans Serif", .umbrechen = false, .hinten = Licht3D});
 }
 
 }
@@ -74,11 +73,9 @@ B3_Webseiten::B3_Webseiten(QWidget* eltern)
     Verlassen = Rahmen::NeueVerlassenTaste(this, 9360);
     connect(Verlassen, &BildLabel::Click, this, &B3_Webseiten::Verlassen_Click);
 
-    // The stand-in for MS Sans Serif draws a bold "X" wider than its narrow box; the Arial
-    // stand-in keeps it whole.
     for (const auto& ort : Markierungen)
-        Label1.push_back(Markierung(this, ort[0], ort[1], 255, "X", 18, "Arial"));
-    Label1.push_back(Markierung(this, 4680, 480, 2895, "X = multilinugal", 15, "MS Sans Serif"));
+        Label1.push_back(Markierung(this, ort[0], ort[1], 255, "X", 18));
+    Label1.push_back(Markierung(this, 4680, 480, 2895, "X = multilinugal", 15));
 
     for (int i = 0; i < AnzahlVerweise; ++i) {
         const Verweis& v = Verweise[i];

@@ -11,7 +11,9 @@
 Info02::Info02(QWidget* eltern)
     : InfoSeite(eltern, 12015, 7425, 11160, QString(), Ton::NachSprache)
 {
-    neuesTextFeld(0, 1560, 840, 10335, 1695, 9.75, QStringLiteral("Text"));
+    // Starts under the header picture (65 pixels high), not beside its lower edge; its bottom
+    // stays where it was designed.
+    neuesTextFeld(0, 1560, 990, 10335, 1545, 9.75, QStringLiteral("Text"));
     picNamenFeld.push_back(Rahmen::Abbild(this, 120, 1200, 1350, 900, Design::Knopf(QStringLiteral("Stift_ruht.jpg")), true));
     NamenEingabe = new QLineEdit(this);
     NamenEingabe->setGeometry(twRect(120, 2640, 3135, 450));

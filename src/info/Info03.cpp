@@ -6,6 +6,7 @@
 #include "shared/BildTaste.h"
 #include "shared/Etikett.h"
 #include "shared/Haupt.h"
+#include "shared/Programmversion.h"
 #include "shared/Routinen.h"
 #include "shared/Sprachtext.h"
 #include "shared/Twips.h"
@@ -15,7 +16,6 @@
 
 namespace {
 
-const char* const Version = "26.5";
 const QColor Marineblau(0, 0, 128);
 const QColor Rot(255, 0, 0);
 
@@ -111,7 +111,7 @@ void Info03::Form_Load()
 {
     // Every step here goes on when one before it fails: a missing header leaves the header empty.
     Rahmen::LadeAnfang(this);
-    Label11->setText(QStringLiteral("Version: ") + QLatin1String(Version));
+    Label11->setText(QStringLiteral("Version: ") + QLatin1String(Programmversion));
     SpieleTon(QStringLiteral("Gitarre"));
     const QString& sprache = H().Sprache;
     if (SprachIndex(sprache) < 0)

@@ -205,9 +205,10 @@ void A2_Namen::baueOberflaeche()
 
     Line1[1] = new Linie(this, 0, 5280, 11400, 5280);
     Label2 = NeuesEtikett(this, 120, 5400, 2535, 615, DesignText(TextLabel2), {.punkte = 9.75});
+    // The system's grey text colour as the designs know it: a mid grey that still reads on the
+    // window's grey, unlike the pale grey of disabled texts in the toolkit's own palette.
     Text3 = NeuesEtikett(this, 3240, 5280, 4335, 375, DesignText(TextText3),
-                         {.punkte = 9.75, .ausrichtung = mitte,
-                          .farbe = palette().color(QPalette::Disabled, QPalette::WindowText)});
+                         {.punkte = 9.75, .ausrichtung = mitte, .farbe = QColor(109, 109, 109)});
 
     picNamenOK = new BildTaste(this, QStringLiteral("RadierButton_gedrückt.jpg"),
                                QStringLiteral("RadierButton_normal.jpg"));

@@ -7,6 +7,10 @@
 
 QFont DesignSchrift(const char* familie, double punkte, bool fett)
 {
+    // MS Sans Serif has no stand-in of its own: the system would fall back to a much wider font
+    // and overrun the labels. Its texts are drawn in Arial's stand-in, a sans serif of its width.
+    if (qstrcmp(familie, "MS Sans Serif") == 0)
+        familie = "Arial";
     QFont schrift(QString::fromLatin1(familie));
     schrift.setPointSizeF(punkte);
     schrift.setBold(fett);

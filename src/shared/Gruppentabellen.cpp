@@ -5,6 +5,7 @@
 #include "basis/Pfade.h"
 #include "basis/SeqDatei.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 namespace {
@@ -63,6 +64,28 @@ int summeBilder(const Haupt& h)
     return static_cast<int>(summe);
 }
 
+// The language file of the language in use; another language code reads the English file.
+QString SprachDateiPfad(const Haupt& h)
+{
+    const QString suffix = SprachSuffix(h.Sprache);
+    return h.BasisPfad + QStringLiteral("KZData\\Sprache") + (suffix.isEmpty() ? QStringLiteral("_en") : suffix) +
+           QStringLiteral(".dat");
+}
+
+// Names a data file that could not be read.
+void meldeUnlesbar(const QString& pfad)
+{
+    static const FuenfTexte text{
+        "Die Datei \"%1\" fehlt oder ist beschädigt und konnte nicht gelesen werden.",
+        "The file \"%1\" is missing or damaged and could not be read.",
+        "El archivo \"%1\" falta o está dañado y no se pudo leer.",
+        "Le fichier \"%1\" est absent ou endommagé et n'a pas pu être lu.",
+        "Het bestand \"%1\" ontbreekt of is beschadigd en kon niet worden gelezen."};
+    const QString datei = QDir::toNativeSeparators(Pfade::normal(pfad));
+    if (Dienste().meldung)
+        Dienste().meldung(NachSpracheSonstDeutsch(H().Sprache, text).arg(datei));
+}
+
 void leseStandardTabelle(Haupt& h)
 {
     SeqLeser datei(h.BasisPfad + QStringLiteral("KZData\\KZ_KDaten.dat"));
@@ -85,11 +108,23 @@ bool LadeStandardGruppen()
     h.BilderQuelle = 1;
     h.BildFormat = 0;
     LeseStartIni();
-    LeseMaxIni();
-    if (!LadeKartenDaten())
-        return false;
-    LadeSprachDatei();
+    // The tables need the count of the maxima file, and the group titles the language file. When
+    // one of them cannot be read, the player learns which, and the names list is read all the
+    // same, so that the game has its players.
+    QString unlesbar = h.DatenPfad + QStringLiteral("KZ_Max.ini");
+    try {
+        LeseMaxIni();
+        if (!LadeKartenDaten())
+            return false;
+        unlesbar = SprachDateiPfad(h);
+        LadeSprachDatei();
+        unlesbar.clear();
+    } catch (const std::exception&) {
+        // named below, after the names list
+    }
     LadeNamenListe();
+    if (!unlesbar.isEmpty())
+        meldeUnlesbar(unlesbar);
     return true;
 }
 
@@ -143,11 +178,7 @@ void LadePrivatGruppen()
 void LadeSprachDatei()
 {
     Haupt& h = H();
-    // Another language code reads the English file.
-    const QString suffix = SprachSuffix(h.Sprache);
-    const QString name = QStringLiteral("Sprache") + (suffix.isEmpty() ? QStringLiteral("_en") : suffix) +
-                         QStringLiteral(".dat");
-    SeqLeser datei(h.BasisPfad + QStringLiteral("KZData\\") + name);
+    SeqLeser datei(SprachDateiPfad(h));
     datei.leseText();
     const int anzahl = pruefeAnzahl(h.AnzahlGruppen, MaxGruppen, "Gruppen");
     ReDim(h.GruppenName, anzahl);

@@ -31,8 +31,8 @@ void LeseMaxIni();        // a missing or short file is raised; another header g
 // then ended, or, when a test's programmBeenden returns, is ending: the caller reads nothing more.
 [[nodiscard]] bool LadeKartenDaten();
 // Settings, maxima, the standard table, the language file and the names list, in this order.
-// False when the standard table could not be read (as LadeKartenDaten); the other readers'
-// failures are raised.
+// False when the standard table could not be read (as LadeKartenDaten). A maxima or language file
+// that cannot be read is named to the player, and the names list is read all the same.
 [[nodiscard]] bool LadeStandardGruppen();
 void LadePrivatGruppen();  // failures are raised
 void LadeSprachDatei();    // failures are raised

@@ -901,7 +901,7 @@ TEST_F(Leiste, UmschalterWaehrendUndNachDemSpiel)
     EXPECT_TRUE(sichtbar(fenster->Umschalter));
     EXPECT_EQ(Bildname(fenster->Umschalter), QStringLiteral("Button10n.jpg"));
     EXPECT_EQ(fenster->childAt(mitte), fenster->Bilderzahl) << "the buttons cover the name plate";
-    const QImage foto = Fensterfoto(fenster.get(), QStringLiteral("leiste"));
+    const QImage foto = Bildschirmfoto(fenster.get(), QStringLiteral("leiste"));
     for (QWidget* w : {static_cast<QWidget*>(fenster->SpielBeginn), static_cast<QWidget*>(fenster->Bilderzahl),
                        static_cast<QWidget*>(fenster->Umschalter), static_cast<QWidget*>(fenster->Verlassen)})
         PruefeSichtbar(foto, fenster.get(), w);

@@ -5,6 +5,7 @@
 #include "shared/BildLabel.h"
 #include "shared/BildTaste.h"
 #include "shared/Haupt.h"
+#include "shared/Mauszeiger.h"
 #include "shared/Routinen.h"
 #include "shared/Twips.h"
 #include "shared/Zufall.h"
@@ -13,6 +14,7 @@
 #include "Fensterbild.h"
 #include "TestHilfe.h"
 #include "Tischhilfe.h"
+#include "Webzeuge.h"
 
 #include "deck/A3_Kartenzahl.h"
 #include "info/B1_Optionen.h"
@@ -29,6 +31,7 @@
 #include <QImage>
 #include <QFrame>
 #include <QLabel>
+#include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <map>
@@ -222,9 +225,11 @@ protected:
             ++verlauf.versuche;
             if (letzter) {
                 // The score list may have started the next game already.
-                for (int i = 1; i <= H().SpielerZahl; ++i)
-                    if (H().SpielLaeuft == 0)
+                for (int i = 1; i <= H().SpielerZahl; ++i) {
+                    if (H().SpielLaeuft == 0) {
                         EXPECT_EQ(H().Punkte[i], erwartet[H().SpielerName[i]]) << H().SpielerName[i].toStdString();
+                    }
+                }
                 break;
             }
             {
@@ -259,10 +264,21 @@ TEST_F(Tisch, StartzeigtDasAnfangsfensterMitSeinenTexten)
     EXPECT_EQ(fenster->Starte_nicht->toolTip(), QStringLiteral("Verlassen"));
     for (BildLabel* karte : fenster->Karte)
         EXPECT_FALSE(karte->isVisibleTo(fenster.get()));
-    const QImage foto = Fensterfoto(fenster.get(), QStringLiteral("startfenster"));
+    const QImage foto = Bildschirmfoto(fenster.get(), QStringLiteral("startfenster"));
     EXPECT_EQ(fenster->Titelbild->property("BildDatei").toString(), h.GraPfad + QStringLiteral("Titelbild.jpg"));
     PruefeSichtbar(foto, fenster.get(), fenster->Titelbild);
     PruefeSichtbar(foto, fenster.get(), fenster->MaraBild);
+}
+
+TEST_F(Tisch, WebknopfZeigtDieSeiteDesMachersImBrowser)
+{
+    Webzeuge browser;
+    QTest::mouseClick(fenster->WebTaste, Qt::LeftButton);
+    EXPECT_EQ(browser.adressen, QList<QUrl>{QUrl::fromLocalFile(baum.datei(QStringLiteral("KZData/Web/index.html")))});
+    EXPECT_EQ(AktuellerMauszeiger(), 0);
+    // Nothing else happens: the start frame stays and no game starts.
+    EXPECT_TRUE(fenster->AnfangsFenster->isVisibleTo(fenster.get()));
+    EXPECT_EQ(H().SpielLaeuft, 0);
 }
 
 TEST_F(Tisch, AnfangsfensterTexteNachSprache)
@@ -354,7 +370,7 @@ TEST_F(Tisch, GanzeSpieleBisZurPunkteliste)
                 listeGesehen = true;
                 EXPECT_EQ(H().SpielLaeuft, 0);
                 if (g.code == 34) {
-                    const QImage foto = Fensterfoto(w, QStringLiteral("punkteliste"));
+                    const QImage foto = Bildschirmfoto(w, QStringLiteral("punkteliste"));
                     PruefeSichtbar(foto, w, liste->Kopf);
                 }
                 for (int i = 1; i <= H().SpielerZahl; ++i) {
@@ -376,11 +392,14 @@ TEST_F(Tisch, GanzeSpieleBisZurPunkteliste)
         EXPECT_EQ(Sichtbar(fenster.get()), QStringLiteral("Hand_ENDE"));
         EXPECT_EQ(fenster->KartenHinweis->text(), QStringLiteral(" K:  0  J:  0  B:  0"));
         EXPECT_EQ(fenster->Zug.Warten, 0);
-        if (H().Jokerzahl > 0)
+        if (H().Jokerzahl > 0) {
             EXPECT_GT(verlauf.zustaende.count(1) + verlauf.zustaende.count(3), 0u);
-        if (g.code == 64)
-            for (int z = 1; z <= 6; ++z)
+        }
+        if (g.code == 64) {
+            for (int z = 1; z <= 6; ++z) {
                 EXPECT_GT(verlauf.zustaende.count(z), 0u) << "pending state " << z;
+            }
+        }
 
         // After the end every card click is ignored.
         const QString tag = fenster->KartenTag(0);
@@ -472,7 +491,7 @@ TEST_F(Tisch, ZeigerImLaufeEinesZuges)
     KlickeKarte(andere);
     EXPECT_EQ(zeiger(fenster->Karte[0]), QStringLiteral("Hand(6)"));
     // The two turned cards show their faces, the others their backs.
-    const QImage foto = Fensterfoto(fenster.get(), QStringLiteral("spiel"));
+    const QImage foto = Bildschirmfoto(fenster.get(), QStringLiteral("spiel"));
     const auto kartenbild = [&](int karte) { return foto.copy(fenster->Karte[karte]->geometry()); };
     for (int karte : {bild, andere}) {
         PruefeSichtbar(foto, fenster.get(), fenster->Karte[karte]);

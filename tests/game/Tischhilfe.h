@@ -1,15 +1,9 @@
 #pragma once
 // Helpers of the game table's tests: players in the names list and a picture group to deal from.
+#include "QtDruck.h"
 #include "shared/Haupt.h"
 
 #include <QStringList>
-#include <ostream>
-
-// Readable QStrings in test failures.
-inline void PrintTo(const QString& text, std::ostream* aus)
-{
-    *aus << '"' << text.toStdString() << '"';
-}
 
 namespace Tischhilfe {
 

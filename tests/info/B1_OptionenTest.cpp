@@ -1,7 +1,9 @@
 // The settings window: texts per language, the three switches and their effect on the shared
 // state, and the start settings written on leaving.
 #include "Bedienung.h"
+#include "Fensterbild.h"
 #include "TestHilfe.h"
+#include "Webzeuge.h"
 
 #include "info/B1_Optionen.h"
 #include "shared/BildTaste.h"
@@ -108,12 +110,28 @@ TEST_F(Einstellungen, OeffnenJeSprache)
                                      fenster.NiederländischeSprache, fenster.MacherWebButton, fenster.Ohr,
                                      fenster.StarteOnStart})
                 EXPECT_FALSE(taste->bild().isNull()) << "design picture";
+            // Every text shows whole; the picture is left for a reviewer.
+            Bildschirmfoto(&fenster, QStringLiteral("optionen_") + QString::fromStdString(SprachfallWort(fall.sprache)));
             QTest::keyClick(&fenster, Qt::Key_Escape);
         });
         fenster.zeige();
         EXPECT_FALSE(fenster.isVisible());
         EXPECT_EQ(H().Sprache, fall.sprache);
     }
+}
+
+TEST_F(Einstellungen, WebknopfZeigtDieSeiteDesMachersImBrowser)
+{
+    H().Sprache = QStringLiteral("F");
+    Webzeuge browser;
+    B1_Optionen fenster;
+    bediene(fenster, [&] {
+        QTest::mouseClick(fenster.MacherWebButton, Qt::LeftButton);
+        EXPECT_TRUE(fenster.isVisible()) << "the window stays open";
+        EXPECT_EQ(AktuellerMauszeiger(), 0);
+    });
+    EXPECT_EQ(browser.adressen, QList<QUrl>{QUrl::fromLocalFile(baum.datei(QStringLiteral("KZData/Web/index.html")))});
+    EXPECT_EQ(H().Sprache, QStringLiteral("F"));
 }
 
 TEST_F(Einstellungen, SprachtastenSetzenAlles)

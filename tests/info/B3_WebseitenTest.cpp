@@ -246,6 +246,7 @@ TEST(Webseiten, DoppelklickOeffnetDieSeiteEinmal)
 TEST(Webseiten, EintraegeZeigenDieGreifhand)
 {
     Datenbaum baum;
+    Webzeuge zeuge;  // a press and release on an entry is a click that opens its page
     B3_Webseiten fenster;
     Bediene(fenster, fenster.Verlassen, [&] {
         BildLabel* e = fenster.Webadressen[2];

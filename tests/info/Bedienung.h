@@ -1,4 +1,5 @@
 #pragma once
+#include "Sprachfaelle.h"
 #include "TestHilfe.h"
 
 #include <QString>
@@ -27,11 +28,6 @@ void Bediene(Fenster& fenster, QWidget* ausgang, const std::function<void()>& sc
     EXPECT_FALSE(fenster.isVisible());
 }
 
-// The five language codes in their order, and codes that are none of them.
-inline const QString Sprachcodes[5] = {QStringLiteral("D"), QStringLiteral("E"), QStringLiteral("S"),
-                                       QStringLiteral("F"), QStringLiteral("NL")};
-inline const QString AndereCodes[3] = {QStringLiteral("nl"), QString(), QStringLiteral("X")};
-
 // Position of a code among the five; -1 for any other.
 inline int SprachNummer(const QString& sprache)
 {
@@ -39,20 +35,4 @@ inline int SprachNummer(const QString& sprache)
         if (sprache == Sprachcodes[i])
             return i;
     return -1;
-}
-
-// The five codes and the others, for a test run once per code.
-inline std::vector<QString> AlleSprachfaelle()
-{
-    std::vector<QString> codes(std::begin(Sprachcodes), std::end(Sprachcodes));
-    codes.insert(codes.end(), std::begin(AndereCodes), std::end(AndereCodes));
-    return codes;
-}
-
-// A test name for a code: "D", "klein_nl", "leer".
-inline std::string SprachfallName(const ::testing::TestParamInfo<QString>& info)
-{
-    if (info.param.isEmpty())
-        return "leer";
-    return info.param == info.param.toLower() ? "klein_" + info.param.toStdString() : info.param.toStdString();
 }

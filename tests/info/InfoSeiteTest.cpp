@@ -1,6 +1,7 @@
 // Information pages: header picture, texts and exit tool tip in every language, design texts for
 // any other code, the sound rule of each page, and how a page is opened and closed.
 #include "Bedienung.h"
+#include "Fensterbild.h"
 #include "TestHilfe.h"
 
 #include "info/Info01.h"
@@ -182,7 +183,12 @@ TEST_P(InfoSeiteSprache, ZeigtKopfTexteTippUndSpieltIhrenTon)
     H().Sprache = fall.sprache;
     VergissTon();
     auto seite = NeueSeite(fall.seite);
-    OeffneUndSchliesse(*seite, [&] { EXPECT_FALSE(seite->Verlassen->bild().isNull()) << "design picture"; });
+    OeffneUndSchliesse(*seite, [&] {
+        EXPECT_FALSE(seite->Verlassen->bild().isNull()) << "design picture";
+        // Every text shows whole; the picture is left for a reviewer.
+        Bildschirmfoto(seite.get(), QStringLiteral("info%1_").arg(fall.seite, 2, 10, QLatin1Char('0')) +
+                                        QString::fromStdString(SprachfallWort(fall.sprache)));
+    });
 
     int sprache = -1;
     for (int i = 0; i < 5; ++i)

@@ -1,5 +1,7 @@
 // The quit and abandon confirmations: header, captions and tool tips per language, the answer in
 // AntwortJa for each way the window can close, and the buttons' look.
+#include "Fensterbild.h"
+#include "Sprachfaelle.h"
 #include "TestHilfe.h"
 
 #include "info/C3_Verlassen_Programm.h"
@@ -52,6 +54,9 @@ TEST(JaNeinFrage, KopfTexteUndTippsJeSprache)
                 // Both buttons show their design pictures until the mouse touches them.
                 EXPECT_FALSE(frage->ja1->bild().isNull());
                 EXPECT_FALSE(frage->nein1->bild().isNull());
+                // Every text shows whole; the picture is left for a reviewer.
+                Bildschirmfoto(frage.get(), QString::fromLatin1(programm ? "verlassen_programm_" : "verlassen_spiel_") +
+                                                QString::fromStdString(SprachfallWort(fall.sprache)));
                 QTest::mouseClick(frage->nein1, Qt::LeftButton);
             });
             frage->zeige();

@@ -1,5 +1,6 @@
 #include "Fensterbild.h"
 #include "SpielerFixture.h"
+#include "VollerDatentraeger.h"
 
 #include "info/InfoSeite.h"
 #include "players/A2_Namen.h"
@@ -562,6 +563,35 @@ TEST_F(NamenFenster, AListThatCannotBeWrittenIsNeverShownAsSaved)
     Mauszeiger(0);
 }
 
+TEST_F(NamenFenster, AFullDiskLeavesTheFilesWholeAndTheListIsNeverShownAsSaved)
+{
+    VollerDatentraeger platte;
+    if (!platte.bereit())
+        GTEST_SKIP() << platte.grund().toStdString();
+    // The data folder lies on the small file system, with the settings and the list of the tree.
+    for (const QString& name : {QStringLiteral("KZ_Start.ini"), QStringLiteral("skz_names1.dat")})
+        ASSERT_TRUE(QFile::copy(baum.datei(QStringLiteral("KZData/") + name), platte.ordner() + name));
+    H().DatenPfad = platte.ordner();
+    A2_Namen& w = oeffne();
+    ASSERT_EQ(H().NamenListe[1], QStringLiteral("Anna")) << "the list was read from the small file system";
+    const auto aufDerPlatte = [&](const char* name) {
+        QFile f(platte.ordner() + QLatin1String(name));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
+    };
+    const QByteArray listeVorher = aufDerPlatte("skz_names1.dat");
+    const QByteArray startVorher = aufDerPlatte("KZ_Start.ini");
+    ASSERT_TRUE(platte.fuelle());
+
+    schreibeName(0, U("Zoë"));
+    klicke(w.Save);
+    EXPECT_EQ(w.ampelLampe(), QString::fromLatin1(Design::Ampel_rot)) << "an unsaved list never shows off";
+    ASSERT_EQ(meldungen.size(), 1);
+    EXPECT_EQ(meldungen[0], QStringLiteral("Die Namenliste konnte nicht gespeichert werden.\n"
+                                           "Die Einstellungen konnten nicht gespeichert werden."));
+    EXPECT_EQ(aufDerPlatte("skz_names1.dat"), listeVorher) << "the old list stays byte for byte";
+    EXPECT_EQ(aufDerPlatte("KZ_Start.ini"), startVorher) << "the old settings stay byte for byte";
+}
+
 TEST_F(NamenFenster, AFailedWriteLeavesTheFolderInTheListsPlaceUntouched)
 {
     A2_Namen& w = oeffne();
@@ -598,7 +628,7 @@ TEST_F(NamenFenster, Screenshot)
     A2_Namen& w = oeffne();
     klicke(w.NamenText[1]);
     BewegeMaus(w.KZ_NAME_LIST[0]);
-    const QImage foto = Fensterfoto(&w, QStringLiteral("namenliste"));
+    const QImage foto = Bildschirmfoto(&w, QStringLiteral("namenliste"));
     EXPECT_EQ(w.Kopf->bildDatei(), H().GraPfad + QStringLiteral("Y_Spieler_de.jpg"));
     PruefeSichtbar(foto, &w, w.Kopf);
     PruefeSichtbar(foto, &w, w.Verlassen);

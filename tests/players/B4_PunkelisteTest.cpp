@@ -11,7 +11,6 @@
 #include "shared/Mauszeiger.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QTest>
@@ -280,7 +279,7 @@ TEST_F(Punkteliste, Screenshot)
     spieler({{"Anna", 35}, {"Ben", 20}, {"Clara", 0}, {"David", 45}, {"Emma", 10}, {"Felix", 5}, {"Greta", 15},
              {"Hannes", 0}, {"Ida", 25}, {"Jonas", 30}});
     B4_Punkeliste& w = oeffne();
-    const QImage foto = Fensterfoto(&w, QStringLiteral("punkteliste_zehn_spieler"));
+    const QImage foto = Bildschirmfoto(&w, QStringLiteral("punkteliste_zehn_spieler"));
     EXPECT_EQ(w.Kopf->bildDatei(), H().GraPfad + QStringLiteral("Y_Punkte_en.jpg"));
     PruefeSichtbar(foto, &w, w.Kopf);
 }

@@ -1,6 +1,7 @@
 #include "Fensterbild.h"
 #include "LeererBaum.h"
 #include "TestHilfe.h"
+#include "Webzeuge.h"
 #include "shared/BildLabel.h"
 #include "shared/DialogFenster.h"
 #include "shared/DickerRand.h"
@@ -294,7 +295,9 @@ TEST(OeffneWebseite, LocalAddressesAreFilesOfTheTreeAndThePointerIsRestored)
         EXPECT_EQ(WebAdresseAufloesen(QLatin1String(f.adresse)), f.erwartet) << f.adresse;
 
     Mauszeiger(0);
+    Webzeuge browser;
     OeffneWebseite(QStringLiteral("KZData/Web/index.html"));
+    EXPECT_EQ(browser.adressen, QList<QUrl>{faelle[0].erwartet});
     EXPECT_EQ(AktuellerMauszeiger(), 0);
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }

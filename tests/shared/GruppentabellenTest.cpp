@@ -68,6 +68,8 @@ struct Haken {
 const Satz Tiere{QStringLiteral("Tiere"), 3, 60, 0};
 const Satz Blumen{QStringLiteral("Blumen"), 5, 72, 2};
 const Satz Autos{QStringLiteral("Autos"), 4, 64, 3};
+// A folder name that the system would cut at its NUL, reading "KZKarten/Tiere" in its place.
+const QString MitNul = QStringLiteral("Tiere") + QChar(u'\0') + QStringLiteral("Fremd");
 const QString Fehltext = QStringLiteral("Bilder fehlen / No Pictures / Pas des images / No imagenes / Geen belden");
 }
 
@@ -122,6 +124,7 @@ TEST(KartenDaten, AnUnreadableTableEndsTheProgramAfterTheMessageWithTheSettingsW
         {"folder with a backslash", 1, standardTabelle({{QStringLiteral("a\\b"), 3, 60, 0}})},
         {"folder with a drive", 1, standardTabelle({{QStringLiteral("C:Tiere"), 3, 60, 0}})},
         {"empty folder name", 1, standardTabelle({{QString(), 3, 60, 0}})},
+        {"folder with a NUL", 1, standardTabelle({{MitNul, 3, 60, 0}})},
         {"negative group count", -1, standardTabelle({Tiere})},
         {"absurd group count", 30000, standardTabelle({Tiere})},
         {"negative Joker count", 1, standardTabelle({{QStringLiteral("Tiere"), -2, 60, 0}})},
@@ -231,31 +234,66 @@ TEST(StandardGruppen, AnUnreadableTableEndsTheProgramAndTheChainReadsNothingMore
     EXPECT_EQ(H().NamenListe, (std::vector<QString>{QString(), QStringLiteral("vorher")}));
 }
 
-TEST(StandardGruppen, AFailingReaderEndsTheChainAtItsStep)
+TEST(StandardGruppen, AnUnreadableMaximaOrLanguageFileIsNamedAndTheNamesListIsReadAllTheSame)
 {
     struct Fall {
         const char* name;
-        const char* fehlendeDatei;
+        const char* sprache;
+        const char* datei;  // damaged: missing or cut short
+        bool fehlt;
         bool kartenGelesen;
+        const char* meldung;
     };
     const Fall faelle[] = {
-        {"maxima missing", "KZData/KZ_Max.ini", false},
-        {"language file missing", "KZData/Sprache_de.dat", true},
+        {"maxima missing", "D", "KZData/KZ_Max.ini", true, false,
+         "Die Datei \"%1KZData/KZ_Max.ini\" fehlt oder ist beschädigt und konnte nicht gelesen werden."},
+        {"maxima cut short", "E", "KZData/KZ_Max.ini", false, false,
+         "The file \"%1KZData/KZ_Max.ini\" is missing or damaged and could not be read."},
+        {"language file missing", "S", "KZData/Sprache_es.dat", true, true,
+         "El archivo \"%1KZData/Sprache_es.dat\" falta o está dañado y no se pudo leer."},
+        {"language file cut short", "F", "KZData/Sprache_fr.dat", false, true,
+         "Le fichier \"%1KZData/Sprache_fr.dat\" est absent ou endommagé et n'a pas pu être lu."},
+        {"language file missing, Dutch", "NL", "KZData/Sprache_nl.dat", true, true,
+         "Het bestand \"%1KZData/Sprache_nl.dat\" ontbreekt of is beschadigd en kon niet worden gelezen."},
+        {"another language code reads English and is told in German", "X", "KZData/Sprache_en.dat", true, true,
+         "Die Datei \"%1KZData/Sprache_en.dat\" fehlt oder ist beschädigt und konnte nicht gelesen werden."},
     };
     for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
         LeererBaum baum;
-        baum.schreibe(QStringLiteral("KZData/KZ_Max.ini"), maxIni(1, 3));
-        baum.schreibe(QStringLiteral("KZData/KZ_KDaten.dat"), standardTabelle({Tiere}));
-        baum.schreibe(QStringLiteral("KZData/Sprache_de.dat"), sprachDatei(QStringLiteral("de"), 1));
-        QFile::remove(baum.datei(QLatin1String(f.fehlendeDatei)));
-        QFile::remove(baum.datei(QStringLiteral("KZData/KZ_Start.ini")));
+        baum.schreibe(QStringLiteral("KZData/KZ_Start.ini"),
+                      Cp1252Zeilen({q(QLatin1String(Kopfzeile::StartIni)), q("[Sprache]"), q(QLatin1String(f.sprache)),
+                                    q("[Rücken]"), z(2), q("[Namenliste]"), q("skz_names3.dat"),
+                                    q("[Starte m Fragefenster]"), z(0)}));
+        baum.schreibe(QStringLiteral("KZData/KZ_Max.ini"), maxIni(2, 3));
+        baum.schreibe(QStringLiteral("KZData/KZ_KDaten.dat"), standardTabelle({Tiere, Blumen}));
+        for (const char* kennung : {"de", "en", "es", "fr", "nl"})
+            baum.schreibe(QStringLiteral("KZData/Sprache_%1.dat").arg(QLatin1String(kennung)),
+                          sprachDatei(QLatin1String(kennung), 2));
+        const QString beschaedigt = baum.datei(QLatin1String(f.datei));
+        if (f.fehlt) {
+            QFile::remove(beschaedigt);
+        } else {
+            QFile datei(beschaedigt);
+            ASSERT_TRUE(datei.open(QIODevice::ReadWrite));
+            ASSERT_TRUE(datei.resize(datei.size() / 2));
+        }
+        H().NamenDatei = QStringLiteral("skz_names3.dat");
+        H().NamenListe.assign(19, QStringLiteral("Ida"));
+        H().NamenAktiv.assign(19, 1);
+        ASSERT_TRUE(SpeichereNamenListe());
         H().NamenListe = {QString(), QStringLiteral("vorher")};
+        H().NamenAktiv = {0, 0};
+
         Haken haken;
-        EXPECT_THROW((void)LadeStandardGruppen(), LaufzeitFehler) << f.name;
-        EXPECT_EQ(H().Sprache, QStringLiteral("D")) << f.name;  // the settings were read first
-        EXPECT_EQ(H().GruppenOrdner.size() == 2, f.kartenGelesen) << f.name;
-        EXPECT_EQ(H().NamenListe.size(), 2u) << f.name;  // the names list was not read
-        EXPECT_TRUE(haken.meldungen.isEmpty()) << f.name;
+        EXPECT_TRUE(LadeStandardGruppen());
+        EXPECT_EQ(H().Sprache, QLatin1String(f.sprache)) << "the settings were read first";
+        EXPECT_EQ(H().GruppenOrdner.size() == 3, f.kartenGelesen);
+        ASSERT_EQ(H().NamenListe.size(), 19u) << "the names list is read all the same";
+        EXPECT_EQ(H().NamenListe[18], QStringLiteral("Ida"));
+        ZaehleMitspieler();
+        EXPECT_EQ(H().SpielerZahl, 18) << "the game has its players";
+        EXPECT_EQ(haken.meldungen, QStringList{QString::fromUtf8(f.meldung).arg(baum.basis())});
     }
 }
 
@@ -318,6 +356,7 @@ TEST(PrivatGruppen, FailuresAreRaisedAndLeaveWhatWasRead)
         {"folder going up", privatTabelle(2, {{QStringLiteral("Urlaub"), 2, 30, 0}, {QStringLiteral(".."), 1, 1, 0}}),
          2, 3, QStringLiteral("PRI\\Urlaub\\")},
         {"absolute folder", privatTabelle(1, {{QStringLiteral("/etc"), 2, 30, 0}}), 1, 2, QString()},
+        {"folder with a NUL", privatTabelle(1, {{MitNul, 2, 30, 0}}), 1, 2, QString()},
         {"negative count", privatTabelle(-3, {}), 0, 2, QStringLiteral("alt")},
         {"absurd count", privatTabelle(20000, {}), 0, 2, QStringLiteral("alt")},
         {"absurd Joker count", privatTabelle(1, {{QStringLiteral("Urlaub"), 500, 30, 0}}), 1, 2, QStringLiteral("PRI\\Urlaub\\")},

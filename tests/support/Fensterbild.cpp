@@ -1,17 +1,28 @@
 #include "Fensterbild.h"
 
+#include "Sprachfaelle.h"
+
+#include "shared/BildLabel.h"
 #include "shared/DickerRand.h"
 
+#include <QAbstractButton>
 #include <QDir>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
 #include <QRegion>
 #include <QSet>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QStyleOptionFrame>
 #include <QWidget>
 #include <gtest/gtest.h>
 #include <algorithm>
+#include <cmath>
+#include <map>
 #include <vector>
 
 QString Screenshotordner()
@@ -23,16 +34,164 @@ QString Screenshotordner()
 
 namespace {
 
-struct Textfeld {
-    QString name;
-    QRect platz;    // where the control may draw its text, in window coordinates
-    QRect benutzt;  // where the text is drawn
+// How a control draws its text, in its own coordinates.
+struct Schrift {
+    QString text;
+    QFont font;
+    QRect platz;    // where it may draw the text
+    QRect benutzt;  // the lines the text takes
+    QRect feld;     // the rectangle and flags it draws the text with
+    int art = 0;
+    QColor farbe;
 };
 
-QString Name(const QWidget* w, const QString& text)
+struct Textfeld {
+    const QWidget* w;
+    QString name;
+    QRect platz;    // where the text can be seen, in window coordinates
+    QRect benutzt;  // the lines the text takes, in window coordinates
+    QImage tinte;   // the pixels the text colours, over platz
+    QColor farbe;   // the text's colour
+};
+
+// A control by its object name, or by its class and place when it has none.
+QString Kennung(const QWidget* w)
 {
-    const QString name = w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName();
-    return name + QStringLiteral(" \"") + text.left(40) + QStringLiteral("\"");
+    if (!w->objectName().isEmpty())
+        return w->objectName();
+    return QStringLiteral("%1 at %2,%3").arg(QString::fromLatin1(w->metaObject()->className())).arg(w->x()).arg(w->y());
+}
+
+// The line box a one-line text takes when it is centred upright in the rectangle, as line edits
+// and buttons draw it.
+QRect MittigeZeile(const QRect& platz, const QFontMetrics& fm, int breite)
+{
+    return QRect(platz.left() + (platz.width() - breite) / 2, platz.top() + (platz.height() - fm.height() + 1) / 2,
+                 breite, fm.height());
+}
+
+// The text a control draws and where; false for a control that draws no text.
+bool LiesSchrift(const QWidget* w, Schrift& s)
+{
+    s.font = w->font();
+    const QPalette::ColorGroup gruppe = w->isEnabled() ? QPalette::Active : QPalette::Disabled;
+    s.farbe = w->palette().color(gruppe, w->foregroundRole());
+    const QFontMetrics fm(s.font);
+    if (const auto* bild = qobject_cast<const BildLabel*>(w)) {
+        // A picture control draws its text itself, over its whole place.
+        s.text = bild->text();
+        s.platz = s.feld = bild->rect();
+        s.art = static_cast<int>(bild->alignment()) | (bild->wordWrap() ? Qt::TextWordWrap : 0);
+        s.benutzt = fm.boundingRect(s.feld, s.art, s.text);
+    } else if (const auto* label = qobject_cast<const QLabel*>(w)) {
+        s.text = label->text();
+        s.platz = label->contentsRect();
+        s.art = static_cast<int>(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
+        // A label lays its text out inside its margin and, on the sides it is aligned to, its
+        // indent, which a framed label without an indent of its own takes as half an "x".
+        s.feld = s.platz.marginsRemoved(QMargins(label->margin(), label->margin(), label->margin(), label->margin()));
+        int einzug = label->indent();
+        if (einzug < 0 && label->frameWidth() > 0)
+            einzug = fm.horizontalAdvance(u'x') / 2 - label->margin();
+        if (einzug > 0) {
+            const Qt::Alignment a = label->alignment();
+            s.feld.adjust(a & Qt::AlignLeft ? einzug : 0, a & Qt::AlignTop ? einzug : 0, a & Qt::AlignRight ? -einzug : 0,
+                          a & Qt::AlignBottom ? -einzug : 0);
+        }
+        s.benutzt = fm.boundingRect(s.feld, s.art, s.text);
+    } else if (const auto* rahmen = qobject_cast<const QGroupBox*>(w)) {
+        s.text = rahmen->title();
+        // The caption stands on the frame's top edge, after a short indent.
+        s.platz = QRect(0, 0, rahmen->width() - fm.averageCharWidth(), fm.height());
+        s.benutzt = s.feld = QRect(QPoint(fm.averageCharWidth(), 0), QSize(fm.horizontalAdvance(s.text), fm.height()));
+        s.art = Qt::AlignLeft | Qt::AlignTop;
+    } else if (const auto* knopf = qobject_cast<const QAbstractButton*>(w)) {
+        s.text = knopf->text();
+        s.farbe = knopf->palette().color(gruppe, QPalette::ButtonText);
+        QStyleOptionButton option;
+        option.initFrom(knopf);
+        option.text = s.text;
+        s.platz = s.feld = knopf->style()->subElementRect(QStyle::SE_PushButtonContents, &option, knopf);
+        s.benutzt = MittigeZeile(s.platz, fm, fm.horizontalAdvance(s.text));
+        s.art = Qt::AlignCenter | Qt::TextShowMnemonic;
+    } else if (const auto* zeile = qobject_cast<const QLineEdit*>(w)) {
+        s.text = zeile->text().isEmpty() ? zeile->placeholderText() : zeile->text();
+        s.farbe = zeile->palette().color(gruppe, zeile->text().isEmpty() ? QPalette::PlaceholderText : QPalette::Text);
+        QStyleOptionFrame option;
+        option.initFrom(zeile);
+        option.lineWidth = zeile->hasFrame() ? zeile->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, zeile) : 0;
+        s.platz = zeile->style()->subElementRect(QStyle::SE_LineEditContents, &option, zeile).marginsRemoved(zeile->textMargins());
+        // A line edit scrolls a long text sideways; only its height must fit.
+        s.benutzt = s.feld = MittigeZeile(s.platz, fm, s.platz.width());
+        s.art = Qt::AlignLeft | Qt::AlignVCenter;
+    } else {
+        return false;
+    }
+    return !s.text.isEmpty();
+}
+
+// The window's controls from the window down to w.
+std::vector<const QWidget*> Ahnen(const QWidget* w, const QWidget* fenster)
+{
+    std::vector<const QWidget*> kette;
+    for (const QWidget* a = w; a && a != fenster; a = a->parentWidget())
+        kette.insert(kette.begin(), a);
+    return kette;
+}
+
+// Whether `oben` is painted after `unten`: children after their parent, later siblings after
+// earlier ones.
+bool MaltDarueber(const QWidget* oben, const QWidget* unten, const QWidget* fenster)
+{
+    const std::vector<const QWidget*> o = Ahnen(oben, fenster), u = Ahnen(unten, fenster);
+    size_t k = 0;
+    while (k < o.size() && k < u.size() && o[k] == u[k])
+        ++k;
+    if (k == o.size())
+        return false;  // oben is unten or one of its parents
+    if (k == u.size())
+        return true;   // oben lies inside unten
+    const QObjectList& geschwister = o[k]->parentWidget()->children();
+    return geschwister.indexOf(o[k]) > geschwister.indexOf(u[k]);
+}
+
+// What the control paints itself, without its children, on a clear ground.
+QImage EigenesBild(const QWidget* w)
+{
+    QImage bild(w->size(), QImage::Format_ARGB32_Premultiplied);
+    bild.fill(Qt::transparent);
+    const_cast<QWidget*>(w)->render(&bild, QPoint(), QRegion(), QWidget::RenderFlags());
+    return bild;
+}
+
+bool Farbig(const QImage& bild, int x, int y)
+{
+    return qAlpha(bild.pixel(x, y)) != 0;
+}
+
+// Relative luminance of a colour, and the contrast of two.
+double Helligkeit(const QColor& c)
+{
+    auto kanal = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * kanal(c.redF()) + 0.7152 * kanal(c.greenF()) + 0.0722 * kanal(c.blueF());
+}
+double Kontrast(const QColor& a, const QColor& b)
+{
+    const double x = Helligkeit(a), y = Helligkeit(b);
+    return (std::max(x, y) + 0.05) / (std::min(x, y) + 0.05);
+}
+
+// The text's pixels over its visible place `platz` (window coordinates); `ursprung` is where the
+// control stands in the window.
+QImage Tinte(const Schrift& s, const QRect& platz, const QPoint& ursprung)
+{
+    QImage tinte(platz.size(), QImage::Format_ARGB32_Premultiplied);
+    tinte.fill(Qt::transparent);
+    QPainter maler(&tinte);
+    maler.setFont(s.font);
+    maler.setPen(Qt::black);
+    maler.drawText(s.feld.translated(ursprung - platz.topLeft()), s.art, s.text);
+    return tinte;
 }
 
 }
@@ -40,47 +199,144 @@ QString Name(const QWidget* w, const QString& text)
 QStringList TexteOhnePlatz(const QWidget* fenster)
 {
     std::vector<Textfeld> felder;
+    std::vector<const QWidget*> sichtbar;
     for (const QWidget* w : fenster->findChildren<QWidget*>()) {
-        if (!w->isVisibleTo(fenster))
+        if (!w->isVisibleTo(fenster) || w->isWindow())
+            continue;
+        sichtbar.push_back(w);
+        Schrift s;
+        if (!LiesSchrift(w, s))
             continue;
         const QPoint ursprung = w->mapTo(fenster, QPoint(0, 0));
-        if (const auto* label = qobject_cast<const QLabel*>(w)) {
-            if (label->text().isEmpty())
-                continue;
-            const QRect platz = label->contentsRect();
-            const int art = static_cast<int>(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
-            QRect benutzt = QFontMetrics(label->font()).boundingRect(platz, art, label->text());
-            // A wrapped label breaks its lines inside its indent and margin as well: the height it
-            // asks for itself shows a last line that the bare text measure still lets pass.
-            if (label->wordWrap())
-                benutzt.setHeight(std::max(benutzt.height(),
-                                           label->heightForWidth(label->width()) - (label->height() - platz.height())));
-            felder.push_back({Name(w, label->text()), platz.translated(ursprung), benutzt.translated(ursprung)});
-        } else if (const auto* rahmen = qobject_cast<const QGroupBox*>(w)) {
-            const QFontMetrics fm(rahmen->font());
-            const QRect benutzt(QPoint(0, 0), QSize(fm.horizontalAdvance(rahmen->title()), fm.height()));
-            // The caption stands on the frame's top edge, after a short indent.
-            felder.push_back({Name(w, rahmen->title()), QRect(0, 0, rahmen->width() - fm.averageCharWidth(), fm.height()).translated(ursprung),
-                              benutzt.translated(ursprung + QPoint(fm.averageCharWidth(), 0))});
-        }
+        QRect platz = s.platz.translated(ursprung);
+        // What stands outside a parent control, or outside the window, is cut off.
+        for (const QWidget* a = w->parentWidget(); a && a != fenster; a = a->parentWidget())
+            platz &= QRect(a->mapTo(fenster, QPoint(0, 0)), a->size());
+        platz &= fenster->rect();
+        felder.push_back({w, Kennung(w) + QStringLiteral(" \"") + s.text.left(40) + QStringLiteral("\""), platz,
+                          s.benutzt.translated(ursprung), Tinte(s, platz, ursprung), s.farbe});
     }
+
+    // Controls painted over a text hide what they paint on: a picture, a rule, a box. A text that
+    // they hide entirely, such as the table under the start frame, is not on show at all; nor is
+    // a text of blanks. A picture, rule or box painted under a text is its ground when the whole
+    // text stands on it; a text that runs over its edge is hard to read.
     QStringList befunde;
-    for (const Textfeld& f : felder)
-        if (!f.platz.contains(f.benutzt))
+    std::map<const QWidget*, QImage> bilder;
+    std::vector<const Textfeld*> gezeigt;
+    for (const Textfeld& f : felder) {
+        QImage decke(f.tinte.size(), QImage::Format_Grayscale8);
+        decke.fill(0);
+        int tinte = 0, bedeckt = 0;
+        for (int y = 0; y < f.tinte.height(); ++y)
+            for (int x = 0; x < f.tinte.width(); ++x)
+                tinte += Farbig(f.tinte, x, y);
+        QStringList decker, kanten;
+        for (const QWidget* w : sichtbar) {
+            if (w == f.w || w->isAncestorOf(f.w))
+                continue;
+            const QRect ort(w->mapTo(fenster, QPoint(0, 0)), w->size());
+            const QRect schnitt = ort & f.platz;
+            if (schnitt.isEmpty())
+                continue;
+            const auto* bildLabel = qobject_cast<const BildLabel*>(w);
+            const bool textfeld = std::any_of(felder.begin(), felder.end(), [w](const Textfeld& t) { return t.w == w; });
+            if (textfeld && !w->autoFillBackground() && !(bildLabel && !bildLabel->bild().isNull()))
+                continue;  // its text is weighed below; its clear ground neither hides nor carries
+            auto [bild, neu] = bilder.try_emplace(w);
+            if (neu)
+                bild->second = EigenesBild(w);
+            const bool oben = MaltDarueber(w, f.w, fenster);
+            // What lies under a filled parent of the text, as the table under the start frame,
+            // is not the text's ground.
+            bool verdeckt = false;
+            for (const QWidget* a = f.w->parentWidget(); a && a != fenster && !oben && !verdeckt; a = a->parentWidget())
+                verdeckt = a->autoFillBackground() && MaltDarueber(a, w, fenster);
+            if (verdeckt)
+                continue;
+            int treffer = 0;
+            for (int y = schnitt.top(); y <= schnitt.bottom(); ++y)
+                for (int x = schnitt.left(); x <= schnitt.right(); ++x) {
+                    const int tx = x - f.platz.left(), ty = y - f.platz.top();
+                    if (!Farbig(f.tinte, tx, ty) || !Farbig(bild->second, x - ort.left(), y - ort.top()))
+                        continue;
+                    ++treffer;
+                    if (oben) {
+                        uchar& punkt = decke.scanLine(ty)[tx];
+                        bedeckt += punkt == 0;
+                        punkt = 255;
+                    }
+                }
+            if (treffer > 0 && oben)
+                decker << Kennung(w);
+            else if (treffer > 0 && treffer < tinte)
+                kanten << Kennung(w);
+        }
+        if (bedeckt == tinte)
+            continue;
+        gezeigt.push_back(&f);
+        if (!decker.isEmpty())
+            befunde << f.name + QStringLiteral(" is covered by ") + decker.join(QStringLiteral(", "));
+        if (!kanten.isEmpty())
+            befunde << f.name + QStringLiteral(" runs over the edge of ") + kanten.join(QStringLiteral(", "));
+    }
+
+    for (const Textfeld* f : gezeigt)
+        if (!f->platz.contains(f->benutzt))
             befunde << QStringLiteral("%1 needs %2 x %3 px, has %4 x %5")
-                           .arg(f.name)
-                           .arg(f.benutzt.width())
-                           .arg(f.benutzt.height())
-                           .arg(f.platz.width())
-                           .arg(f.platz.height());
-    for (size_t a = 0; a < felder.size(); ++a)
-        for (size_t b = a + 1; b < felder.size(); ++b)
-            if (felder[a].benutzt.intersects(felder[b].benutzt))
-                befunde << felder[a].name + QStringLiteral(" overlaps ") + felder[b].name;
+                           .arg(f->name)
+                           .arg(f->benutzt.width())
+                           .arg(f->benutzt.height())
+                           .arg(f->platz.width())
+                           .arg(f->platz.height());
+    // A text in a colour that hardly stands out from what lies around its letters.
+    const QImage gesamt = const_cast<QWidget*>(fenster)->grab().toImage();
+    for (const Textfeld* f : gezeigt) {
+        const QRect zeilen = f->benutzt & f->platz;
+        double r = 0, g = 0, b = 0;
+        int n = 0;
+        for (int y = zeilen.top(); y <= zeilen.bottom(); ++y)
+            for (int x = zeilen.left(); x <= zeilen.right(); ++x) {
+                bool nahe = false;  // ink here or next to it
+                for (int dy = -1; dy <= 1 && !nahe; ++dy)
+                    for (int dx = -1; dx <= 1 && !nahe; ++dx) {
+                        const QPoint p(x + dx - f->platz.left(), y + dy - f->platz.top());
+                        nahe = f->tinte.rect().contains(p) && Farbig(f->tinte, p.x(), p.y());
+                    }
+                if (nahe)
+                    continue;
+                const QColor grund = gesamt.pixelColor(x, y);
+                r += grund.redF(), g += grund.greenF(), b += grund.blueF();
+                ++n;
+            }
+        if (n == 0)
+            continue;
+        const QColor grund = QColor::fromRgbF(r / n, g / n, b / n);
+        const double kontrast = Kontrast(f->farbe, grund);
+        if (kontrast < 2.0)
+            befunde << QStringLiteral("%1 hardly stands out: %2 on %3, contrast %4")
+                           .arg(f->name, f->farbe.name(), grund.name())
+                           .arg(kontrast, 0, 'f', 1);
+    }
+
+    // Two texts drawn over each other: a pixel coloured by both.
+    for (size_t a = 0; a < gezeigt.size(); ++a)
+        for (size_t b = a + 1; b < gezeigt.size(); ++b) {
+            const Textfeld& x = *gezeigt[a];
+            const Textfeld& y = *gezeigt[b];
+            const QRect schnitt = x.platz & y.platz;
+            bool ueber = false;
+            for (int py = schnitt.top(); py <= schnitt.bottom() && !ueber; ++py)
+                for (int px = schnitt.left(); px <= schnitt.right() && !ueber; ++px)
+                    ueber = Farbig(x.tinte, px - x.platz.left(), py - x.platz.top())
+                         && Farbig(y.tinte, px - y.platz.left(), py - y.platz.top());
+            if (ueber)
+                befunde << x.name + QStringLiteral(" overlaps ") + y.name;
+        }
     return befunde;
 }
 
-QImage Fensterfoto(const QWidget* fenster, const QString& name)
+QImage Fensterfoto(const QWidget* fenster, const QString& name, bool dickerRand)
 {
     SCOPED_TRACE(name.toStdString());
     const QImage bild = const_cast<QWidget*>(fenster)->grab().toImage().convertToFormat(QImage::Format_RGB32);
@@ -91,15 +347,18 @@ QImage Fensterfoto(const QWidget* fenster, const QString& name)
         for (int x = 0; x < bild.width() && farben.size() < 16; x += 3)
             farben.insert(bild.pixel(x, y));
     EXPECT_GE(farben.size(), 16) << "more than a plain background";
-    PruefeDickenRand(bild);
+    if (dickerRand)
+        PruefeDickenRand(bild);
+    else
+        EXPECT_EQ(fenster->findChild<DickerRand*>(), nullptr) << "a window without the sunken edge";
     return bild;
 }
 
-QImage Bildschirmfoto(const QWidget* fenster, const QString& name)
+QImage Bildschirmfoto(const QWidget* fenster, const QString& name, bool dickerRand)
 {
     const QStringList befunde = TexteOhnePlatz(fenster);
     EXPECT_TRUE(befunde.isEmpty()) << name.toStdString() << ": " << befunde.join(u'\n').toStdString();
-    return Fensterfoto(fenster, name);
+    return Fensterfoto(fenster, name, dickerRand);
 }
 
 void PruefeDickenRand(const QImage& bild)
@@ -166,4 +425,33 @@ void PruefeSichtbar(const QImage& foto, const QWidget* fenster, const QWidget* s
     EXPECT_GT(verglichen, selbst.width() * selbst.height() / 2) << name.toStdString() << " is mostly hidden";
     EXPECT_EQ(anders, 0) << name.toStdString() << ": " << anders << " of " << verglichen
                          << " pixels differ from the control's own picture";
+}
+
+void PrintTo(const Fensterfall& fall, std::ostream* aus)
+{
+    *aus << fall.name;
+}
+
+::testing::internal::ParamGenerator<FensterUndSprache> InAllenSprachen(const std::vector<Fensterfall>& fenster)
+{
+    return ::testing::Combine(::testing::ValuesIn(fenster), ::testing::ValuesIn(FuenfSprachenUndEineAndere()));
+}
+
+namespace {
+std::string Fallwort(const FensterUndSprache& fall)
+{
+    return std::string(std::get<0>(fall).name) + '_' + SprachfallWort(std::get<1>(fall));
+}
+}
+
+std::string FensterfallName(const ::testing::TestParamInfo<FensterUndSprache>& info)
+{
+    return Fallwort(info.param);
+}
+
+void PruefeFenster(const FensterUndSprache& fall)
+{
+    const std::unique_ptr<QWidget> fenster = std::get<0>(fall).oeffne();
+    ASSERT_NE(fenster, nullptr);
+    Bildschirmfoto(fenster.get(), QString::fromStdString(Fallwort(fall)), std::get<0>(fall).dickerRand);
 }

@@ -1,3 +1,5 @@
+#include "Webzeuge.h"
+
 #include <QApplication>
 #include <gtest/gtest.h>
 
@@ -9,5 +11,7 @@ int main(int argc, char* argv[])
         qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=") + KAZUMBO_SCREEN_CONFIG);
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
+    // No test starts a browser.
+    Browserwache::Einrichten();
     return RUN_ALL_TESTS();
 }

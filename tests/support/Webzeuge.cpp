@@ -1,24 +1,48 @@
 #include "Webzeuge.h"
 
 #include <QDesktopServices>
+#include <gtest/gtest.h>
 
 namespace {
-const char* const Schemata[] = {"file", "http", "https"};
+const char* const Schemata[] = {"file", "http", "https", "mailto"};
+
+Browserwache* Wache = nullptr;
+
+void Vermittle(QObject* an)
+{
+    for (const char* schema : Schemata) {
+        if (an)
+            QDesktopServices::setUrlHandler(QLatin1String(schema), an, "oeffne");
+        else
+            QDesktopServices::unsetUrlHandler(QLatin1String(schema));
+    }
+}
 }
 
 Webzeuge::Webzeuge()
 {
-    for (const char* schema : Schemata)
-        QDesktopServices::setUrlHandler(QLatin1String(schema), this, "oeffne");
+    Vermittle(this);
 }
 
 Webzeuge::~Webzeuge()
 {
-    for (const char* schema : Schemata)
-        QDesktopServices::unsetUrlHandler(QLatin1String(schema));
+    Vermittle(Wache);
 }
 
 void Webzeuge::oeffne(const QUrl& adresse)
 {
     adressen << adresse;
+}
+
+void Browserwache::Einrichten()
+{
+    if (!Wache)
+        Wache = new Browserwache;
+    Vermittle(Wache);
+}
+
+void Browserwache::oeffne(const QUrl& adresse)
+{
+    ADD_FAILURE() << "the browser was asked for " << adresse.toString().toStdString()
+                  << " without the stand-in Webzeuge";
 }

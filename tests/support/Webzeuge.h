@@ -16,3 +16,14 @@ public:
 public slots:
     void oeffne(const QUrl& adresse);
 };
+
+// Stands for the browser whenever no Webzeuge lives: an address handed to the system then fails
+// the test that handed it, and no browser starts. The test program sets it up once.
+class Browserwache : public QObject {
+    Q_OBJECT
+public:
+    static void Einrichten();
+
+public slots:
+    void oeffne(const QUrl& adresse);
+};

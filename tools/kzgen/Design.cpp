@@ -12,8 +12,6 @@
 #include <QFile>
 #include <QLinearGradient>
 #include <QRadialGradient>
-#include <QSaveFile>
-#include <QTextStream>
 #include <cstdio>
 #include <cstdlib>
 
@@ -179,11 +177,13 @@ QImage pfeilLeer()
     return bild;
 }
 
-QImage programmsymbol()
+// Drawn on a grid of 64, at any size: the window icon and the desktop icon of the installation.
+QImage programmsymbol(int groesse = 64)
 {
-    QImage bild = transparentesBild(64, 64);
+    QImage bild = transparentesBild(groesse, groesse);
     QPainter p(&bild);
     bereite(p);
+    p.scale(groesse / 64.0, groesse / 64.0);
     const QColor farben[2] = {QColor(40, 110, 220), QColor(240, 90, 60)};
     for (int i = 0; i < 2; ++i) {
         p.save();
@@ -215,12 +215,12 @@ void kopiereGra(const QString& graOrdner)
     for (const QString& d : dateien) {
         if (d.startsWith(QLatin1String("Y_")))
             continue;   // headers are loaded from the tree by language, never from the design
-        const QString nach = ziel + QStringLiteral("/Gra/") + d;
-        QFile::remove(nach);
-        if (!QFile::copy(graOrdner + QLatin1Char('/') + d, nach)) {
+        QFile quelle(graOrdner + QLatin1Char('/') + d);
+        if (!quelle.open(QIODevice::ReadOnly)) {
             std::fprintf(stderr, "kzgen: cannot copy %s\n", qPrintable(d));
             std::exit(1);
         }
+        schreibeDatei(ziel + QStringLiteral("/Gra/") + d, quelle.readAll());
         eintraege << QStringLiteral("Gra/") + d;
     }
 }
@@ -264,28 +264,19 @@ void schreibeDesign(const QString& designOrdner, const QString& graOrdner)
     schreibe(Design::Auge, auge());
     schreibe(Design::Pfeil_leer, pfeilLeer());
     schreibe(Design::Programmsymbol, programmsymbol());
+    // Not compiled in: the icon that the installation gives the desktop entry.
+    speichere(programmsymbol(256), ziel + QStringLiteral("/kazumbo-plus.png"));
     schreibe(Design::StartOK, knopf(motivOK));
     schreibe(Design::Optionen_normal, knopf([](QPainter& p, const QRectF& r) { motivEmoji(p, r, "⚙️"); }));
     schreibe(Design::InfoKnopf, knopf(motivInfo));
 
     kopiereGra(graOrdner);
 
-    QSaveFile qrc(ziel + QStringLiteral("/design.qrc"));
-    if (!qrc.open(QIODevice::WriteOnly)) {
-        std::fprintf(stderr, "kzgen: cannot write design.qrc\n");
-        std::exit(1);
-    }
-    QTextStream t(&qrc);
-    t.setEncoding(QStringConverter::Utf8);
-    t << "<!DOCTYPE RCC><RCC version=\"1.0\">\n<qresource prefix=\"/design\">\n";
+    QString qrc = QStringLiteral("<!DOCTYPE RCC><RCC version=\"1.0\">\n<qresource prefix=\"/design\">\n");
     for (const QString& e : eintraege)
-        t << "  <file alias=\"" << e.toHtmlEscaped() << "\">" << e.toHtmlEscaped() << "</file>\n";
-    t << "</qresource>\n</RCC>\n";
-    t.flush();
-    if (!qrc.commit()) {
-        std::fprintf(stderr, "kzgen: cannot write design.qrc\n");
-        std::exit(1);
-    }
+        qrc += QStringLiteral("  <file alias=\"%1\">%1</file>\n").arg(e.toHtmlEscaped());
+    qrc += QStringLiteral("</qresource>\n</RCC>\n");
+    schreibeDatei(ziel + QStringLiteral("/design.qrc"), qrc.toUtf8());
 }
 
 }

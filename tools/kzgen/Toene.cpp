@@ -5,7 +5,6 @@
 #include "Zeichnen.h"
 
 #include <QDir>
-#include <QFile>
 #include <QtEndian>
 #include <QtMath>
 #include <algorithm>
@@ -190,11 +189,7 @@ void schreibeWav(const QString& pfad, Spur spur, double pegel = 0.8)
     u16(16);
     kopf.append("data");
     u32(quint32(daten.size()));
-    QFile f(pfad);
-    if (!f.open(QIODevice::WriteOnly) || f.write(kopf + daten) != kopf.size() + daten.size()) {
-        std::fprintf(stderr, "kzgen: cannot write %s\n", qPrintable(pfad));
-        std::exit(1);
-    }
+    schreibeDatei(pfad, kopf + daten);
 }
 
 Spur melodie(const std::vector<std::pair<int, double>>& noten, double schlag, Zufall& z,

@@ -2,8 +2,9 @@
 // on the internet, so these pages are its home page, its game page and the pages of its links.
 #include "Teile.h"
 
+#include "Zeichnen.h"
+
 #include <QDir>
-#include <QSaveFile>
 #include <QStringList>
 #include <cstdio>
 #include <cstdlib>
@@ -27,22 +28,13 @@ const char* const kNavigation =
 
 void seite(const QString& ordner, const char* datei, const char* titel, const char* inhalt)
 {
-    QSaveFile f(ordner + QLatin1Char('/') + QLatin1String(datei));
-    if (!f.open(QIODevice::WriteOnly)) {
-        std::fprintf(stderr, "kzgen: cannot write %s\n", datei);
-        std::exit(1);
-    }
     const QString html = QStringLiteral(
         "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n<title>%1</title>\n"
         "<style>%2</style>\n</head>\n<body>\n<header><h1>%1</h1></header>\n%3\n<main>\n%4\n</main>\n"
         "</body>\n</html>\n")
         .arg(QString::fromUtf8(titel), QString::fromUtf8(kStil), QString::fromUtf8(kNavigation),
              QString::fromUtf8(inhalt));
-    f.write(html.toUtf8());
-    if (!f.commit()) {
-        std::fprintf(stderr, "kzgen: cannot write %s\n", datei);
-        std::exit(1);
-    }
+    schreibeDatei(ordner + QLatin1Char('/') + QLatin1String(datei), html.toUtf8());
 }
 
 // The project's helper programs, one page each: what it is and how to run it.

@@ -1,5 +1,8 @@
 #include "Zeichnen.h"
 
+#include "shared/basis/GanzeDatei.h"
+
+#include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
 #include <QFontDatabase>
@@ -19,7 +22,9 @@ void speichere(const QImage& bild, const QString& pfad)
 {
     QDir().mkpath(QFileInfo(pfad).absolutePath());
     const QString endung = QFileInfo(pfad).suffix().toLower();
-    QImageWriter schreiber(pfad);
+    QBuffer puffer;
+    puffer.open(QIODevice::WriteOnly);
+    QImageWriter schreiber(&puffer, QByteArray());
     if (endung == QLatin1String("jpg")) {
         schreiber.setFormat("jpeg");
         schreiber.setQuality(90);
@@ -33,6 +38,17 @@ void speichere(const QImage& bild, const QString& pfad)
     if (!schreiber.write(aus)) {
         std::fprintf(stderr, "kzgen: cannot write %s: %s\n", qPrintable(pfad),
                      qPrintable(schreiber.errorString()));
+        std::exit(1);
+    }
+    schreibeDatei(pfad, puffer.data());
+}
+
+void schreibeDatei(const QString& pfad, const QByteArray& inhalt)
+{
+    try {
+        GanzeDatei::schreibe(pfad, inhalt);
+    } catch (const std::exception& fehler) {
+        std::fprintf(stderr, "kzgen: %s\n", fehler.what());
         std::exit(1);
     }
 }

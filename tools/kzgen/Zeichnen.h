@@ -13,6 +13,9 @@ namespace kzgen {
 // Writes a picture as JPEG (or, by extension, PNG / ICO); creates the folder. Any failure ends the
 // generator with a message, because a half-written tree would only fail later and less clearly.
 void speichere(const QImage& bild, const QString& pfad);
+// Writes the bytes as the file, replacing an older one only by a complete new one; a failure ends
+// the generator with a message, as above.
+void schreibeDatei(const QString& pfad, const QByteArray& inhalt);
 
 // An RGB picture filled with one colour, and an ARGB picture that starts transparent.
 QImage leeresBild(int breite, int hoehe, const QColor& farbe);

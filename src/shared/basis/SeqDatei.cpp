@@ -1,6 +1,7 @@
 #include "SeqDatei.h"
 
 #include "Cp1252.h"
+#include "GanzeDatei.h"
 #include "LaufzeitFehler.h"
 #include "Pfade.h"
 
@@ -144,6 +145,5 @@ void SeqSchreiber::schreibeZahl(int zahl)
 
 void SeqSchreiber::schliesse()
 {
-    if (m_datei->write(m_puffer) != m_puffer.size() || !m_datei->commit())
-        throw LaufzeitFehler(QStringLiteral("Datei kann nicht geschrieben werden: ") + m_datei->fileName());
+    GanzeDatei::uebernimm(*m_datei, m_puffer);
 }

@@ -1,0 +1,118 @@
+// The program as the player starts it: from the build (the play command) and from an
+// installation. Either way it plays in the player's own data folder, made from the shipped tree on
+// the first start and brought up to date by the next start after a rebuild, with the player's
+// files kept.
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace {
+
+QByteArray inhalt(const QString& pfad)
+{
+    QFile f(pfad);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+void lege(const QString& pfad, const QByteArray& bytes)
+{
+    QDir().mkpath(QFileInfo(pfad).path());
+    QFile f(pfad);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << pfad.toStdString();
+    f.write(bytes);
+}
+
+// Starts the program with its own data home, waits until it has entered the player's folder
+// (its current directory), then ends it. Returns the folder it played in.
+QString spiele(const QString& programm, const QString& datenHeim)
+{
+    QProcess spiel;
+    QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+    umgebung.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    umgebung.insert(QStringLiteral("XDG_DATA_HOME"), datenHeim);
+    spiel.setProcessEnvironment(umgebung);
+    spiel.setWorkingDirectory(QDir::tempPath());
+    spiel.setProcessChannelMode(QProcess::ForwardedChannels);
+    spiel.start(programm, {});
+    if (!spiel.waitForStarted(30000))
+        return QStringLiteral("<not started>");
+    const QString erwartet = QFileInfo(datenHeim + QStringLiteral("/kazumbo-plus")).absoluteFilePath();
+    const QString arbeitsOrdner = QStringLiteral("/proc/%1/cwd").arg(spiel.processId());
+    QString ordner;
+    for (int i = 0; i < 1200 && spiel.state() == QProcess::Running; ++i) {
+        ordner = QFileInfo(arbeitsOrdner).symLinkTarget();
+        if (ordner == erwartet)
+            break;
+        QTest::qWait(50);
+    }
+    spiel.kill();
+    spiel.waitForFinished(30000);
+    return ordner;
+}
+
+}
+
+TEST(Installation, TheGamePlaysInThePlayersFolderAndARebuildKeepsThePlayersFiles)
+{
+    QTemporaryDir praefix;
+    QProcess installation;
+    installation.setProcessChannelMode(QProcess::MergedChannels);
+    installation.start(QStringLiteral(KAZUMBO_CMAKE_COMMAND),
+                       {QStringLiteral("--install"), QStringLiteral(KAZUMBO_BUILD_DIR), QStringLiteral("--prefix"),
+                        praefix.path()});
+    ASSERT_TRUE(installation.waitForFinished(120000));
+    ASSERT_EQ(installation.exitCode(), 0) << installation.readAll().toStdString();
+    const QString p = praefix.path();
+    EXPECT_TRUE(QFileInfo(p + QStringLiteral("/share/applications/kazumbo-plus.desktop")).isFile());
+    EXPECT_FALSE(QImage(p + QStringLiteral("/share/icons/hicolor/256x256/apps/kazumbo-plus.png")).isNull());
+    EXPECT_TRUE(inhalt(p + QStringLiteral("/share/applications/kazumbo-plus.desktop"))
+                    .contains("\nIcon=kazumbo-plus\n"));
+
+    struct Fall {
+        const char* titel;
+        QString programm;
+        QString baum;  // the shipped tree that program finds
+    };
+    const Fall faelle[] = {
+        {"from the build", QStringLiteral(KAZUMBO_PROGRAMM), QStringLiteral(KAZUMBO_DATA_DIR)},
+        {"installed", p + QStringLiteral("/bin/kazumbo"), p + QStringLiteral("/share/kazumbo-plus/data")},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.titel);
+        QTemporaryDir heim;
+        const QString ordner = heim.path() + QStringLiteral("/kazumbo-plus");
+        ASSERT_EQ(spiele(f.programm, heim.path()).toStdString(), QFileInfo(ordner).absoluteFilePath().toStdString());
+        for (const char* datei : {"KZData/KZ_Start.ini", "KZData/skz_names1.dat", "KZData/KZ_Max.ini",
+                                  "KZData/Gra/Mara.jpg", "Private.dat", "DLO/Beispiel.kzd"})
+            EXPECT_EQ(inhalt(ordner + u'/' + QLatin1String(datei)), inhalt(f.baum + u'/' + QLatin1String(datei)))
+                << datei;
+
+        // The player saves a names list and adds a group of their own; then a rebuild changes a
+        // shipped picture and the shipped names list (in the installation, its copy stands in).
+        lege(ordner + QStringLiteral("/KZData/skz_names1.dat"), "Namen des Spielers");
+        lege(ordner + QStringLiteral("/PRI/Urlaub/K0001.jpg"), "Bild des Spielers");
+        lege(ordner + QStringLiteral("/DLO/Mein.kzd"), "Beschreibung des Spielers");
+        QTemporaryDir umbau;
+        if (f.baum != QStringLiteral(KAZUMBO_DATA_DIR)) {
+            lege(f.baum + QStringLiteral("/KZData/Gra/Mara.jpg"), "neues Bild");
+            lege(f.baum + QStringLiteral("/KZData/skz_names1.dat"), "neue Namen");
+        } else {
+            // The build's own tree is shared with the other tests: the game's folder is made to
+            // look older instead.
+            lege(ordner + QStringLiteral("/KZData/Gra/Mara.jpg"), "altes Bild");
+        }
+        ASSERT_EQ(spiele(f.programm, heim.path()).toStdString(), QFileInfo(ordner).absoluteFilePath().toStdString());
+        EXPECT_EQ(inhalt(ordner + QStringLiteral("/KZData/Gra/Mara.jpg")),
+                  inhalt(f.baum + QStringLiteral("/KZData/Gra/Mara.jpg")))
+            << "the shipped picture is brought up to date";
+        EXPECT_EQ(inhalt(ordner + QStringLiteral("/KZData/skz_names1.dat")), "Namen des Spielers");
+        EXPECT_EQ(inhalt(ordner + QStringLiteral("/PRI/Urlaub/K0001.jpg")), "Bild des Spielers");
+        EXPECT_EQ(inhalt(ordner + QStringLiteral("/DLO/Mein.kzd")), "Beschreibung des Spielers");
+    }
+}
