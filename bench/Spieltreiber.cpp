@@ -11,10 +11,12 @@
 #include "shared/BildTaste.h"
 #include "shared/Haupt.h"
 #include "shared/Schriften.h"
+#include "shared/Spielordner.h"
 #include "shared/basis/Pfade.h"
 
 #include <QApplication>
 #include <QImageReader>
+#include <QStandardPaths>
 #include <cstdio>
 #include <cstdlib>
 #include <random>
@@ -150,9 +152,12 @@ private:
 
 int main(int argc, char* argv[])
 {
-    // As the program's own main() starts.
+    // As the program's own main() starts; the program lies one folder up, beside its data tree.
     LiesSchriftenVoraus();
     QApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("kazumbo-plus"));
+    Spielordner::betrete(QCoreApplication::applicationDirPath() + QStringLiteral("/.."),
+                         QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
     A1_Main fenster;
     fenster.show();
     Messhilfe::Melde("gemalt_ns", Messhilfe::WarteAufMalen(fenster.Titelbild));

@@ -27,7 +27,9 @@ Xvfb -displayfd 3 -screen 0 1920x1200x24 -nolisten tcp 3>"$ordner/anzeige" >/dev
 xvfb_pid=$!
 read -r -t 20 anzeige <"$ordner/anzeige"
 mkdir -m 700 "$ordner/laufzeit"
-export DISPLAY=":$anzeige" QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$ordner/laufzeit"
+# The game plays in a folder of the player's own, made from build/data: here one in the temporary
+# folder, so that the benchmark never touches the real player's.
+export DISPLAY=":$anzeige" QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$ordner/laufzeit" XDG_DATA_HOME="$ordner/spieler"
 
 cd "$ordner/data"
 "$bin/bench_messplatz" "$bin/bench_blankfenster" "$bin/bench_spieltreiber" "$@"

@@ -28,6 +28,23 @@ QByteArray inhalt(const QString& pfad, bool& lesbar)
     lesbar = datei.open(QIODevice::ReadOnly);
     return lesbar ? datei.readAll() : QByteArray();
 }
+
+// The state of a shipped tree as its stamp tells it: the file "<tree>.stamp" beside it, touched
+// whenever the tree is made anew. Empty for a tree without a stamp.
+QByteArray Stand(const QString& ausgeliefert)
+{
+    const QFileInfo stempel(ausgeliefert + QStringLiteral(".stamp"));
+    if (!stempel.isFile())
+        return {};
+    return QFileInfo(ausgeliefert).absoluteFilePath().toUtf8() + '\n' +
+           QByteArray::number(stempel.lastModified().toMSecsSinceEpoch()) + '\n' + QByteArray::number(stempel.size());
+}
+
+// Where the player's folder keeps the state of the tree it was last brought up to date from.
+QString StandDatei(const QString& spielordner)
+{
+    return spielordner + QStringLiteral("/.abgleich");
+}
 }
 
 bool gehoertDemSpieler(const QString& relativ)
@@ -91,8 +108,20 @@ void betrete(const QString& programmOrdner, const QString& spielordner)
     QString ordner;
     QStringList fehler;
     if (!ausgeliefert.isEmpty()) {
-        if (!spielordner.isEmpty())
+        // Comparing every file of the tree takes longer than the rest of the start: it is done only
+        // when the tree has been made anew since the folder was last brought up to date from it.
+        const QByteArray stand = Stand(ausgeliefert);
+        bool aktuell = false;
+        if (!spielordner.isEmpty() && !stand.isEmpty() && istBaum(spielordner))
+            aktuell = inhalt(StandDatei(spielordner), aktuell) == stand && aktuell;
+        if (!spielordner.isEmpty() && !aktuell) {
             fehler = gleicheAb(ausgeliefert, spielordner).fehler;
+            if (fehler.isEmpty() && !stand.isEmpty()) {
+                QFile merker(StandDatei(spielordner));
+                if (merker.open(QIODevice::WriteOnly))
+                    merker.write(stand);
+            }
+        }
         // Without a player's folder (none known, or it could not be made) the shipped tree is
         // played in.
         ordner = istBaum(spielordner) ? spielordner : ausgeliefert;

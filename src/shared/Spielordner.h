@@ -27,7 +27,9 @@ Abgleich gleicheAb(const QString& ausgeliefert, const QString& ziel);
 QString ausgelieferterBaum(const QString& programmOrdner);
 
 // The launcher step before the game's own start-up: brings the player's folder up to date from
-// the program's shipped tree and makes it the current directory. Without a shipped tree the
+// the program's shipped tree and makes it the current directory. A tree with a stamp beside it
+// ("data.stamp", touched whenever the tree is made) is compared only when the stamp has changed
+// since the folder was last brought up to date from that tree. Without a shipped tree the
 // player's folder is used as it is, and without that the current directory stays. A failure is
 // shown as a message; the game starts all the same.
 void betrete(const QString& programmOrdner, const QString& spielordner);

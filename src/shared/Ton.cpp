@@ -52,12 +52,16 @@ bool TonServerDa()
     return false;
 }
 
-// Beside the program, or where the build put it.
+// Beside the program (the build), where the installation put it, or where the build made it.
 QString ModulDatei()
 {
     const QString gebaut = QStringLiteral(KAZUMBO_TONMODUL);
-    const QString nebenan = QCoreApplication::applicationDirPath() + u'/' + QFileInfo(gebaut).fileName();
-    return QFileInfo::exists(nebenan) ? nebenan : gebaut;
+    for (const QString& kandidat : {QCoreApplication::applicationDirPath() + u'/' + QFileInfo(gebaut).fileName(),
+                                    QStringLiteral(KAZUMBO_TONMODUL_INSTALLIERT)}) {
+        if (QFileInfo::exists(kandidat))
+            return kandidat;
+    }
+    return gebaut;
 }
 
 void ModulGeladen()

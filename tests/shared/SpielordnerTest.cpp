@@ -4,6 +4,7 @@
 #include "shared/Routinen.h"
 #include "shared/Spielordner.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -171,5 +172,52 @@ TEST(Spielordner, TheLauncherStepPlaysInThePlayersFolderMadeFromTheBuildsTree)
     EXPECT_EQ(QDir::currentPath(), QFileInfo(QStringLiteral(KAZUMBO_DATA_DIR)).canonicalFilePath());
     QDir::setCurrent(alterOrdner);
     EXPECT_EQ(meldungen.size(), 1);
+    Dienste() = alteDienste;
+}
+
+// Comparing the whole tree at every start would take longer than the rest of the start: a tree
+// whose stamp is as at the last start is not compared; a new stamp, or none, brings the folder
+// up to date.
+TEST(Spielordner, OnlyATreeMadeAnewSinceTheLastStartIsCompared)
+{
+    QTemporaryDir werk;
+    const QString ausgeliefert = werk.filePath(QStringLiteral("data"));
+    const QString stempel = werk.filePath(QStringLiteral("data.stamp"));
+    const QString ordner = werk.filePath(QStringLiteral("spieler"));
+    const QString maxima = ordner + QStringLiteral("/KZData/KZ_Max.ini");
+    const QString alterOrdner = QDir::currentPath();
+    const FensterDienste alteDienste = Dienste();
+    QStringList meldungen;
+    Dienste().meldung = [&](const QString& text) { meldungen << text; };
+    auto starte = [&] {
+        Spielordner::betrete(werk.path(), ordner);
+        QDir::setCurrent(alterOrdner);
+    };
+    auto stempele = [&](int sekunden) {
+        lege(stempel, "");
+        QFile f(stempel);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTime().addSecs(sekunden), QFileDevice::FileModificationTime));
+    };
+
+    schreibeAusgeliefert(ausgeliefert, "Fassung 1");
+    stempele(-100);
+    starte();
+    EXPECT_EQ(inhalt(maxima), "Fassung 1 KZData/KZ_Max.ini");
+
+    lege(maxima, "daneben geändert");
+    starte();
+    EXPECT_EQ(inhalt(maxima), "daneben geändert") << "the same stamp: nothing compared";
+
+    schreibeAusgeliefert(ausgeliefert, "Fassung 2");
+    stempele(-50);
+    starte();
+    EXPECT_EQ(inhalt(maxima), "Fassung 2 KZData/KZ_Max.ini") << "a new stamp";
+
+    ASSERT_TRUE(QFile::remove(stempel));
+    lege(maxima, "daneben geändert");
+    starte();
+    EXPECT_EQ(inhalt(maxima), "Fassung 2 KZData/KZ_Max.ini") << "no stamp: every start compares";
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join(u'\n').toStdString();
     Dienste() = alteDienste;
 }

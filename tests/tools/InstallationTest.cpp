@@ -2,6 +2,7 @@
 // installation. Either way it plays in the player's own data folder, made from the shipped tree on
 // the first start and brought up to date by the next start after a rebuild, with the player's
 // files kept.
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -94,18 +95,18 @@ TEST(Installation, TheGamePlaysInThePlayersFolderAndARebuildKeepsThePlayersFiles
                 << datei;
 
         // The player saves a names list and adds a group of their own; then a rebuild changes a
-        // shipped picture and the shipped names list (in the installation, its copy stands in).
+        // shipped picture and the shipped names list and stamps the tree anew (in the
+        // installation, its copy stands in; the build's own tree is shared with the other tests
+        // and stays as it is).
         lege(ordner + QStringLiteral("/KZData/skz_names1.dat"), "Namen des Spielers");
         lege(ordner + QStringLiteral("/PRI/Urlaub/K0001.jpg"), "Bild des Spielers");
         lege(ordner + QStringLiteral("/DLO/Mein.kzd"), "Beschreibung des Spielers");
-        QTemporaryDir umbau;
         if (f.baum != QStringLiteral(KAZUMBO_DATA_DIR)) {
             lege(f.baum + QStringLiteral("/KZData/Gra/Mara.jpg"), "neues Bild");
             lege(f.baum + QStringLiteral("/KZData/skz_names1.dat"), "neue Namen");
-        } else {
-            // The build's own tree is shared with the other tests: the game's folder is made to
-            // look older instead.
-            lege(ordner + QStringLiteral("/KZData/Gra/Mara.jpg"), "altes Bild");
+            QFile stempel(f.baum + QStringLiteral(".stamp"));
+            ASSERT_TRUE(stempel.open(QIODevice::ReadWrite));
+            ASSERT_TRUE(stempel.setFileTime(QDateTime::currentDateTime().addSecs(60), QFileDevice::FileModificationTime));
         }
         ASSERT_EQ(spiele(f.programm, heim.path()).toStdString(), QFileInfo(ordner).absoluteFilePath().toStdString());
         EXPECT_EQ(inhalt(ordner + QStringLiteral("/KZData/Gra/Mara.jpg")),
