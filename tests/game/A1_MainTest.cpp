@@ -584,8 +584,9 @@ TEST_F(Tisch, JedeKarteZeigtDenZeigerDesAugenblicks)
         ASSERT_TRUE(s.ziel->underMouse());
         EXPECT_EQ(wechselBei([&] { QTest::mouseClick(s.ziel, Qt::LeftButton); }), aufKarte ? 1 : 0)
             << "only the card under the mouse changes its pointer";
-        if (aufKarte)
+        if (aufKarte) {
             EXPECT_EQ(ZeigerBild(s.ziel->cursor()), QLatin1String(s.zeiger)) << "at once, without a move";
+        }
         alleZeigen(QLatin1String(s.zeiger));
     }
 }

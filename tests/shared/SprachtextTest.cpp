@@ -28,8 +28,9 @@ TEST(Sprachtext, EachCodeChoosesItsTextAndSuffix)
         const QString text = NachSprache(sprache, Wort);
         // Another code gets a null text, so that the caller keeps the text of its design.
         EXPECT_EQ(text.isNull(), f.text == nullptr) << f.sprache;
-        if (f.text)
+        if (f.text) {
             EXPECT_EQ(text, QString::fromLatin1(f.text)) << f.sprache;
+        }
     }
 }
 
