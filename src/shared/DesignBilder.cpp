@@ -22,7 +22,12 @@ namespace {
 QPixmap Ressource(const QString& name)
 {
     // Looked for once: the folder belongs to the program and does not move while it runs.
-    static const QString ordner = Ordner(QCoreApplication::applicationDirPath());
+    static const QString ordner = [] {
+        const QString gefunden = Ordner(QCoreApplication::applicationDirPath());
+        if (gefunden.isEmpty())
+            qWarning("kazumbo: the folder of the design pictures is missing; windows show no pictures of their own");
+        return gefunden;
+    }();
     if (ordner.isEmpty())
         return {};
     return Bildspeicher::Bild(ordner + u'/' + name);
