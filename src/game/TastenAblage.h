@@ -6,7 +6,7 @@
 
 // The never-shown store of cursor and state pictures that other windows copy at run time: the
 // table's hands and icons, the name boxes and the traffic-light lamps. Its pictures belong to its
-// design (compiled in) and never change. It is made on first use and lives until the program ends;
+// design and never change. It is made on first use and lives until the program ends;
 // each picture is read from the design when it is first asked for.
 class TastenAblage {
 public:

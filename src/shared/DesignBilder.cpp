@@ -2,39 +2,46 @@
 
 #include "Bildspeicher.h"
 
-#include <QFile>
-#include <QtGlobal>
-
-static void initDesignResourcen()
-{
-    static bool fertig = false;
-    if (!fertig) {
-        Q_INIT_RESOURCE(design);
-        fertig = true;
-    }
-}
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 
 namespace Design {
 
-namespace {
-QPixmap Ressource(const QString& pfad)
+QString Ordner(const QString& programmOrdner)
 {
-    initDesignResourcen();
-    QFile datei(pfad);
-    if (!datei.open(QIODevice::ReadOnly))
+    for (const QString& kandidat : {programmOrdner + u'/' + QStringLiteral(KAZUMBO_INSTALL_DESIGN),
+                                    QStringLiteral(KAZUMBO_DESIGN_GEBAUT)}) {
+        if (QFileInfo(kandidat).isDir())
+            return QDir::cleanPath(kandidat);
+    }
+    return {};
+}
+
+namespace {
+QPixmap Ressource(const QString& name)
+{
+    // Looked for once: the folder belongs to the program and does not move while it runs.
+    static const QString ordner = [] {
+        const QString gefunden = Ordner(QCoreApplication::applicationDirPath());
+        if (gefunden.isEmpty())
+            qWarning("kazumbo: the folder of the design pictures is missing; windows show no pictures of their own");
+        return gefunden;
+    }();
+    if (ordner.isEmpty())
         return {};
-    return Bildspeicher::Dekodiere(datei.readAll(), pfad);
+    return Bildspeicher::Bild(ordner + u'/' + name);
 }
 }
 
 QPixmap Bild(const QString& name)
 {
-    return Ressource(QStringLiteral(":/design/") + name);
+    return Ressource(name);
 }
 
 QPixmap Knopf(const QString& grafikDatei)
 {
-    return Ressource(QStringLiteral(":/design/Gra/") + grafikDatei);
+    return Ressource(QStringLiteral("Gra/") + grafikDatei);
 }
 
 QCursor Cursor(const QString& name)

@@ -4,7 +4,10 @@
 #include <QString>
 
 // Pictures and cursors that belong to the window designs rather than to the data tree. The
-// generator makes them and they are compiled into the program under ":/design/".
+// generator makes them; they lie in a folder of the program's own, which the installation puts
+// beside the shipped data tree, and are read from there when a window first shows them (kept in
+// the program, the whole set would stay in memory while it runs). Windows that show the same
+// design picture share one decoded copy.
 // A button's design picture is a copy of its normal picture file: Design::Knopf("Button01n.jpg").
 namespace Design {
 // Pointers.
@@ -46,7 +49,11 @@ inline constexpr const char* StartOK = "StartOK.png";        // start frame OK, 
 inline constexpr const char* Optionen_normal = "Optionen_normal.png";  // start frame settings, 50 x 50
 inline constexpr const char* InfoKnopf = "InfoKnopf.png";    // the "i" button's normal look, 50 x 50
 
-QPixmap Bild(const QString& name);           // ":/design/" + name; empty when absent
-QPixmap Knopf(const QString& grafikDatei);   // ":/design/Gra/" + file name of the normal picture
+QPixmap Bild(const QString& name);           // the design folder's picture `name`; empty when absent
+QPixmap Knopf(const QString& grafikDatei);   // its "Gra/" + file name of the normal picture
 QCursor Cursor(const QString& name);         // a design picture as a pointer, hot spot in the centre
+
+// The design folder of the program in `programmOrdner`: where the installation put it, else the
+// build's; empty when there is none.
+QString Ordner(const QString& programmOrdner);
 }

@@ -14,6 +14,11 @@ QFont DesignSchrift(const char* familie, double punkte, bool fett)
     QFont schrift(QString::fromLatin1(familie));
     schrift.setPointSizeF(punkte);
     schrift.setBold(fett);
+    // The designs' platform drew each character at its own advance, without kerning or
+    // ligatures, and the Liberation fonts have the advances of the fonts they stand in for: so
+    // the texts take the widths and line breaks the designs were made for. Latin text then needs
+    // no shaping engine either.
+    schrift.setStyleStrategy(QFont::PreferNoShaping);
     // Arial Narrow's stand-in, Liberation Sans Narrow, is not on every machine: without it the
     // text would fall to a wide font and overrun its label, so Arial is drawn narrower instead.
     if (qstrcmp(familie, "Arial Narrow") == 0 && !QFontInfo(schrift).family().contains(QStringLiteral("Narrow"))) {

@@ -19,7 +19,8 @@ struct EtikettArt {
     bool rahmen = false;                           // a single dark line around the label
 };
 
-// A font of the designs by family name, point size and weight.
+// A font of the designs by family name, point size and weight. Its texts are set as the designs'
+// platform set them: each character at its own advance, without kerning or ligatures.
 QFont DesignSchrift(const char* familie, double punkte, bool fett = false);
 
 QLabel* NeuesEtikett(QWidget* eltern, int links, int oben, int breite, int hoehe, const QString& text,

@@ -1,5 +1,6 @@
 #include "LeererBaum.h"
 #include "TestHilfe.h"
+#include "shared/Etikett.h"
 #include "shared/Mauszeiger.h"
 #include "shared/Twips.h"
 #include "shared/Zufall.h"
@@ -8,6 +9,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFontMetricsF>
 #include <gtest/gtest.h>
 #include <set>
 
@@ -111,4 +113,21 @@ TEST(Mauszeiger, OneScreenWideSwitchNotAStack)
     Mauszeiger(5);  // any other value is the default pointer
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     EXPECT_EQ(AktuellerMauszeiger(), 0);
+}
+
+TEST(DesignSchrift, CharactersKeepTheirOwnAdvancesWithoutKerning)
+{
+    // Pairs that the stand-in fonts kern: the designs' platform set them at the sum of their
+    // characters' advances, and the labels of the designs were made for those widths.
+    for (const char* familie : {"Arial", "Times New Roman", "MS Sans Serif"}) {
+        for (const bool fett : {false, true}) {
+            const QFontMetricsF masse(DesignSchrift(familie, 12, fett));
+            for (const char* paar : {"AV", "To", "Te", "Wa"}) {
+                const QString text = QString::fromLatin1(paar);
+                EXPECT_DOUBLE_EQ(masse.horizontalAdvance(text),
+                                 masse.horizontalAdvance(text.left(1)) + masse.horizontalAdvance(text.mid(1)))
+                    << familie << (fett ? " bold " : " ") << paar;
+            }
+        }
+    }
 }

@@ -455,7 +455,7 @@ TEST(Datenbaum, WebseitenFuerJedeAdresse)
     }
 }
 
-TEST(Datenbaum, DesignBilderSindEinkompiliert)
+TEST(Datenbaum, DesignBilderDesProgramms)
 {
     struct DesignBild {
         const char* name;
@@ -488,6 +488,10 @@ TEST(Datenbaum, DesignBilderSindEinkompiliert)
         }
     }
     EXPECT_FALSE(Design::Bild(QString::fromLatin1(Design::Programmsymbol)).isNull());
+    // Every button of a window shows the same pointer: one decoded copy serves them all.
+    const QPixmap zeiger = Design::Bild(QString::fromLatin1(Design::Zeigehand));
+    EXPECT_EQ(Design::Bild(QString::fromLatin1(Design::Zeigehand)).cacheKey(), zeiger.cacheKey());
+    EXPECT_EQ(Design::Cursor(QString::fromLatin1(Design::Zeigehand)).pixmap().cacheKey(), zeiger.cacheKey());
     // A button's design picture is its normal picture file.
     for (const BildGroesse& b : kGra) {
         const QString name = QString::fromUtf8(b.datei);

@@ -2,6 +2,8 @@
 // installation. Either way it plays in the player's own data folder, made from the shipped tree on
 // the first start and brought up to date by the next start after a rebuild, with the player's
 // files kept.
+#include "shared/DesignBilder.h"
+
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -74,6 +76,15 @@ TEST(Installation, TheGamePlaysInThePlayersFolderAndARebuildKeepsThePlayersFiles
     EXPECT_FALSE(QImage(p + QStringLiteral("/share/icons/hicolor/256x256/apps/kazumbo-plus.png")).isNull());
     EXPECT_TRUE(inhalt(p + QStringLiteral("/share/applications/kazumbo-plus.desktop"))
                     .contains("\nIcon=kazumbo-plus\n"));
+    // The windows' design pictures are read where the installation put them; a program without
+    // an installation around it reads the build's.
+    const QString design = p + QStringLiteral("/share/kazumbo-plus/design");
+    EXPECT_EQ(Design::Ordner(p + QStringLiteral("/bin")).toStdString(), design.toStdString());
+    for (const char* bild : {Design::Zeigehand, "Gra/Button01n.jpg"})
+        EXPECT_FALSE(QImage(design + u'/' + QString::fromUtf8(bild)).isNull()) << bild;
+    const QString gebaut = Design::Ordner(QDir::tempPath());
+    EXPECT_NE(gebaut, design);
+    EXPECT_FALSE(QImage(gebaut + u'/' + QLatin1String(Design::Zeigehand)).isNull());
 
     struct Fall {
         const char* titel;

@@ -1,4 +1,4 @@
-// The pictures that belong to the window designs: compiled into the program as Qt resources.
+// The pictures that belong to the window designs: the program reads them from its design folder.
 // Every name here is a name of DesignBilder.h; the Gra pictures are copied under Gra/ so that a
 // button's design picture is its normal picture file.
 #include "Teile.h"
@@ -20,12 +20,10 @@ namespace kzgen {
 namespace {
 
 QString ziel;
-QStringList eintraege;
 
 void schreibe(const char* name, const QImage& bild)
 {
     speichere(bild, ziel + QLatin1Char('/') + QString::fromLatin1(name));
-    eintraege << QString::fromLatin1(name);
 }
 
 // The pointing hand of the picture buttons: a white glove with the index finger up, blue cuff.
@@ -221,7 +219,6 @@ void kopiereGra(const QString& graOrdner)
             std::exit(1);
         }
         schreibeDatei(ziel + QStringLiteral("/Gra/") + d, quelle.readAll());
-        eintraege << QStringLiteral("Gra/") + d;
     }
 }
 
@@ -230,7 +227,6 @@ void kopiereGra(const QString& graOrdner)
 void schreibeDesign(const QString& designOrdner, const QString& graOrdner)
 {
     ziel = designOrdner;
-    eintraege.clear();
     QDir().mkpath(ziel);
 
     schreibe(Design::Fensterhand, zeigerBild("🖐️"));
@@ -264,19 +260,13 @@ void schreibeDesign(const QString& designOrdner, const QString& graOrdner)
     schreibe(Design::Auge, auge());
     schreibe(Design::Pfeil_leer, pfeilLeer());
     schreibe(Design::Programmsymbol, programmsymbol());
-    // Not compiled in: the icon that the installation gives the desktop entry.
+    // Not a picture of the designs: the icon that the installation gives the desktop entry.
     speichere(programmsymbol(256), ziel + QStringLiteral("/kazumbo-plus.png"));
     schreibe(Design::StartOK, knopf(motivOK));
     schreibe(Design::Optionen_normal, knopf([](QPainter& p, const QRectF& r) { motivEmoji(p, r, "⚙️"); }));
     schreibe(Design::InfoKnopf, knopf(motivInfo));
 
     kopiereGra(graOrdner);
-
-    QString qrc = QStringLiteral("<!DOCTYPE RCC><RCC version=\"1.0\">\n<qresource prefix=\"/design\">\n");
-    for (const QString& e : eintraege)
-        qrc += QStringLiteral("  <file alias=\"%1\">%1</file>\n").arg(e.toHtmlEscaped());
-    qrc += QStringLiteral("</qresource>\n</RCC>\n");
-    schreibeDatei(ziel + QStringLiteral("/design.qrc"), qrc.toUtf8());
 }
 
 }

@@ -10,7 +10,7 @@ void schreibeDatendateien(const QString& basis);
 void schreibeToene(const QString& tonOrdner);
 // KZData/Gra: buttons, headers, decorations, the two cursor files.
 void schreibeGrafik(const QString& graOrdner);
-// The pictures compiled into the windows, a copy of every Gra picture, and design.qrc.
+// The pictures of the window designs, with a copy of every Gra picture.
 void schreibeDesign(const QString& designOrdner, const QString& graOrdner);
 // KZData/Web/*.html.
 void schreibeWebseiten(const QString& webOrdner);

@@ -49,7 +49,7 @@ const Programm kProgramme[] = {
      "<p><code>kzgen &lt;data folder&gt; &lt;design folder&gt;</code> writes the whole data tree of "
      "Kazumbo Plus: the settings and group tables, the names lists, every card face, Joker, Bonus "
      "picture and card back, the buttons and headers in five languages, the sounds and these pages. "
-     "It also draws the pictures that are compiled into the windows.</p>"
+     "It also draws the pictures of the windows' own designs.</p>"
      "<p>Every picture is drawn or rendered from the Noto Color Emoji font; every sound is "
      "synthesized. The build runs it, and it always writes the same files.</p>"
      "<p class=\"de\">kzgen schreibt den ganzen Datenbaum des Spiels: Tabellen, Bilder, Töne und "
