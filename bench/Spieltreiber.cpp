@@ -10,7 +10,7 @@
 #include "shared/BildLabel.h"
 #include "shared/BildTaste.h"
 #include "shared/Haupt.h"
-#include "shared/Schriften.h"
+#include "shared/Prozess.h"
 #include "shared/Spielordner.h"
 #include "shared/basis/Pfade.h"
 
@@ -153,7 +153,7 @@ private:
 int main(int argc, char* argv[])
 {
     // As the program's own main() starts; the program lies one folder up, beside its data tree.
-    LiesSchriftenVoraus();
+    RichteProzessEin();
     QApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("kazumbo-plus"));
     Spielordner::betrete(QCoreApplication::applicationDirPath() + QStringLiteral("/.."),

@@ -1,5 +1,5 @@
 #include "game/A1_Main.h"
-#include "shared/Schriften.h"
+#include "shared/Prozess.h"
 #include "shared/Spielordner.h"
 
 #include <QApplication>
@@ -7,7 +7,7 @@
 
 int main(int argc, char* argv[])
 {
-    LiesSchriftenVoraus();
+    RichteProzessEin();
     QApplication app(argc, argv);
     // The player's data folder, e.g. ~/.local/share/kazumbo-plus: the game plays there, made and
     // kept up to date from the tree the build or the installation ships.

@@ -85,8 +85,8 @@ bool LadeFallsMoeglich(BildLabel* ziel, const QString& datei)
 void A1_Main::ladeStartbilder()
 {
     const Haupt& h = H();
-    LadeFallsMoeglich(Titelbild, h.GraPfad + QStringLiteral("Titelbild.jpg"));
-    LadeFallsMoeglich(MaraBild, h.GraPfad + QStringLiteral("Mara.jpg"));
+    LadeFallsMoeglich(Titelbild, h.GraPfad + QLatin1String(TitelbildDatei));
+    LadeFallsMoeglich(MaraBild, h.GraPfad + QLatin1String(MaraDatei));
 }
 
 void A1_Main::Form_Load()
@@ -115,10 +115,7 @@ void A1_Main::Form_Load()
     h.SofortStarten = 1;
     h.PrivatGruppenZahl = 0;
 
-    QString basis = h.StartOrdner;
-    if (!basis.endsWith(u'\\') && !basis.endsWith(u'/'))
-        basis += u'\\';
-    SetzePfade(basis);
+    SetzePfade(BasisAusStartOrdner(h.StartOrdner));
 
     ladeStartbilder();
     Sprachenwahl->setText(QStringLiteral("Einstellungen / Optionen / Sprache") + QChar(10) +

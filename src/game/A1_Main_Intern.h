@@ -11,6 +11,10 @@ namespace Tisch {
 inline const QColor Akzent(0, 154, 214);
 inline const QColor NachrichtFarbe(255, 255, 128);
 
+// The start frame's pictures, in the picture folder.
+inline constexpr const char* TitelbildDatei = "Titelbild.jpg";
+inline constexpr const char* MaraDatei = "Mara.jpg";
+
 // Text colour of a control and, when given, its own filled background.
 void Farben(QWidget* w, const QColor& text, const QColor* hinten = nullptr);
 

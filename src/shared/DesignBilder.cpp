@@ -18,8 +18,7 @@ QString Ordner(const QString& programmOrdner)
     return {};
 }
 
-namespace {
-QPixmap Ressource(const QString& name)
+QString Pfad(const QString& name)
 {
     // Looked for once: the folder belongs to the program and does not move while it runs.
     static const QString ordner = [] {
@@ -28,20 +27,18 @@ QPixmap Ressource(const QString& name)
             qWarning("kazumbo: the folder of the design pictures is missing; windows show no pictures of their own");
         return gefunden;
     }();
-    if (ordner.isEmpty())
-        return {};
-    return Bildspeicher::Bild(ordner + u'/' + name);
-}
+    return ordner.isEmpty() ? QString() : ordner + u'/' + name;
 }
 
 QPixmap Bild(const QString& name)
 {
-    return Ressource(name);
+    const QString pfad = Pfad(name);
+    return pfad.isEmpty() ? QPixmap() : Bildspeicher::Bild(pfad);
 }
 
 QPixmap Knopf(const QString& grafikDatei)
 {
-    return Ressource(QStringLiteral("Gra/") + grafikDatei);
+    return Bild(QStringLiteral("Gra/") + grafikDatei);
 }
 
 QCursor Cursor(const QString& name)

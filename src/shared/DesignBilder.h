@@ -52,6 +52,7 @@ inline constexpr const char* InfoKnopf = "InfoKnopf.png";    // the "i" button's
 QPixmap Bild(const QString& name);           // the design folder's picture `name`; empty when absent
 QPixmap Knopf(const QString& grafikDatei);   // its "Gra/" + file name of the normal picture
 QCursor Cursor(const QString& name);         // a design picture as a pointer, hot spot in the centre
+QString Pfad(const QString& name);           // the file of the design picture `name`; empty without the folder
 
 // The design folder of the program in `programmOrdner`: where the installation put it, else the
 // build's; empty when there is none.

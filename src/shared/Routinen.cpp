@@ -108,6 +108,19 @@ void ErmittleOrdner()
     H().StartOrdner = QDir::currentPath();
 }
 
+QString GraOrdner(const QString& basisPfad)
+{
+    return basisPfad + QStringLiteral("KZData\\Gra\\");
+}
+
+QString BasisAusStartOrdner(const QString& startOrdner)
+{
+    QString basis = startOrdner;
+    if (!basis.endsWith(u'\\') && !basis.endsWith(u'/'))
+        basis += u'\\';
+    return basis;
+}
+
 void SetzePfade(const QString& basisPfad)
 {
     Haupt& h = H();
@@ -115,7 +128,7 @@ void SetzePfade(const QString& basisPfad)
     if (!h.BasisPfad.endsWith(u'/') && !h.BasisPfad.endsWith(u'\\'))
         h.BasisPfad += u'/';
     h.DatenPfad = h.BasisPfad + QStringLiteral("KZData\\");
-    h.GraPfad = h.BasisPfad + QStringLiteral("KZData\\Gra\\");
+    h.GraPfad = GraOrdner(h.BasisPfad);
     h.TonPfad = h.BasisPfad + QStringLiteral("KZData\\Ton\\");
     h.RueckenPfadN = h.BasisPfad + QStringLiteral("KZData\\XRn\\");
     h.RueckenPfadR = h.BasisPfad + QStringLiteral("KZData\\XRr\\");

@@ -104,3 +104,7 @@ FensterDienste& Dienste();
 
 // Builds every folder of the shared state from the base folder (ends in a separator).
 void SetzePfade(const QString& basisPfad);
+// The picture folder SetzePfade() gives `basisPfad`.
+QString GraOrdner(const QString& basisPfad);
+// The base folder the start takes from its start folder: it with a closing separator.
+QString BasisAusStartOrdner(const QString& startOrdner);

@@ -213,3 +213,52 @@ TEST(Bildspeicher, PicturesReadAheadTogetherAreTheOnesShown)
     SchreibeAnOrt(pfade[0], Bmp(Qt::black), QDateTime::currentDateTime());
     EXPECT_EQ(Farbe(Bildspeicher::Bild(pfade[0])), QColor(Qt::black));
 }
+
+// Pictures decoded ahead on a thread of their own are the ones shown, as long as their files still
+// hold the bytes that were decoded: a file changed meanwhile shows its new picture, and files that
+// cannot be read or decoded, or were not among those decoded ahead, are read as always.
+TEST(Bildspeicher, PicturesDecodedAheadAreShownUnlessTheirFilesChangedMeanwhile)
+{
+    LeererBaum baum;
+    const auto datei = [&](const char* name, const QByteArray& inhalt) {
+        const QString pfad = QStringLiteral("KZData/Gra/") + QLatin1String(name);
+        if (!inhalt.isNull())
+            baum.schreibe(pfad, inhalt);
+        return baum.datei(pfad);
+    };
+    const QString geaendert = datei("geaendert.bmp", Bmp(Qt::green));
+    const QString gleich = datei("gleich.bmp", Bmp(Qt::red));
+    const QString keinBild = datei("kein.bmp", "kein Bild");
+    const QString fehlt = datei("fehlt.bmp", QByteArray());
+    const QString nichtVorab = datei("spaeter.bmp", Bmp(Qt::yellow));
+    {
+        const Bildspeicher::Vorab vorab({geaendert, gleich, keinBild, fehlt});
+        // Long enough for the thread to have read every file before the change.
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        SchreibeAnOrt(geaendert, Bmp(Qt::blue), QDateTime::currentDateTime());
+
+        EXPECT_EQ(Farbe(Bildspeicher::Bild(geaendert)), QColor(Qt::blue));
+        EXPECT_EQ(Farbe(Bildspeicher::Bild(gleich)), QColor(Qt::red));
+        EXPECT_TRUE(Bildspeicher::Bild(keinBild).isNull());
+        EXPECT_TRUE(Bildspeicher::Bild(fehlt).isNull());
+        EXPECT_EQ(Farbe(Bildspeicher::Bild(nichtVorab)), QColor(Qt::yellow));
+    }
+    // Once it has ended, the files are read as always.
+    SchreibeAnOrt(gleich, Bmp(Qt::cyan), QDateTime::currentDateTime());
+    EXPECT_EQ(Farbe(Bildspeicher::Bild(gleich)), QColor(Qt::cyan));
+}
+
+// Pictures decoded ahead that nobody asks for end with the object; it ends even while its thread
+// still has work.
+TEST(Bildspeicher, PicturesDecodedAheadButNeverShownEndWithTheirObject)
+{
+    LeererBaum baum;
+    QStringList pfade;
+    for (int i = 0; i < 20; ++i) {
+        const QString name = QStringLiteral("KZData/Gra/B%1.bmp").arg(i);
+        baum.schreibe(name, Bmp(Qt::green, {400, 400}));
+        pfade << baum.datei(name);
+    }
+    { const Bildspeicher::Vorab vorab(pfade); }
+    EXPECT_EQ(Farbe(Bildspeicher::Bild(pfade.last())), QColor(Qt::green));
+}
