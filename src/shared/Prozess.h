@@ -4,6 +4,8 @@
 // in main().
 // The program's few helper threads (reading the fonts, decoding pictures, loading the sound
 // module) live briefly; each would otherwise keep a heap of its own, with what it once held
-// still in memory after it ends. They share the main heap instead.
+// still in memory after it ends. They share one heap beside the main thread's instead: one
+// heap, not the main thread's, so that the threads decoding the faces together do not wait for
+// the main thread's.
 // Then the system's font configuration is read in the background (see Schriften.h).
 void RichteProzessEin();
