@@ -62,9 +62,10 @@ A1_Main::A1_Main(QWidget* eltern)
     // built, in the order they are asked for; the pointer comes first and is decoded here.
     const auto design = [](const char* name) { return Design::Pfad(QString::fromLatin1(name)); };
     const QString gra = GraOrdner(BasisAusStartOrdner(QDir::currentPath()));
-    const Bildspeicher::Vorab vorab({design(Design::NamenEin), design(Design::Zeigehand), design(Design::StartOK),
-                                     design(Design::Optionen_normal), Pfade::normal(gra + QLatin1String(TitelbildDatei)),
-                                     Pfade::normal(gra + QLatin1String(MaraDatei)), design(Design::Programmsymbol)});
+    m_startbilder = std::make_unique<Bildspeicher::Vorab>(QStringList{
+        design(Design::NamenEin), design(Design::Zeigehand), design(Design::StartOK), design(Design::Optionen_normal),
+        design(Design::Programmsymbol), Pfade::normal(gra + QLatin1String(TitelbildDatei)),
+        Pfade::normal(gra + QLatin1String(MaraDatei))});
     setWindowTitle(QStringLiteral("Kazumbo Plus"));
     QPalette farben = palette();
     farben.setColor(QPalette::Window, Hintergrund);
@@ -78,10 +79,11 @@ A1_Main::A1_Main(QWidget* eltern)
     baueTisch();
     baueLeiste();
     baueAnfangsFenster();
+    setWindowIcon(QIcon(Design::Bild(QString::fromLatin1(Design::Programmsymbol))));
 
     Dienste().zeigeInfoSeite = ZeigeInfoSeite;
     Form_Load();
-    setWindowIcon(QIcon(Design::Bild(QString::fromLatin1(Design::Programmsymbol))));
+    m_startbilder.reset();
 }
 
 A1_Main::~A1_Main() = default;
