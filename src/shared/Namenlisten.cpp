@@ -84,6 +84,8 @@ bool SpeichereNamenListe()
             datei.schreibeZahl(h.NamenAktiv[k]);
         }
         datei.schliesse();
+        // From now on the file holds these slots: later saves may replace it.
+        h.NamenGelesenAus = h.NamenDatei;
         return true;
     } catch (const std::exception&) {
         return false;

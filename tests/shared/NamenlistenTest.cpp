@@ -116,6 +116,16 @@ TEST(NamenListe, NoFileGivesTheBuiltInListAndSavingCreatesTheFile)
     H().NamenListe.clear();
     LadeNamenListe();
     EXPECT_EQ(H().NamenListe, eingebaut);
+
+    // The file made by the first save is the player's list from then on: a later save in the
+    // same session replaces it, without the list having been read again.
+    QFile::remove(baum.datei(QStringLiteral("KZData/skz_names5.dat")));
+    LadeNamenListe();
+    ASSERT_TRUE(SpeichereNamenListe());
+    H().NamenListe[1] = QStringLiteral("Neu");
+    EXPECT_TRUE(SpeichereNamenListe()) << "a second save of the same list";
+    LadeNamenListe();
+    EXPECT_EQ(H().NamenListe[1], QStringLiteral("Neu"));
 }
 
 TEST(NamenListe, APartialReadIsOverlaidByTheBuiltInList)
