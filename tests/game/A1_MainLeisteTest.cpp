@@ -459,6 +459,7 @@ TEST_F(Leiste, EinJaUndDasFensterMitSeinemAusgangVerlassen)
 struct Gruppenspiel {
     const char* name;
     BildTaste* A1_Main::*taste;
+    const QMetaObject* wahl;  // the chooser the button opens
     int gruppe;  // thumbnail clicked before OK; 0: the window's exit button
     const char* ordner;
     bool rahmen;
@@ -476,7 +477,10 @@ TEST_P(GruppeImSpiel, DasNeueSpielZeigtDieGewaehlteGruppe)
 {
     const Gruppenspiel& g = GetParam();
     SpielMitteninDrin();
-    Antworte(true, [&g](QWidget* w) { BedieneGruppenwahl<Gruppenwahl>(w, g.gruppe); });
+    Antworte(true, [&g](QWidget* w) {
+        EXPECT_EQ(w->metaObject(), g.wahl) << "the chooser " << w->metaObject()->className();
+        BedieneGruppenwahl<Gruppenwahl>(w, g.gruppe);
+    });
     Klicke(fenster.get()->*g.taste);
     ErwarteNeuesSpiel();
     const Haupt& h = H();
@@ -501,12 +505,12 @@ TEST_P(GruppeImSpiel, DasNeueSpielZeigtDieGewaehlteGruppe)
 INSTANTIATE_TEST_SUITE_P(
     Leiste, GruppeImSpiel,
     ::testing::Values(
-        Gruppenspiel{"Standardgruppe", &A1_Main::BilderGruppenTaste, 3, "KZKarten\\Obst\\", false,
+        Gruppenspiel{"Standardgruppe", &A1_Main::BilderGruppenTaste, &BilderWahl1::staticMetaObject, 3, "KZKarten\\Obst\\", false,
                      &Haupt::RueckenPfadR2},
-        Gruppenspiel{"StandardgruppenAbgebrochen", &A1_Main::BilderGruppenTaste, 0, "KZKarten\\Tiere\\", true,
+        Gruppenspiel{"StandardgruppenAbgebrochen", &A1_Main::BilderGruppenTaste, &BilderWahl1::staticMetaObject, 0, "KZKarten\\Tiere\\", true,
                      &Haupt::RueckenPfadN},
-        Gruppenspiel{"Privatgruppe", &A1_Main::PrivatButton, 1, "PRI\\Leute\\", true, &Haupt::RueckenPfadN},
-        Gruppenspiel{"PrivatgruppenAbgebrochen", &A1_Main::PrivatButton, 0, "KZKarten\\Tiere\\", true,
+        Gruppenspiel{"Privatgruppe", &A1_Main::PrivatButton, &BilderWahl2::staticMetaObject, 1, "PRI\\Leute\\", true, &Haupt::RueckenPfadN},
+        Gruppenspiel{"PrivatgruppenAbgebrochen", &A1_Main::PrivatButton, &BilderWahl2::staticMetaObject, 0, "KZKarten\\Tiere\\", true,
                      &Haupt::RueckenPfadN}),
     [](const ::testing::TestParamInfo<Gruppenspiel>& info) { return std::string(info.param.name); });
 

@@ -191,6 +191,7 @@ TEST(Webseiten, JederEintragOeffnetSeineSeiteEinmal)
             EXPECT_TRUE(fenster.isVisible()) << "the window stays open";
         }
         // Clicks with the other button open nothing, nor do the marks, the text and the header.
+        Wache wache([&](QWidget* w) { return w == &fenster; });
         zeuge.adressen.clear();
         QTest::mouseClick(fenster.Webadressen[3], Qt::RightButton);
         for (QWidget* w : {static_cast<QWidget*>(fenster.Label1[0]), static_cast<QWidget*>(fenster.Text1),
@@ -215,13 +216,10 @@ TEST(Webseiten, DoppelklickOeffnetDieSeiteEinmal)
     Bediene(fenster, fenster.Verlassen, [&] {
         // The toolkit's own double click: two presses in quick succession at one place, which the
         // application turns into press, release, double click, release.
-        QWindow* fensterRahmen = fenster.windowHandle();
-        ASSERT_NE(fensterRahmen, nullptr);
         BildLabel* eintrag = fenster.Webadressen[4];
-        const QPoint mitte = eintrag->mapTo(&fenster, eintrag->rect().center());
         int doppel = 0;
         const auto verbindung = QObject::connect(eintrag, &BildLabel::DblClick, [&] { ++doppel; });
-        QTest::mouseDClick(fensterRahmen, Qt::LeftButton, {}, mitte);
+        Doppelklick(eintrag);
         QObject::disconnect(verbindung);
         EXPECT_EQ(doppel, 1) << "a real double click";
         EXPECT_EQ(zeuge.adressen, QList<QUrl>{seite(4)});
@@ -237,7 +235,7 @@ TEST(Webseiten, DoppelklickOeffnetDieSeiteEinmal)
         // After a double click a single click opens its page again, on the same entry or another.
         zeuge.adressen.clear();
         QTest::mouseClick(fenster.Webadressen[7], Qt::LeftButton);
-        QTest::mouseDClick(fensterRahmen, Qt::LeftButton, {}, mitte);
+        Doppelklick(eintrag);
         QTest::mouseClick(fenster.Webadressen[0], Qt::LeftButton);
         EXPECT_EQ(zeuge.adressen, (QList<QUrl>{seite(7), seite(4), seite(0)}));
     });

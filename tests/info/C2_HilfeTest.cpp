@@ -202,6 +202,8 @@ TEST(Hilfe, NurVerlassenReagiert)
     EXPECT_EQ(fenster.cursor().shape(), Qt::ArrowCursor) << "the default pointer over the window";
     EXPECT_EQ(fenster.Verlassen->cursor().shape(), Qt::BitmapCursor) << "the exit button's own pointer";
     Bediene(fenster, fenster.Verlassen, [&] {
+        // A legend picture that acted as its button would open its window: fail, not hang.
+        Wache wache([&](QWidget* w) { return w == &fenster; });
         std::vector<QWidget*> alles;
         for (BildLabel* b : Abbildungen(fenster))
             alles.push_back(b);
@@ -212,7 +214,7 @@ TEST(Hilfe, NurVerlassenReagiert)
         for (QWidget* w : alles) {
             EXPECT_EQ(w->cursor().shape(), Qt::ArrowCursor);
             QTest::mouseClick(w, Qt::LeftButton);
-            QTest::mouseDClick(w, Qt::LeftButton);
+            Doppelklick(w);
             QTest::mouseClick(w, Qt::RightButton);
         }
         EXPECT_TRUE(fenster.isVisible());

@@ -2,6 +2,7 @@
 // the standard groups by the exit button and after a file that cannot be read, the texts by
 // language and the load's way out when its folder or header picture is missing.
 #include "Fensterbild.h"
+#include "QtDruck.h"
 #include "TestHilfe.h"
 #include "Webzeuge.h"
 
@@ -26,11 +27,6 @@
 #include <QUrl>
 #include <gtest/gtest.h>
 
-// Readable QStrings in test failures.
-inline void PrintTo(const QString& text, std::ostream* aus)
-{
-    *aus << '"' << text.toStdString() << '"';
-}
 
 namespace {
 
@@ -120,8 +116,7 @@ struct Oeffnen : ::testing::Test {
         QListWidgetItem* e = eintrag(f.Verzeichnis, ordner);
         ASSERT_NE(e, nullptr) << ordner.toStdString();
         const QPoint mitte = f.Verzeichnis->visualItemRect(e).center();
-        QTest::mouseClick(f.Verzeichnis->viewport(), Qt::LeftButton, {}, mitte);
-        QTest::mouseDClick(f.Verzeichnis->viewport(), Qt::LeftButton, {}, mitte);
+        Doppelklick(f.Verzeichnis->viewport(), mitte);
     }
     static void klicke(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton); }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Small group tables written by the tests over a copy of the data tree: the standard table with
 // its maxima and language files, the private table, and the pictures of each group.
+#include "QtDruck.h"
 #include "TestHilfe.h"
 
 #include "pictures/BilderWahl1.h"
@@ -21,10 +22,6 @@
 #include <ostream>
 #include <vector>
 
-inline void PrintTo(const QString& text, std::ostream* aus)
-{
-    *aus << '"' << text.toStdString() << '"';
-}
 
 namespace Gruppenbaum {
 

@@ -233,12 +233,12 @@ TEST(Bildspeicher, PicturesDecodedAheadAreShownUnlessTheirFilesChangedMeanwhile)
     const QString nichtVorab = datei("spaeter.bmp", Bmp(Qt::yellow));
     {
         const Bildspeicher::Vorab vorab({geaendert, gleich, keinBild, fehlt});
-        // Long enough for the thread to have read every file before the change.
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        // The files are decoded in the order given: once the second is shown, the first has been
+        // read, and the change comes after its reading.
+        EXPECT_EQ(Farbe(Bildspeicher::Bild(gleich)), QColor(Qt::red));
         SchreibeAnOrt(geaendert, Bmp(Qt::blue), QDateTime::currentDateTime());
 
         EXPECT_EQ(Farbe(Bildspeicher::Bild(geaendert)), QColor(Qt::blue));
-        EXPECT_EQ(Farbe(Bildspeicher::Bild(gleich)), QColor(Qt::red));
         EXPECT_TRUE(Bildspeicher::Bild(keinBild).isNull());
         EXPECT_TRUE(Bildspeicher::Bild(fehlt).isNull());
         EXPECT_EQ(Farbe(Bildspeicher::Bild(nichtVorab)), QColor(Qt::yellow));

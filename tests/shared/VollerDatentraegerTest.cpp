@@ -74,6 +74,8 @@ TEST(VollerDatentraeger, NoWriterReplacesAFileItCouldNotWriteWhole)
         H().DatenPfad = platte.ordner();
         H().Sprache = QStringLiteral("E");
         H().NamenDatei = QStringLiteral("skz_names1.dat");
+        // The slots were read from that list, so the save does try to replace it.
+        H().NamenGelesenAus = H().NamenDatei;
         H().NamenListe.assign(19, QStringLiteral("Neuer Name"));
         H().NamenAktiv.assign(19, 1);
         const QString pfad = platte.ordner() + QLatin1String(f.datei);
