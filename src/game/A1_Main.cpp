@@ -12,6 +12,7 @@
 #include "shared/Bildspeicher.h"
 #include "shared/Haupt.h"
 #include "shared/Mauszeiger.h"
+#include "shared/Meldungen.h"
 #include "shared/Routinen.h"
 #include "shared/Sprachtext.h"
 #include "shared/Twips.h"
@@ -223,16 +224,14 @@ void A1_Main::Verlassen_Click()
     } catch (const std::exception&) {
         // The exit goes on, but the player learns that this session's settings are lost.
         static const FuenfTexte verloren{
-            "Die Einstellungen konnten nicht gespeichert werden. Die Einstellungen dieser Sitzung gehen beim "
-            "Beenden verloren.",
-            "The settings could not be saved. The settings of this session are lost when the program ends.",
-            "No se pudieron guardar los ajustes. Los ajustes de esta sesión se pierden al cerrar el programa.",
-            "Les réglages n'ont pas pu être enregistrés. Les réglages de cette session sont perdus à la fermeture "
-            "du programme.",
-            "De instellingen konden niet worden opgeslagen. De instellingen van deze sessie gaan verloren wanneer "
-            "het programma sluit."};
+            "Die Einstellungen dieser Sitzung gehen beim Beenden verloren.",
+            "The settings of this session are lost when the program ends.",
+            "Los ajustes de esta sesión se pierden al cerrar el programa.",
+            "Les réglages de cette session sont perdus à la fermeture du programme.",
+            "De instellingen van deze sessie gaan verloren wanneer het programma sluit."};
         if (Dienste().meldung)
-            Dienste().meldung(NachSpracheSonstDeutsch(h.Sprache, verloren));
+            Dienste().meldung(NachSpracheSonstDeutsch(h.Sprache, Meldung::EinstellungenNichtGespeichert) + u' ' +
+                              NachSpracheSonstDeutsch(h.Sprache, verloren));
     }
     Schritt([] { EntladeAlleFenster(); });
     // The program ends when its last window has closed.

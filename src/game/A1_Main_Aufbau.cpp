@@ -83,7 +83,6 @@ A1_Main::A1_Main(QWidget* eltern)
 
     Dienste().zeigeInfoSeite = ZeigeInfoSeite;
     Form_Load();
-    m_startbilder.reset();
 }
 
 A1_Main::~A1_Main() = default;

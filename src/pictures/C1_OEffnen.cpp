@@ -337,9 +337,8 @@ void C1_OEffnen::OKTaste_Click()
             h.RueckenPfad = *ruecken[h.BildFormat];
     } catch (const std::exception&) {
         // Another language code gets the German text: the player must learn it in any case.
-        const QString sprache = SprachIndex(h.Sprache) >= 0 ? h.Sprache : QStringLiteral("D");
         if (Dienste().meldung)
-            Dienste().meldung(NachSprache(sprache, Unlesbar).arg(h.GewaehlteDatei));
+            Dienste().meldung(NachSpracheSonstDeutsch(h.Sprache, Unlesbar).arg(h.GewaehlteDatei));
         Verlassen_Click();
         return;
     }

@@ -78,11 +78,12 @@ Gruppenwahl::Gruppenwahl(QWidget* eltern, const Eigenart& art)
     Verlassen = Rahmen::NeueVerlassenTaste(this, 10920);
     Verlassen->setToolTip(QStringLiteral("Verlassen"));
 
+    const QCursor hand = Design::Cursor(QString::fromLatin1(Design::Zeigehand));
     for (int k = 0; k <= Gitterplaetze; ++k) {
         auto* bild = new BildLabel(this);
         const int platz = k == 0 ? 0 : k - 1;
         bild->setzeTwips(120 + 720 * (platz % 5), 120 + 840 * (platz / 5), 735, 855);
-        bild->setzeCursorBild(Design::Cursor(QString::fromLatin1(Design::Zeigehand)));
+        bild->setzeCursorBild(hand);
         bild->hide();
         Bild[static_cast<size_t>(k)] = bild;
         if (k == 0)

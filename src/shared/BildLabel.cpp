@@ -12,7 +12,8 @@
 
 QPixmap LadeBildDatei(const QString& datei)
 {
-    // The name as it stands first: looking for it without regard to letter case reads its folder.
+    // The name as it stands first: the store looks at that file anyway, so a right name costs one
+    // look at the disk; only a missing one is looked for without regard to letter case.
     const QString genau = Pfade::normal(datei);
     const QPixmap bild = Bildspeicher::Bild(genau);
     if (!bild.isNull())

@@ -228,12 +228,6 @@ Vorab::~Vorab()
         Laufend = nullptr;
 }
 
-QPixmap Dekodiere(const QByteArray& inhalt, const QString& name)
-{
-    const QImage bild = DekodiereBild(inhalt, name);
-    return bild.isNull() ? QPixmap() : QPixmap::fromImage(bild);
-}
-
 QPixmap Bild(const QString& pfad)
 {
     const Blick blick = Schaue(pfad);

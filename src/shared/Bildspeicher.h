@@ -14,13 +14,10 @@
 namespace Bildspeicher {
 
 // The picture of a file found as it is on disk (the caller resolves letter case); a null pixmap
-// when the file cannot be read or decoded.
+// when the file cannot be read or decoded. A file is decoded as the format its name's extension
+// names; bytes of another format are read by their content (asking every image format to look at
+// them, which loads every image plugin, only then).
 QPixmap Bild(const QString& pfad);
-
-// Decodes a picture as the format its name's extension names; bytes of another format are read by
-// their content (asking every image format to look at them, which loads every image plugin, only
-// then). A null pixmap when neither works.
-QPixmap Dekodiere(const QByteArray& inhalt, const QString& name);
 
 // Reads many pictures at once, as Bild() does each, the decoding spread over a few threads. The
 // pictures are kept while the result lives: hold it until the controls have taken them.
