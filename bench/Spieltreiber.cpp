@@ -11,12 +11,10 @@
 #include "shared/BildTaste.h"
 #include "shared/Haupt.h"
 #include "shared/Prozess.h"
-#include "shared/Spielordner.h"
 #include "shared/basis/Pfade.h"
 
 #include <QApplication>
 #include <QImageReader>
-#include <QStandardPaths>
 #include <cstdio>
 #include <cstdlib>
 #include <random>
@@ -155,9 +153,7 @@ int main(int argc, char* argv[])
     // As the program's own main() starts; the program lies one folder up, beside its data tree.
     RichteProzessEin();
     QApplication app(argc, argv);
-    QCoreApplication::setApplicationName(QStringLiteral("kazumbo-plus"));
-    Spielordner::betrete(QCoreApplication::applicationDirPath() + QStringLiteral("/.."),
-                         QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+    BetreteSpielordner(QCoreApplication::applicationDirPath() + QStringLiteral("/.."));
     A1_Main fenster;
     fenster.show();
     Messhilfe::Melde("gemalt_ns", Messhilfe::WarteAufMalen(fenster.Titelbild));

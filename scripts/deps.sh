@@ -2,9 +2,8 @@
 # Installs the Debian packages the build, the game and the tests need (only what is missing), and
 # the further packages named as arguments.
 set -euo pipefail
-# clang and libclang-rt-14-dev (libFuzzer and the sanitizer runtimes) build the fuzz targets.
 PAKETE=(cmake g++ make qt6-base-dev qt6-multimedia-dev libfontconfig-dev libgtest-dev fonts-liberation2
-        fonts-noto-color-emoji clang libclang-rt-14-dev "$@")
+        fonts-noto-color-emoji "$@")
 fehlt=()
 for p in "${PAKETE[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || fehlt+=("$p")

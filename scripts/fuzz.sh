@@ -6,10 +6,8 @@
 # A crash stops the script; its input is kept in build-fuzz/funde/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-if ! command -v clang++ >/dev/null; then
-  echo "fuzz: clang++ is missing, the fuzz targets are skipped"
-  exit 0
-fi
+# clang and libclang-rt-14-dev (libFuzzer and the sanitizer runtimes) build the fuzz targets.
+scripts/deps.sh clang libclang-rt-14-dev
 jobs=$(nproc)
 optionen=("$@")
 [ ${#optionen[@]} -gt 0 ] || optionen=(-max_total_time=20)

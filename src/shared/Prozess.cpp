@@ -1,6 +1,10 @@
 #include "Prozess.h"
 
 #include "Schriften.h"
+#include "Spielordner.h"
+
+#include <QCoreApplication>
+#include <QStandardPaths>
 
 #include <malloc.h>
 
@@ -10,4 +14,10 @@ void RichteProzessEin()
     // the main thread's and one for all helper threads.
     mallopt(M_ARENA_MAX, 2);
     LiesSchriftenVoraus();
+}
+
+void BetreteSpielordner(const QString& programmOrdner)
+{
+    QCoreApplication::setApplicationName(QStringLiteral("kazumbo-plus"));
+    Spielordner::betrete(programmOrdner, QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
 }

@@ -71,19 +71,26 @@ Abgleich gleicheAb(const QString& ausgeliefert, const QString& ziel)
         const QString von = dateien.next();
         const QString relativ = quelle.relativeFilePath(von);
         const QString nach = ziel + u'/' + relativ;
+        // A shipped file's bytes, once read to compare them, are the ones written.
+        bool quelleLesbar = false;
+        QByteArray neu;
         if (gehoertDemSpieler(relativ)) {
             // The player's copy may differ in letter case only; it is the player's all the same.
             if (Pfade::existiert(nach))
                 continue;
         } else {
-            bool quelleLesbar = false;
             bool zielLesbar = false;
-            const QByteArray neu = inhalt(von, quelleLesbar);
-            if (quelleLesbar && QFileInfo(nach).isFile() && inhalt(nach, zielLesbar) == neu && zielLesbar)
+            neu = inhalt(von, quelleLesbar);
+            const QFileInfo alt(nach);
+            if (quelleLesbar && alt.isFile() && alt.size() == neu.size() && inhalt(nach, zielLesbar) == neu &&
+                zielLesbar)
                 continue;
         }
         try {
-            GanzeDatei::kopiere(von, nach);
+            if (quelleLesbar)
+                GanzeDatei::schreibe(nach, neu);
+            else
+                GanzeDatei::kopiere(von, nach);
             ++abgleich.kopiert;
         } catch (const std::exception& fehler) {
             abgleich.fehler << relativ + QStringLiteral(": ") + QString::fromUtf8(fehler.what());

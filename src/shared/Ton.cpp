@@ -52,12 +52,14 @@ bool TonServerDa()
     return false;
 }
 
-// Beside the program (the build), where the installation put it, or where the build made it.
+// Beside the program (the build), where the installation put it (by its path from the program's
+// folder), or where the build made it.
 QString ModulDatei()
 {
     const QString gebaut = QStringLiteral(KAZUMBO_TONMODUL);
-    for (const QString& kandidat : {QCoreApplication::applicationDirPath() + u'/' + QFileInfo(gebaut).fileName(),
-                                    QStringLiteral(KAZUMBO_TONMODUL_INSTALLIERT)}) {
+    const QString programm = QCoreApplication::applicationDirPath();
+    for (const QString& kandidat : {programm + u'/' + QFileInfo(gebaut).fileName(),
+                                    QDir::cleanPath(programm + u'/' + QStringLiteral(KAZUMBO_TONMODUL_INSTALLIERT))}) {
         if (QFileInfo::exists(kandidat))
             return kandidat;
     }
