@@ -42,12 +42,6 @@ const FuenfTexte BildkartenPrefix{"Karten: ", "Cards: ", "Naipes: ", "Cartes: ",
 const FuenfTexte BildkartenMitte{"   Paare: ", "   Pairs: ", "   Parejas: ", "   2 même: ",
                                  "   2 hetzelfde: "};
 
-// A number as the picture-card line writes it: one leading blank, no decimal point when whole.
-QString MitVorzeichenplatz(double zahl)
-{
-    return QStringLiteral(" ") + QString::number(zahl, 'g', 15);
-}
-
 }
 
 const std::array<A3_Kartenzahl::DeckKnopf, A3_Kartenzahl::AnzahlKnoepfe>& A3_Kartenzahl::Knoepfe()

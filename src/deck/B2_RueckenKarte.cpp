@@ -133,12 +133,7 @@ B2_RueckenKarte::B2_RueckenKarte(QWidget* eltern)
 
 int B2_RueckenKarte::Schrittziel(int aktuell, int schritt, int anzahl)
 {
-    const int n = aktuell + schritt;  // int: no 16-bit overflow near the top of the range
-    if (n < 1)
-        return anzahl;
-    if (n > anzahl)
-        return 1;
-    return n;
+    return Blaetterziel(aktuell, schritt, anzahl);
 }
 
 int B2_RueckenKarte::Rueckenzahl()

@@ -49,9 +49,7 @@ B1_Optionen::B1_Optionen(QWidget* eltern)
 
     ZeigSprache = NeuesEtikett(this, 4200, 600, 4695, 495, QStringLiteral("Deutsch"),
                                {.punkte = 14.25, .fett = true, .ausrichtung = Qt::AlignHCenter | Qt::AlignTop,
-                                .farbe = Dunkelrot, .hinten = Rahmen::Fensterfarbe});
-    ZeigSprache->setFrameStyle(QFrame::Box | QFrame::Plain);
-    ZeigSprache->setLineWidth(1);
+                                .farbe = Dunkelrot, .hinten = Rahmen::Fensterfarbe, .rahmen = true});
 
     Verlassen = Rahmen::NeueVerlassenTaste(this, 9480, QStringLiteral("JaG.jpg"), QStringLiteral("JaN.jpg"));
     Verlassen->setToolTip(QStringLiteral("Fertig!"));

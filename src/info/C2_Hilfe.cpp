@@ -126,9 +126,7 @@ C2_Hilfe::C2_Hilfe(QWidget* eltern)
 
     Text16 = NeuesEtikett(this, 120, 8880, 13455, 495, QStringLiteral("Text16"),
                           {.punkte = 9.75, .fett = true, .farbe = Qt::white, .familie = "MS Sans Serif",
-                           .hinten = Rahmen::Akzentfarbe});
-    Text16->setFrameStyle(QFrame::Box | QFrame::Plain);
-    Text16->setLineWidth(1);
+                           .hinten = Rahmen::Akzentfarbe, .rahmen = true});
 
     Verlassen = Rahmen::NeueBildTaste(this, 12840, 120, QStringLiteral("EXIT_G.jpg"), QStringLiteral("EXIT_N.jpg"));
     connect(Verlassen, &BildLabel::Click, this, &C2_Hilfe::Verlassen_Click);

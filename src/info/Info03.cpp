@@ -83,7 +83,7 @@ Info03::Info03(QWidget* eltern)
     Label11 = NeuesEtikett(this, 120, 960, 4215, 495, QString(), {.punkte = 9.75, .fett = true, .farbe = Marineblau});
 
     TextBox = new QGroupBox(QStringLiteral("Zum Programm"), this);
-    TextBox->setGeometry(QRect(tw(120), tw(1440), tw(9255), tw(5415)));
+    TextBox->setGeometry(twRect(120, 1440, 9255, 5415));
     TextBox->setFont(DesignSchrift("Arial", 12, true));
     QPalette rahmenFarben = TextBox->palette();
     rahmenFarben.setColor(QPalette::WindowText, Rot);

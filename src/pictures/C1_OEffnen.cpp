@@ -23,6 +23,7 @@
 #include <QSignalBlocker>
 #include <QStorageInfo>
 #include <QStyle>
+#include <algorithm>
 #include <exception>
 
 namespace {
@@ -110,17 +111,13 @@ C1_OEffnen::C1_OEffnen(QWidget* eltern)
     Laufwerk = new QComboBox(this);
     Laufwerk->setGeometry(twRect(240, 1200, 4545, 360));
     Listenlook(Laufwerk, Laufwerk);
-    for (const QString& wurzel : Laufwerke()) {
-        const QString name = QStorageInfo(wurzel).name();
+    for (const auto& [wurzel, name] : LaufwerkeMitNamen()) {
         Laufwerk->addItem(name.isEmpty() || wurzel == QDir::rootPath() ? wurzel : wurzel + QStringLiteral("  [") + name + u']',
                           wurzel);
     }
 
-    EtikettArt einzeilig;
-    einzeilig.umbrechen = false;
-    einzeilig.ausrichtung = Qt::AlignLeft | Qt::AlignVCenter;
-    PfadAnzeigeFeld = NeuesEtikett(this, 240, 1680, 11370, 270, QString(), einzeilig);
-    PfadAnzeigeFeld->setFrameStyle(QFrame::Box | QFrame::Plain);
+    PfadAnzeigeFeld = NeuesEtikett(this, 240, 1680, 11370, 270, QString(),
+                                   {.ausrichtung = Qt::AlignLeft | Qt::AlignVCenter, .umbrechen = false, .rahmen = true});
 
     Verzeichnis = new QListWidget(this);
     Verzeichnis->setGeometry(twRect(240, 2040, 3735, 5220));
@@ -208,18 +205,31 @@ void C1_OEffnen::Rueckfall()
     SetzeVerzeichnis(QCoreApplication::applicationDirPath());
 }
 
-QStringList C1_OEffnen::Laufwerke()
+std::vector<C1_OEffnen::Laufwerksangabe> C1_OEffnen::LaufwerkeMitNamen()
 {
-    QStringList weitere;
+    std::vector<Laufwerksangabe> weitere;
     for (const QStorageInfo& laufwerk : QStorageInfo::mountedVolumes()) {
         const QString wurzel = laufwerk.rootPath();
+        const bool schonDa = std::any_of(weitere.begin(), weitere.end(),
+                                         [&](const Laufwerksangabe& a) { return a.wurzel == wurzel; });
         // Some containers mount single files; only a folder can be opened.
         if (laufwerk.isValid() && laufwerk.isReady() && QFileInfo(wurzel).isDir() && wurzel != QDir::rootPath()
-            && !weitere.contains(wurzel))
-            weitere << wurzel;
+            && !schonDa)
+            weitere.push_back({wurzel, laufwerk.name()});
     }
-    weitere.sort(Qt::CaseInsensitive);
-    return QStringList{QDir::rootPath()} + weitere;
+    std::sort(weitere.begin(), weitere.end(), [](const Laufwerksangabe& a, const Laufwerksangabe& b) {
+        return QString::compare(a.wurzel, b.wurzel, Qt::CaseInsensitive) < 0;
+    });
+    weitere.insert(weitere.begin(), {QDir::rootPath(), QString()});  // the root shows without a name
+    return weitere;
+}
+
+QStringList C1_OEffnen::Laufwerke()
+{
+    QStringList wurzeln;
+    for (const Laufwerksangabe& a : LaufwerkeMitNamen())
+        wurzeln << a.wurzel;
+    return wurzeln;
 }
 
 void C1_OEffnen::FolgeLaufwerk()

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <vector>
 
 class BildLabel;
 class BildTaste;
@@ -45,6 +46,12 @@ public:
 
     // What the drive list offers: the file-system root, then every mounted volume.
     static QStringList Laufwerke();
+    struct Laufwerksangabe {
+        QString wurzel;
+        QString name;  // the volume's name; may be empty
+    };
+    // The same, each with its volume's name, read in the same look at the mounted volumes.
+    static std::vector<Laufwerksangabe> LaufwerkeMitNamen();
 
     // A file chosen in a folder: its full path and its folder with the closing separator, and
     // whether the folder is a root already ending in one (the case that shows both in a box).

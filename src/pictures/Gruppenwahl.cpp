@@ -49,11 +49,6 @@ const FuenfTexte Beschreibung{"Diese Bildergruppe: ", "This Subject: ", "Este te
 const char* const JokerHinweis = "Joker: -10";
 
 // A number as the labels write it: a blank in the place of the sign when it is not negative.
-QString MitVorzeichenplatz(int zahl)
-{
-    return (zahl >= 0 ? QStringLiteral(" ") : QString()) + QString::number(zahl);
-}
-
 // A picture of the preview: stretched to its place, flat, no handlers of its own.
 BildLabel* Vorschaubild(QWidget* eltern, int links, int oben, int breite, int hoehe)
 {
@@ -297,14 +292,6 @@ void Gruppenwahl::ZeigeJoker()
         Label1[1]->show();
 }
 
-int Gruppenwahl::Schrittziel(int aktuell, int schritt, int anzahl)
-{
-    const int ziel = aktuell + schritt;
-    if (schritt < 0)
-        return ziel < 1 ? anzahl : ziel;
-    return ziel > anzahl ? 1 : ziel;
-}
-
 void Gruppenwahl::Bild_Click(int Index)
 {
     // Each step is guarded: one that fails stops where it failed, and the next one runs.
@@ -370,7 +357,7 @@ void Gruppenwahl::Blaettere(int schritt)
 {
     // A picture that cannot be shown keeps the new number; the handler goes on.
     Schritt([this, schritt] {
-        AktuellesBild = Schrittziel(AktuellesBild, schritt, GruppenEintrag(H().GruppenBilderzahl, GewaehlteGruppe));
+        AktuellesBild = Blaetterziel(AktuellesBild, schritt, GruppenEintrag(H().GruppenBilderzahl, GewaehlteGruppe));
         ZeigeBild(AktuellesBild);
     });
 }

@@ -67,10 +67,6 @@ public:
     void ZeigeBild2();
     void ZeigeJoker();
 
-    // Where a step of `schritt` pictures (negative: backward) from `aktuell` lands among the
-    // pictures 1..anzahl: a backward step below 1 lands on the last picture, a forward step
-    // beyond the last on picture 1.
-    static int Schrittziel(int aktuell, int schritt, int anzahl);
 
 public slots:
     void Bild_Click(int Index);

@@ -29,6 +29,21 @@ FensterDienste& Dienste()
     return dienste;
 }
 
+int Blaetterziel(int aktuell, int schritt, int anzahl)
+{
+    const int ziel = aktuell + schritt;  // int: no 16-bit overflow near the top of the range
+    if (ziel < 1)
+        return anzahl;
+    if (ziel > anzahl)
+        return 1;
+    return ziel;
+}
+
+QString MitVorzeichenplatz(double zahl)
+{
+    return (zahl >= 0 ? QStringLiteral(" ") : QString()) + QString::number(zahl, 'g', 15);
+}
+
 void BildeNummernName(const QString& vorlage, int nummer)
 {
     const QString ziffern = QString::number(nummer);

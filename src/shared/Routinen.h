@@ -76,6 +76,11 @@ void Schritt(Rumpf&& rumpf)
 }
 
 // Small services.
+// The picture `schritt` places on from `aktuell` among 1..anzahl; a step past either end goes
+// round to the other end (to anzahl below 1, to 1 above anzahl).
+int Blaetterziel(int aktuell, int schritt, int anzahl);
+// A number as text with the place of its sign: a blank before a number that is not negative.
+QString MitVorzeichenplatz(double zahl);
 void BildeNummernName(const QString& vorlage, int nummer);  // sets H().Dateiname
 void SpieleTon(const QString& tonname);
 void ZentriereFenster(QWidget* fenster, int modus);
