@@ -11,7 +11,7 @@ cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKAZUMBO_BENCH=ON >/dev/n
 cmake --build build -j"$(nproc)" --target datatree bench_blankfenster bench_spieltreiber bench_messplatz >/dev/null
 bin="$PWD/build/bench"
 
-# The programs run in a copy of the data tree, so that nothing they might write reaches build/data.
+# The programs run in build/data, which they only read: the game plays in a folder of its own.
 ordner=$(mktemp -d)
 xvfb_pid=""
 aufraeumen() {
@@ -19,7 +19,6 @@ aufraeumen() {
   rm -rf "$ordner"
 }
 trap aufraeumen EXIT
-cp -r build/data "$ordner/data"
 
 # Xvfb picks a free display and writes its number to the file descriptor given.
 mkfifo "$ordner/anzeige"
@@ -31,5 +30,5 @@ mkdir -m 700 "$ordner/laufzeit"
 # folder, so that the benchmark never touches the real player's.
 export DISPLAY=":$anzeige" QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$ordner/laufzeit" XDG_DATA_HOME="$ordner/spieler"
 
-cd "$ordner/data"
+cd build/data
 "$bin/bench_messplatz" "$bin/bench_blankfenster" "$bin/bench_spieltreiber" "$@"
