@@ -89,11 +89,12 @@ TEST(Installation, TheGamePlaysInThePlayersFolderAndARebuildKeepsThePlayersFiles
     struct Fall {
         const char* titel;
         QString programm;
-        QString baum;  // the shipped tree that program finds
+        QString baum;     // the shipped tree that program finds
+        bool neuGebaut;   // whether the test may stand in for a rebuild of that tree
     };
     const Fall faelle[] = {
-        {"from the build", QStringLiteral(KAZUMBO_PROGRAMM), QStringLiteral(KAZUMBO_DATA_DIR)},
-        {"installed", p + QStringLiteral("/bin/kazumbo"), p + QStringLiteral("/share/kazumbo-plus/data")},
+        {"from the build", QStringLiteral(KAZUMBO_PROGRAMM), QStringLiteral(KAZUMBO_DATA_DIR), false},
+        {"installed", p + QStringLiteral("/bin/kazumbo"), p + QStringLiteral("/share/kazumbo-plus/data"), true},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.titel);
@@ -112,7 +113,7 @@ TEST(Installation, TheGamePlaysInThePlayersFolderAndARebuildKeepsThePlayersFiles
         lege(ordner + QStringLiteral("/KZData/skz_names1.dat"), "Namen des Spielers");
         lege(ordner + QStringLiteral("/PRI/Urlaub/K0001.jpg"), "Bild des Spielers");
         lege(ordner + QStringLiteral("/DLO/Mein.kzd"), "Beschreibung des Spielers");
-        if (f.baum != QStringLiteral(KAZUMBO_DATA_DIR)) {
+        if (f.neuGebaut) {
             lege(f.baum + QStringLiteral("/KZData/Gra/Mara.jpg"), "neues Bild");
             lege(f.baum + QStringLiteral("/KZData/skz_names1.dat"), "neue Namen");
             QFile stempel(f.baum + QStringLiteral(".stamp"));
@@ -120,9 +121,12 @@ TEST(Installation, TheGamePlaysInThePlayersFolderAndARebuildKeepsThePlayersFiles
             ASSERT_TRUE(stempel.setFileTime(QDateTime::currentDateTime().addSecs(60), QFileDevice::FileModificationTime));
         }
         ASSERT_EQ(spiele(f.programm, heim.path()).toStdString(), QFileInfo(ordner).absoluteFilePath().toStdString());
+        // Without a rebuild the second start has nothing to bring up to date and must leave the
+        // shipped picture as the first start copied it.
         EXPECT_EQ(inhalt(ordner + QStringLiteral("/KZData/Gra/Mara.jpg")),
                   inhalt(f.baum + QStringLiteral("/KZData/Gra/Mara.jpg")))
-            << "the shipped picture is brought up to date";
+            << (f.neuGebaut ? "the shipped picture is brought up to date"
+                            : "the shipped picture is left as it was shipped");
         EXPECT_EQ(inhalt(ordner + QStringLiteral("/KZData/skz_names1.dat")), "Namen des Spielers");
         EXPECT_EQ(inhalt(ordner + QStringLiteral("/PRI/Urlaub/K0001.jpg")), "Bild des Spielers");
         EXPECT_EQ(inhalt(ordner + QStringLiteral("/DLO/Mein.kzd")), "Beschreibung des Spielers");
