@@ -2,6 +2,7 @@
 // any other code, the sound rule of each page, and how a page is opened and closed.
 #include "Bedienung.h"
 #include "Fensterbild.h"
+#include "Sprachfaelle.h"
 #include "TestHilfe.h"
 
 #include "info/Info01.h"
@@ -28,8 +29,6 @@
 
 namespace {
 
-const QString Codes[5] = {QStringLiteral("D"), QStringLiteral("E"), QStringLiteral("S"), QStringLiteral("F"),
-                          QStringLiteral("NL")};
 const QString Suffixe[5] = {QStringLiteral("_de"), QStringLiteral("_en"), QStringLiteral("_es"),
                             QStringLiteral("_fr"), QStringLiteral("_nl")};
 const int Seiten[] = {1, 2, 4, 5, 7, 8, 9, 11};
@@ -192,7 +191,7 @@ TEST_P(InfoSeiteSprache, ZeigtKopfTexteTippUndSpieltIhrenTon)
 
     int sprache = -1;
     for (int i = 0; i < 5; ++i)
-        if (fall.sprache == Codes[i])
+        if (fall.sprache == Sprachcodes[i])
             sprache = i;
 
     const Tipp* tipp = nullptr;
@@ -279,7 +278,7 @@ TEST(InfoSeite, TexteMitBesonderenZeichen)
     const QString enden[5] = {QStringLiteral(" schauen."), QStringLiteral("."), QStringLiteral("."),
                               QStringLiteral("."), QStringLiteral(".")};
     for (int i = 0; i < 5; ++i) {
-        H().Sprache = Codes[i];
+        H().Sprache = Sprachcodes[i];
         Info11 privatHilfe;
         privatHilfe.Form_Load();
         const QString text = privatHilfe.TextFeld[1]->text();

@@ -35,6 +35,19 @@ QString Ordnerform(const QString& ordner)
     return QDir::cleanPath(ordner);
 }
 
+// The drive a folder lies on, worked out from the window's drive list: the longest drive root that
+// is the folder itself or one of its parents.
+QString LaufwerkDes(const QString& ordner)
+{
+    QString bestes;
+    for (const QString& w : C1_OEffnen::Laufwerke()) {
+        const bool darunter = ordner == w || ordner.startsWith(w.endsWith(u'/') ? w : w + u'/');
+        if (darunter && w.size() > bestes.size())
+            bestes = w;
+    }
+    return bestes;
+}
+
 struct Oeffnen : ::testing::Test {
     Datenbaum baum;
     FensterDienste alteDienste = Dienste();
@@ -141,8 +154,8 @@ TEST_F(Oeffnen, OpensOnTheDownloadFolderWithNothingChosen)
         EXPECT_EQ(AktuellerMauszeiger(), 0);
         EXPECT_EQ(QApplication::focusWidget(), f.Verzeichnis);
         // The drive list shows the drive that holds the open folder.
-        const QString laufwerk = f.Laufwerk->currentData().toString();
-        EXPECT_TRUE(dlo.startsWith(laufwerk)) << laufwerk.toStdString();
+        EXPECT_FALSE(LaufwerkDes(dlo).isEmpty());
+        EXPECT_EQ(f.Laufwerk->currentData().toString(), LaufwerkDes(dlo));
         klicke(f.Verlassen);
     });
 }
@@ -349,9 +362,18 @@ TEST_F(Oeffnen, TheDriveListOpensTheRootOfTheChosenDrive)
         EXPECT_EQ(f.VerzeichnisPfad(), QDir::rootPath());
         EXPECT_EQ(f.PfadAnzeigeFeld->text(), QDir::rootPath());
         EXPECT_FALSE(eintraege(f.Verzeichnis).contains(QStringLiteral(".."))) << "nothing above the root";
-        // Going down into the tree again moves the drive list along when it reaches another drive.
-        EXPECT_TRUE(f.SetzeVerzeichnis(baum.datei(QStringLiteral("DLO"))));
-        EXPECT_TRUE(f.VerzeichnisPfad().startsWith(f.Laufwerk->currentData().toString()));
+        // Going into a folder moves the drive list to the drive that holds it, wherever the list
+        // stood: here it is first put on no drive without its handler, so that only the window's
+        // following can bring it back (the test's tree may well lie on the root's drive).
+        {
+            const QSignalBlocker still(f.Laufwerk);
+            f.Laufwerk->setCurrentIndex(-1);
+        }
+        const QString dlo = Ordnerform(baum.datei(QStringLiteral("DLO")));
+        EXPECT_TRUE(f.SetzeVerzeichnis(dlo));
+        EXPECT_EQ(f.VerzeichnisPfad(), dlo);
+        EXPECT_FALSE(LaufwerkDes(dlo).isEmpty());
+        EXPECT_EQ(f.Laufwerk->currentData().toString(), LaufwerkDes(dlo));
         klicke(f.Verlassen);
     });
 }

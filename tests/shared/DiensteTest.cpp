@@ -16,6 +16,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QScreen>
+#include <QSet>
 #include <QSignalSpy>
 #include <QSoundEffect>
 #include <QTest>
@@ -110,6 +111,24 @@ bool TonModulGeladen()
     return karte.open(QIODevice::ReadOnly) && karte.readAll().contains("kazumbo_ton");
 }
 
+// How long the loading test waits for the module to come: this many looks, 50 ms apart.
+constexpr int TonModulBlicke = 200;
+
+// The ids of this process's threads.
+QSet<QString> Faeden()
+{
+    const QStringList ids = QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    return QSet<QString>(ids.begin(), ids.end());
+}
+
+// Waits until the threads started since `vorher` have ended, as long as the loading test may wait
+// for the module: a loading thread among them has then done its work, however slow the build.
+void WarteAufNeueFaeden(const QSet<QString>& vorher)
+{
+    for (int i = 0; i < TonModulBlicke && !(Faeden() - vorher).isEmpty(); ++i)
+        QTest::qWait(50);
+}
+
 // An environment variable set (or removed, for a null value) while the object lives.
 class Umgebung {
 public:
@@ -148,9 +167,13 @@ TEST(SpieleTon, WithoutASoundServerTheSoundModuleIsNotLoaded)
     baum.schreibe(QStringLiteral("KZData/Ton/Ding.wst"), kleineWelle());
     const Umgebung server("PULSE_SERVER", QByteArray()), pfad("PULSE_RUNTIME_PATH", QByteArray()),
         laufzeit("XDG_RUNTIME_DIR", QFile::encodeName(baum.datei(QStringLiteral("KZData"))));
+    const QSet<QString> vorher = Faeden();
     SpieleTon(QStringLiteral("Ding"));
     EXPECT_TRUE(LetzteTonDatei().endsWith(QStringLiteral("KZData/Ton/Ding.wst")));
+    // A load started later from the event loop has a moment to start; every thread started since
+    // then (a loading one among them) is waited for.
     QTest::qWait(300);
+    WarteAufNeueFaeden(vorher);
     EXPECT_FALSE(TonModulGeladen());
     EXPECT_EQ(TonModulDatei(), QString());
 }
@@ -165,7 +188,7 @@ TEST(SpieleTon, WithASoundServerTheModuleLoadsInTheBackgroundAndPlaysTheLastSoun
     SpieleTon(QStringLiteral("Ding"));
     EXPECT_EQ(TonModulDatei(), QString()) << "the program does not wait for the module";
     SpieleTon(QStringLiteral("Dong"));
-    for (int i = 0; i < 200 && TonModulDatei().isEmpty(); ++i)
+    for (int i = 0; i < TonModulBlicke && TonModulDatei().isEmpty(); ++i)
         QTest::qWait(50);
     EXPECT_TRUE(TonModulGeladen());
     EXPECT_TRUE(TonModulDatei().endsWith(QStringLiteral("KZData/Ton/Dong.wst"))) << TonModulDatei().toStdString();

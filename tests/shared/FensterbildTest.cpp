@@ -1,13 +1,16 @@
-// The text check of the window tests: what it finds and what it leaves alone.
+// The picture checks of the window tests: what the text check finds and what it leaves alone, and
+// that the checks of a control on show and of the sunken edge fail where they must.
 #include "Fensterbild.h"
 #include "shared/BildLabel.h"
 #include "shared/Etikett.h"
+#include "shared/Routinen.h"
 
 #include <QFrame>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
 #include <functional>
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 namespace {
@@ -155,5 +158,44 @@ TEST_P(TextCheck, FindsWhatCannotBeReadAndNothingElse)
 
 INSTANTIATE_TEST_SUITE_P(Szenen, TextCheck, ::testing::ValuesIn(Szenen),
                          [](const auto& info) { return std::string(info.param.name); });
+
+QImage Foto(QWidget& fenster)
+{
+    return fenster.grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+TEST(Sichtbar, AControlCoveredByALaterSiblingOrNotAsPicturedFails)
+{
+    QWidget fenster;
+    fenster.resize(300, 200);
+    auto* knopf = new QPushButton(QStringLiteral("Karten"), &fenster);
+    knopf->setObjectName(QStringLiteral("Knopf"));
+    knopf->setGeometry(10, 10, 100, 30);
+    fenster.show();
+    PruefeSichtbar(Foto(fenster), &fenster, knopf);
+
+    // A picture laid over most of it later: the window's design hides it.
+    BildLabel* decke = Bild(&fenster, {0, 0, 90, 50});
+    decke->show();
+    EXPECT_NONFATAL_FAILURE(PruefeSichtbar(Foto(fenster), &fenster, knopf), "Knopf is mostly hidden");
+    delete decke;
+    PruefeSichtbar(Foto(fenster), &fenster, knopf);
+
+    // A picture that does not show the control as it draws itself now.
+    const QImage vorher = Foto(fenster);
+    knopf->setText(QStringLiteral("Joker"));
+    EXPECT_NONFATAL_FAILURE(PruefeSichtbar(vorher, &fenster, knopf), "pixels differ from the control's own picture");
+}
+
+TEST(DickerRandImBild, AWindowWithoutTheSunkenEdgeFails)
+{
+    QWidget fenster;
+    fenster.resize(300, 200);
+    Bild(&fenster, {0, 0, 40, 40}, Qt::red);
+    fenster.show();
+    EXPECT_NONFATAL_FAILURE(PruefeDickenRand(Foto(fenster)), "the sunken edge: (0,0) is #ff0000 instead of #808080");
+    SetzeDickenRand(&fenster);
+    PruefeDickenRand(Foto(fenster));
+}
 
 }

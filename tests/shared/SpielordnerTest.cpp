@@ -12,20 +12,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-void lege(const QString& pfad, const QByteArray& inhalt)
-{
-    QDir().mkpath(QFileInfo(pfad).path());
-    QFile f(pfad);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << pfad.toStdString();
-    ASSERT_EQ(f.write(inhalt), inhalt.size());
-}
-
-QByteArray inhalt(const QString& pfad)
-{
-    QFile f(pfad);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
-
 // A small shipped tree: a file of every kind the sync tells apart.
 const QStringList Ausgeliefert{
     "KZData/KZ_Start.ini",    "KZData/KZ_Max.ini",   "KZData/KZ_KDaten.dat",     "KZData/Sprache_de.dat",
@@ -36,7 +22,7 @@ const QStringList Ausgeliefert{
 void schreibeAusgeliefert(const QString& baum, const QByteArray& fassung)
 {
     for (const QString& datei : Ausgeliefert)
-        lege(baum + u'/' + datei, fassung + ' ' + datei.toUtf8());
+        LegeDatei(baum + u'/' + datei, fassung + ' ' + datei.toUtf8());
 }
 }
 
@@ -59,46 +45,46 @@ TEST(Spielordner, TheFirstStartCopiesTheWholeTreeAndARebuildKeepsThePlayersFiles
 {
     QTemporaryDir ausgeliefert, spieler;
     schreibeAusgeliefert(ausgeliefert.path(), "Fassung 1");
-    lege(ausgeliefert.path() + QStringLiteral("/KZData/Leer/.versteckt"), "");
+    LegeDatei(ausgeliefert.path() + QStringLiteral("/KZData/Leer/.versteckt"), "");
 
     const Spielordner::Abgleich erster = Spielordner::gleicheAb(ausgeliefert.path(), spieler.path());
     EXPECT_TRUE(erster.fehler.isEmpty()) << erster.fehler.join(u'\n').toStdString();
     EXPECT_EQ(erster.kopiert, Ausgeliefert.size() + 1);
     for (const QString& datei : Ausgeliefert)
-        EXPECT_EQ(inhalt(spieler.filePath(datei)), inhalt(ausgeliefert.filePath(datei))) << datei.toStdString();
+        EXPECT_EQ(DateiInhalt(spieler.filePath(datei)), DateiInhalt(ausgeliefert.filePath(datei))) << datei.toStdString();
     EXPECT_TRUE(QFileInfo::exists(spieler.filePath(QStringLiteral("KZData/Leer/.versteckt"))));
 
     // The player plays: a names list and the settings are saved, a private group and a
     // downloaded group are added, the sample group is deleted.
-    lege(spieler.filePath(QStringLiteral("KZData/skz_names1.dat")), "Namen des Spielers");
-    lege(spieler.filePath(QStringLiteral("KZData/KZ_Start.ini")), "Einstellungen des Spielers");
-    lege(spieler.filePath(QStringLiteral("Private.dat")), "Gruppen des Spielers");
-    lege(spieler.filePath(QStringLiteral("PRI/Urlaub/K0001.jpg")), "Bild des Spielers");
-    lege(spieler.filePath(QStringLiteral("PRI/Leute/K0001.jpg")), "Bild geändert");
-    lege(spieler.filePath(QStringLiteral("DLO/Mein.kzd")), "Beschreibung des Spielers");
+    LegeDatei(spieler.filePath(QStringLiteral("KZData/skz_names1.dat")), "Namen des Spielers");
+    LegeDatei(spieler.filePath(QStringLiteral("KZData/KZ_Start.ini")), "Einstellungen des Spielers");
+    LegeDatei(spieler.filePath(QStringLiteral("Private.dat")), "Gruppen des Spielers");
+    LegeDatei(spieler.filePath(QStringLiteral("PRI/Urlaub/K0001.jpg")), "Bild des Spielers");
+    LegeDatei(spieler.filePath(QStringLiteral("PRI/Leute/K0001.jpg")), "Bild geändert");
+    LegeDatei(spieler.filePath(QStringLiteral("DLO/Mein.kzd")), "Beschreibung des Spielers");
     ASSERT_TRUE(QFile::remove(spieler.filePath(QStringLiteral("DLO/Beispiel.kzd"))));
 
     // A rebuild: every shipped file changes and a new one comes.
     schreibeAusgeliefert(ausgeliefert.path(), "Fassung 2");
-    lege(ausgeliefert.path() + QStringLiteral("/KZKarten/Neu/K0001.jpg"), "neue Gruppe");
+    LegeDatei(ausgeliefert.path() + QStringLiteral("/KZKarten/Neu/K0001.jpg"), "neue Gruppe");
     const Spielordner::Abgleich zweiter = Spielordner::gleicheAb(ausgeliefert.path(), spieler.path());
     EXPECT_TRUE(zweiter.fehler.isEmpty()) << zweiter.fehler.join(u'\n').toStdString();
 
-    EXPECT_EQ(inhalt(spieler.filePath(QStringLiteral("KZData/skz_names1.dat"))), "Namen des Spielers");
-    EXPECT_EQ(inhalt(spieler.filePath(QStringLiteral("KZData/KZ_Start.ini"))), "Einstellungen des Spielers");
-    EXPECT_EQ(inhalt(spieler.filePath(QStringLiteral("Private.dat"))), "Gruppen des Spielers");
-    EXPECT_EQ(inhalt(spieler.filePath(QStringLiteral("PRI/Urlaub/K0001.jpg"))), "Bild des Spielers");
-    EXPECT_EQ(inhalt(spieler.filePath(QStringLiteral("PRI/Leute/K0001.jpg"))), "Bild geändert");
-    EXPECT_EQ(inhalt(spieler.filePath(QStringLiteral("DLO/Mein.kzd"))), "Beschreibung des Spielers");
-    EXPECT_EQ(inhalt(spieler.filePath(QStringLiteral("KZData/skz_names6.dat"))), "Fassung 1 KZData/skz_names6.dat")
+    EXPECT_EQ(DateiInhalt(spieler.filePath(QStringLiteral("KZData/skz_names1.dat"))), "Namen des Spielers");
+    EXPECT_EQ(DateiInhalt(spieler.filePath(QStringLiteral("KZData/KZ_Start.ini"))), "Einstellungen des Spielers");
+    EXPECT_EQ(DateiInhalt(spieler.filePath(QStringLiteral("Private.dat"))), "Gruppen des Spielers");
+    EXPECT_EQ(DateiInhalt(spieler.filePath(QStringLiteral("PRI/Urlaub/K0001.jpg"))), "Bild des Spielers");
+    EXPECT_EQ(DateiInhalt(spieler.filePath(QStringLiteral("PRI/Leute/K0001.jpg"))), "Bild geändert");
+    EXPECT_EQ(DateiInhalt(spieler.filePath(QStringLiteral("DLO/Mein.kzd"))), "Beschreibung des Spielers");
+    EXPECT_EQ(DateiInhalt(spieler.filePath(QStringLiteral("KZData/skz_names6.dat"))), "Fassung 1 KZData/skz_names6.dat")
         << "a names list the player has is the player's, saved or not";
     // What was absent comes back; the shipped files are the new ones.
-    EXPECT_EQ(inhalt(spieler.filePath(QStringLiteral("DLO/Beispiel.kzd"))), "Fassung 2 DLO/Beispiel.kzd");
+    EXPECT_EQ(DateiInhalt(spieler.filePath(QStringLiteral("DLO/Beispiel.kzd"))), "Fassung 2 DLO/Beispiel.kzd");
     for (const char* datei : {"KZData/KZ_Max.ini", "KZData/KZ_KDaten.dat", "KZData/Sprache_de.dat",
                               "KZData/Gra/Button01n.jpg", "KZData/Ton/Titel.wst", "KZData/XRn/R0001.jpg",
                               "KZData/Web/index.html", "KZKarten/Tiere/K0001.jpg"})
-        EXPECT_EQ(inhalt(spieler.filePath(QLatin1String(datei))), QByteArray("Fassung 2 ") + datei) << datei;
-    EXPECT_EQ(inhalt(spieler.filePath(QStringLiteral("KZKarten/Neu/K0001.jpg"))), "neue Gruppe");
+        EXPECT_EQ(DateiInhalt(spieler.filePath(QLatin1String(datei))), QByteArray("Fassung 2 ") + datei) << datei;
+    EXPECT_EQ(DateiInhalt(spieler.filePath(QStringLiteral("KZKarten/Neu/K0001.jpg"))), "neue Gruppe");
     EXPECT_EQ(zweiter.kopiert, 10);
 
     // A start without a rebuild writes nothing.
@@ -122,8 +108,8 @@ TEST(Spielordner, TheShippedTreeLiesBesideTheProgramInTheBuildOrWhereTheInstalla
 {
     QTemporaryDir wurzel;
     const QString w = wurzel.path();
-    lege(w + QStringLiteral("/build/data/KZData/KZ_Max.ini"), "x");
-    lege(w + QStringLiteral("/usr/share/kazumbo-plus/data/KZData/KZ_Max.ini"), "x");
+    LegeDatei(w + QStringLiteral("/build/data/KZData/KZ_Max.ini"), "x");
+    LegeDatei(w + QStringLiteral("/usr/share/kazumbo-plus/data/KZData/KZ_Max.ini"), "x");
     QDir().mkpath(w + QStringLiteral("/usr/bin"));
     QDir().mkpath(w + QStringLiteral("/leer"));
     EXPECT_EQ(Spielordner::ausgelieferterBaum(w + QStringLiteral("/build")), w + QStringLiteral("/build/data"));
@@ -147,20 +133,20 @@ TEST(Spielordner, TheLauncherStepPlaysInThePlayersFolderMadeFromTheBuildsTree)
     EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join(u'\n').toStdString();
     for (const char* datei : {"KZData/KZ_Start.ini", "KZData/skz_names1.dat", "KZData/KZ_Max.ini", "Private.dat",
                               "DLO/Beispiel.kzd"})
-        EXPECT_EQ(inhalt(ordner + u'/' + QLatin1String(datei)),
-                  inhalt(QStringLiteral(KAZUMBO_DATA_DIR "/") + QLatin1String(datei)))
+        EXPECT_EQ(DateiInhalt(ordner + u'/' + QLatin1String(datei)),
+                  DateiInhalt(QStringLiteral(KAZUMBO_DATA_DIR "/") + QLatin1String(datei)))
             << datei;
 
     // Without a shipped tree the player's folder is played in as it is.
-    lege(ordner + QStringLiteral("/KZData/skz_names1.dat"), "Namen des Spielers");
+    LegeDatei(ordner + QStringLiteral("/KZData/skz_names1.dat"), "Namen des Spielers");
     QTemporaryDir ohneBaum;
     Spielordner::betrete(ohneBaum.path(), ordner);
     EXPECT_EQ(QDir::currentPath(), QFileInfo(ordner).canonicalFilePath());
-    EXPECT_EQ(inhalt(ordner + QStringLiteral("/KZData/skz_names1.dat")), "Namen des Spielers");
+    EXPECT_EQ(DateiInhalt(ordner + QStringLiteral("/KZData/skz_names1.dat")), "Namen des Spielers");
     QDir::setCurrent(alterOrdner);
 
     // A folder that cannot be made is told, and the shipped tree is played in.
-    lege(spieler.filePath(QStringLiteral("datei")), "keine Ordner");
+    LegeDatei(spieler.filePath(QStringLiteral("datei")), "keine Ordner");
     Spielordner::betrete(QStringLiteral(KAZUMBO_DATA_DIR "/.."), spieler.filePath(QStringLiteral("datei/unmoeglich")));
     EXPECT_EQ(QDir::currentPath(), QFileInfo(QStringLiteral(KAZUMBO_DATA_DIR)).canonicalFilePath());
     QDir::setCurrent(alterOrdner);
@@ -194,7 +180,7 @@ TEST(Spielordner, OnlyATreeMadeAnewSinceTheLastStartIsCompared)
         QDir::setCurrent(alterOrdner);
     };
     auto stempele = [&](int sekunden) {
-        lege(stempel, "");
+        LegeDatei(stempel, "");
         QFile f(stempel);
         ASSERT_TRUE(f.open(QIODevice::ReadWrite));
         ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTime().addSecs(sekunden), QFileDevice::FileModificationTime));
@@ -203,21 +189,21 @@ TEST(Spielordner, OnlyATreeMadeAnewSinceTheLastStartIsCompared)
     schreibeAusgeliefert(ausgeliefert, "Fassung 1");
     stempele(-100);
     starte();
-    EXPECT_EQ(inhalt(maxima), "Fassung 1 KZData/KZ_Max.ini");
+    EXPECT_EQ(DateiInhalt(maxima), "Fassung 1 KZData/KZ_Max.ini");
 
-    lege(maxima, "daneben geändert");
+    LegeDatei(maxima, "daneben geändert");
     starte();
-    EXPECT_EQ(inhalt(maxima), "daneben geändert") << "the same stamp: nothing compared";
+    EXPECT_EQ(DateiInhalt(maxima), "daneben geändert") << "the same stamp: nothing compared";
 
     schreibeAusgeliefert(ausgeliefert, "Fassung 2");
     stempele(-50);
     starte();
-    EXPECT_EQ(inhalt(maxima), "Fassung 2 KZData/KZ_Max.ini") << "a new stamp";
+    EXPECT_EQ(DateiInhalt(maxima), "Fassung 2 KZData/KZ_Max.ini") << "a new stamp";
 
     ASSERT_TRUE(QFile::remove(stempel));
-    lege(maxima, "daneben geändert");
+    LegeDatei(maxima, "daneben geändert");
     starte();
-    EXPECT_EQ(inhalt(maxima), "Fassung 2 KZData/KZ_Max.ini") << "no stamp: every start compares";
+    EXPECT_EQ(DateiInhalt(maxima), "Fassung 2 KZData/KZ_Max.ini") << "no stamp: every start compares";
     EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join(u'\n').toStdString();
     Dienste() = alteDienste;
 }

@@ -12,21 +12,6 @@
 #include <functional>
 #include <gtest/gtest.h>
 
-namespace {
-QByteArray inhalt(const QString& pfad)
-{
-    QFile f(pfad);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
-}
-
-void lege(const QString& pfad, const QByteArray& bytes)
-{
-    QFile f(pfad);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    ASSERT_EQ(f.write(bytes), bytes.size());
-}
-}
-
 TEST(VollerDatentraeger, NoWriterReplacesAFileItCouldNotWriteWhole)
 {
     struct Fall {
@@ -80,12 +65,12 @@ TEST(VollerDatentraeger, NoWriterReplacesAFileItCouldNotWriteWhole)
         H().NamenAktiv.assign(19, 1);
         const QString pfad = platte.ordner() + QLatin1String(f.datei);
         const QByteArray alt = "\"alt\"\r\n1\r\n";
-        lege(pfad, alt);
+        LegeDatei(pfad, alt);
         ASSERT_TRUE(platte.fuelle()) << "the file system still has room";
         const QStringList vorher = QDir(platte.ordner()).entryList(QDir::AllEntries | QDir::Hidden);
 
         EXPECT_FALSE(f.schreibe()) << "a write that did not reach the disk is never a success";
-        EXPECT_EQ(inhalt(pfad), alt) << "the old file stays byte for byte";
+        EXPECT_EQ(DateiInhalt(pfad), alt) << "the old file stays byte for byte";
         EXPECT_EQ(QDir(platte.ordner()).entryList(QDir::AllEntries | QDir::Hidden), vorher)
             << "no temporary file is left behind";
     }

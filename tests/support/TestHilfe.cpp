@@ -215,3 +215,17 @@ QByteArray Cp1252Zeilen(const QStringList& zeilen)
     }
     return ergebnis;
 }
+
+QByteArray DateiInhalt(const QString& pfad)
+{
+    QFile f(pfad);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : "<unreadable " + QFile::encodeName(pfad) + '>';
+}
+
+void LegeDatei(const QString& pfad, const QByteArray& bytes)
+{
+    QDir().mkpath(QFileInfo(pfad).path());
+    QFile f(pfad);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << pfad.toStdString();
+    ASSERT_EQ(f.write(bytes), bytes.size()) << pfad.toStdString();
+}

@@ -65,3 +65,11 @@ void Doppelklick(QWidget* w, QPoint stelle = QPoint(-1, -1));
 
 // Byte helpers for fixture files: items joined by CR LF.
 QByteArray Cp1252Zeilen(const QStringList& zeilen);
+
+// The bytes of a file; for a file that cannot be read, a marker naming it, so that two files that
+// are both missing never compare equal.
+QByteArray DateiInhalt(const QString& pfad);
+
+// Writes bytes to a file, making its folders, in place: for files outside a Datenbaum (inside one,
+// Datenbaum::schreibe keeps the generated tree as it is). Fails the test unless all is written.
+void LegeDatei(const QString& pfad, const QByteArray& bytes);

@@ -3,6 +3,8 @@
 // 32 x 32 icons, sounds as PCM WAVE, and the data files read back through the program's reader
 // with consistent headers and counts. The list is written out here on purpose, from the
 // program's needs, not taken from the generator.
+#include "Fensterbild.h"
+
 #include "shared/DesignBilder.h"
 #include "shared/Webadressen.h"
 #include "shared/basis/Kopfzeilen.h"
@@ -503,7 +505,7 @@ TEST(Datenbaum, DesignBilderDesProgramms)
 
 TEST(Datenbaum, KontaktboegenFuerJedenBilderOrdner)
 {
-    const QString boegen = QFileInfo(QStringLiteral(KAZUMBO_DATA_DIR)).absolutePath() + QStringLiteral("/screenshots");
+    const QString boegen = Screenshotordner();
     QStringList ordner = {QStringLiteral("KZData/Gra")};
     for (const char* o : kRueckenOrdner)
         ordner << QStringLiteral("KZData/") + QLatin1String(o);

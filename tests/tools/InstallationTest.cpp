@@ -2,6 +2,8 @@
 // installation. Either way it plays in the player's own data folder, made from the shipped tree on
 // the first start and brought up to date by the next start after a rebuild, with the player's
 // files kept.
+#include "TestHilfe.h"
+
 #include "shared/DesignBilder.h"
 
 #include <QDateTime>
@@ -16,20 +18,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QByteArray inhalt(const QString& pfad)
-{
-    QFile f(pfad);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
-
-void lege(const QString& pfad, const QByteArray& bytes)
-{
-    QDir().mkpath(QFileInfo(pfad).path());
-    QFile f(pfad);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << pfad.toStdString();
-    f.write(bytes);
-}
 
 // Starts the program with its own data home, waits until it has entered the player's folder
 // (its current directory), then ends it. Returns the folder it played in.
@@ -74,7 +62,7 @@ TEST(Installation, TheGamePlaysInThePlayersFolderAndARebuildKeepsThePlayersFiles
     const QString p = praefix.path();
     EXPECT_TRUE(QFileInfo(p + QStringLiteral("/share/applications/kazumbo-plus.desktop")).isFile());
     EXPECT_FALSE(QImage(p + QStringLiteral("/share/icons/hicolor/256x256/apps/kazumbo-plus.png")).isNull());
-    EXPECT_TRUE(inhalt(p + QStringLiteral("/share/applications/kazumbo-plus.desktop"))
+    EXPECT_TRUE(DateiInhalt(p + QStringLiteral("/share/applications/kazumbo-plus.desktop"))
                     .contains("\nIcon=kazumbo-plus\n"));
     // The windows' design pictures are read where the installation put them; a program without
     // an installation around it reads the build's.
@@ -89,11 +77,12 @@ TEST(Installation, TheGamePlaysInThePlayersFolderAndARebuildKeepsThePlayersFiles
     struct Fall {
         const char* titel;
         QString programm;
-        QString baum;  // the shipped tree that program finds
+        QString baum;     // the shipped tree that program finds
+        bool neuGebaut;   // whether the test may stand in for a rebuild of that tree
     };
     const Fall faelle[] = {
-        {"from the build", QStringLiteral(KAZUMBO_PROGRAMM), QStringLiteral(KAZUMBO_DATA_DIR)},
-        {"installed", p + QStringLiteral("/bin/kazumbo"), p + QStringLiteral("/share/kazumbo-plus/data")},
+        {"from the build", QStringLiteral(KAZUMBO_PROGRAMM), QStringLiteral(KAZUMBO_DATA_DIR), false},
+        {"installed", p + QStringLiteral("/bin/kazumbo"), p + QStringLiteral("/share/kazumbo-plus/data"), true},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.titel);
@@ -102,29 +91,32 @@ TEST(Installation, TheGamePlaysInThePlayersFolderAndARebuildKeepsThePlayersFiles
         ASSERT_EQ(spiele(f.programm, heim.path()).toStdString(), QFileInfo(ordner).absoluteFilePath().toStdString());
         for (const char* datei : {"KZData/KZ_Start.ini", "KZData/skz_names1.dat", "KZData/KZ_Max.ini",
                                   "KZData/Gra/Mara.jpg", "Private.dat", "DLO/Beispiel.kzd"})
-            EXPECT_EQ(inhalt(ordner + u'/' + QLatin1String(datei)), inhalt(f.baum + u'/' + QLatin1String(datei)))
+            EXPECT_EQ(DateiInhalt(ordner + u'/' + QLatin1String(datei)), DateiInhalt(f.baum + u'/' + QLatin1String(datei)))
                 << datei;
 
         // The player saves a names list and adds a group of their own; then a rebuild changes a
         // shipped picture and the shipped names list and stamps the tree anew (in the
         // installation, its copy stands in; the build's own tree is shared with the other tests
         // and stays as it is).
-        lege(ordner + QStringLiteral("/KZData/skz_names1.dat"), "Namen des Spielers");
-        lege(ordner + QStringLiteral("/PRI/Urlaub/K0001.jpg"), "Bild des Spielers");
-        lege(ordner + QStringLiteral("/DLO/Mein.kzd"), "Beschreibung des Spielers");
-        if (f.baum != QStringLiteral(KAZUMBO_DATA_DIR)) {
-            lege(f.baum + QStringLiteral("/KZData/Gra/Mara.jpg"), "neues Bild");
-            lege(f.baum + QStringLiteral("/KZData/skz_names1.dat"), "neue Namen");
+        LegeDatei(ordner + QStringLiteral("/KZData/skz_names1.dat"), "Namen des Spielers");
+        LegeDatei(ordner + QStringLiteral("/PRI/Urlaub/K0001.jpg"), "Bild des Spielers");
+        LegeDatei(ordner + QStringLiteral("/DLO/Mein.kzd"), "Beschreibung des Spielers");
+        if (f.neuGebaut) {
+            LegeDatei(f.baum + QStringLiteral("/KZData/Gra/Mara.jpg"), "neues Bild");
+            LegeDatei(f.baum + QStringLiteral("/KZData/skz_names1.dat"), "neue Namen");
             QFile stempel(f.baum + QStringLiteral(".stamp"));
             ASSERT_TRUE(stempel.open(QIODevice::ReadWrite));
             ASSERT_TRUE(stempel.setFileTime(QDateTime::currentDateTime().addSecs(60), QFileDevice::FileModificationTime));
         }
         ASSERT_EQ(spiele(f.programm, heim.path()).toStdString(), QFileInfo(ordner).absoluteFilePath().toStdString());
-        EXPECT_EQ(inhalt(ordner + QStringLiteral("/KZData/Gra/Mara.jpg")),
-                  inhalt(f.baum + QStringLiteral("/KZData/Gra/Mara.jpg")))
-            << "the shipped picture is brought up to date";
-        EXPECT_EQ(inhalt(ordner + QStringLiteral("/KZData/skz_names1.dat")), "Namen des Spielers");
-        EXPECT_EQ(inhalt(ordner + QStringLiteral("/PRI/Urlaub/K0001.jpg")), "Bild des Spielers");
-        EXPECT_EQ(inhalt(ordner + QStringLiteral("/DLO/Mein.kzd")), "Beschreibung des Spielers");
+        // Without a rebuild the second start has nothing to bring up to date and must leave the
+        // shipped picture as the first start copied it.
+        EXPECT_EQ(DateiInhalt(ordner + QStringLiteral("/KZData/Gra/Mara.jpg")),
+                  DateiInhalt(f.baum + QStringLiteral("/KZData/Gra/Mara.jpg")))
+            << (f.neuGebaut ? "the shipped picture is brought up to date"
+                            : "the shipped picture is left as it was shipped");
+        EXPECT_EQ(DateiInhalt(ordner + QStringLiteral("/KZData/skz_names1.dat")), "Namen des Spielers");
+        EXPECT_EQ(DateiInhalt(ordner + QStringLiteral("/PRI/Urlaub/K0001.jpg")), "Bild des Spielers");
+        EXPECT_EQ(DateiInhalt(ordner + QStringLiteral("/DLO/Mein.kzd")), "Beschreibung des Spielers");
     }
 }
