@@ -93,6 +93,8 @@ struct Oeffnen : ::testing::Test {
         BeantworteModal([&](QWidget* modal) {
             EXPECT_EQ(modal, &f);
             gezeigt = true;
+            // The window system activates a new window after it shows; the focus follows then.
+            EXPECT_TRUE(QTest::qWaitForWindowActive(&f));
             schritte();
             if (f.isVisible()) {
                 ADD_FAILURE() << "the steps left the window open";
