@@ -193,7 +193,7 @@ void A1_Main::Optionen_normal_Click()
 
 void A1_Main::WebTaste_Click()
 {
-    OeffneWebseite(QString::fromLatin1(Webadresse::Macher));
+    OeffneWebseite(QString::fromLatin1(Webadresse::Macher.adresse));
 }
 
 void A1_Main::AnfangsFenster_Click() {}

@@ -67,14 +67,15 @@ B1_Optionen::B1_Optionen(QWidget* eltern)
     NiederländischeSprache->setzeEigenerCursor(false);
 
     MacherWebButton = Rahmen::NeueBildTaste(this, 5760, 3240, QStringLiteral("Button11g.jpg"), QStringLiteral("Button11n.jpg"));
-    MacherWebButton->setToolTip(QLatin1String(Webadresse::Macher));
+    MacherWebButton->setToolTip(QString::fromUtf8(Webadresse::Macher.titel[0]));
 
-    // Left, top, width, height. The web address takes two lines: its label is a little taller
-    // than designed, so that the second line shows whole.
+    // Left, top, width, height. The home page's title takes two lines in some languages: its label
+    // is a little taller than designed, so that the second line shows whole.
     const int labelOrt[6][4] = {{2040, 1920, 1575, 495}, {2040, 2640, 1575, 495}, {2040, 3360, 1575, 495},
                                 {6720, 1920, 1575, 495}, {6960, 2640, 1575, 495}, {6600, 3360, 2535, 570}};
     const QString namen[6] = {QStringLiteral("Deutsch"), QStringLiteral("English"), QStringLiteral("Français"),
-                              QStringLiteral("Español"), QStringLiteral("Nederlands"), QLatin1String(Webadresse::Macher)};
+                              QStringLiteral("Español"), QStringLiteral("Nederlands"),
+                              QString::fromUtf8(Webadresse::Macher.titel[0])};
     for (int i = 0; i < 6; ++i) {
         Label1.push_back(NeuesEtikett(this, labelOrt[i][0], labelOrt[i][1], labelOrt[i][2], labelOrt[i][3], namen[i],
                                       {.punkte = 12, .fett = true, .ausrichtung = Qt::AlignHCenter | Qt::AlignTop,
@@ -130,6 +131,9 @@ void B1_Optionen::SetzeOptionenTexte()
     Label2->setText(NachSprache(sprache, FragenBeide));
     Label3->setText(NachSprache(sprache, TonText));
     Ohr->setToolTip(NachSprache(sprache, OhrBeide));
+    // The home page by its title in the window's language, as the player knows it from the page.
+    Label1[5]->setText(NachSprache(sprache, Webadresse::Macher.titel));
+    MacherWebButton->setToolTip(NachSprache(sprache, Webadresse::Macher.titel));
 }
 
 void B1_Optionen::Sprachschritt(const QString& sprache, bool beimOeffnen)
@@ -188,7 +192,7 @@ void B1_Optionen::StarteOnStart_Click()
 
 void B1_Optionen::MacherWebButton_Click()
 {
-    OeffneWebseite(QLatin1String(Webadresse::Macher));
+    OeffneWebseite(QLatin1String(Webadresse::Macher.adresse));
 }
 
 void B1_Optionen::Verlassen_Click()

@@ -29,7 +29,7 @@ public:
     BildTaste* MacherWebButton;
     BildTaste* Ohr;
     BildTaste* StarteOnStart;
-    std::vector<QLabel*> Label1;  // 0..4 the language names, 5 the home page's address
+    std::vector<QLabel*> Label1;  // 0..4 the language names, 5 the home page's title
     QLabel* Label2;
     QLabel* Label3;
     std::vector<Linie*> Line1;

@@ -24,21 +24,21 @@ struct Verweis {
     const char* tipp;
 };
 
-// Entry i opens Webadresse::Links[i]; every entry is 615 twips high.
+// Entry i opens the page Webadresse::Links[i]; every entry is 615 twips high.
 const Verweis Verweise[B3_Webseiten::AnzahlVerweise] = {
     {120, 1440, 4455, "   Kazumbo Plus Startseite", "Hauptseite / Main Page"},
     {5400, 1440, 4455, "   Kazumbo Webseite", "Kazumbo"},
-    {120, 2280, 4455, "   kzgen – Datenbaum", "kzgen: erzeugt Bilder, Töne und Seiten des Spiels"},
-    {5400, 2280, 4455, "   test_shared", "test_shared: prüft Dateien, Pfade und Bildsteuerelemente"},
-    {120, 3120, 4455, "   test_game", "test_game: prüft den Spieltisch"},
-    {5400, 3120, 4455, "   test_players", "test_players: prüft Namenliste und Punkteliste"},
-    {120, 3960, 4455, "   test_deck", "test_deck: prüft Kartenzahl und Rückseiten"},
-    {5400, 3960, 4455, "   test_pictures", "test_pictures: prüft die Bildergruppen"},
-    {120, 4800, 9735, "   Wie Kazumbo Plus gemacht wird", "Arbeit"},
-    {120, 5640, 9735, "   test_tools – Prüfung des Datenbaums", "test_tools: prüft jede Datei des Datenbaums"},
+    {120, 2280, 4455, "   Spielregeln und Punkte", "So wird gespielt, so zählen die Punkte"},
+    {5400, 2280, 4455, "   Die Bildergruppen", "Welche Bilder auf die Karten kommen"},
+    {120, 3120, 4455, "   Eigene Bilder (Private.dat)", "Eine Bildergruppe aus eigenen Bildern machen"},
+    {5400, 3120, 4455, "   Beschreibungsdatei (*.kzd)", "Eine Bildergruppe mit Beschreibungsdatei öffnen"},
+    {120, 3960, 4455, "   Sprachen", "Deutsch, English, Español, Français, Nederlands"},
+    {5400, 3960, 4455, "   Kartenrücken", "Die Rückseite der Karten wählen"},
+    {120, 4800, 9735, "   Woher die Kartenbilder kommen – Schrift und Lizenz", "Arbeit"},
+    {120, 5640, 9735, "   Namenlisten: wer mitspielt", "Die sechs Namenlisten und die Mitspieler"},
 };
 
-// The marks "X" beside the entries whose pages are in more than one language (0, 1, 2 and 6).
+// The marks "X" beside the entries whose pages are written in the five languages (0, 1, 2 and 6).
 const int Markierungen[4][2] = {{4680, 1440}, {9960, 1560}, {4680, 2280}, {4680, 3960}};
 
 const FuenfTexte Einleitung = {
@@ -122,7 +122,7 @@ void B3_Webseiten::Webadressen_Click(int Index)
 {
     if (Index < 0 || Index >= AnzahlVerweise)
         return;
-    OeffneWebseite(QString::fromLatin1(Webadresse::Links[Index]));
+    OeffneWebseite(QString::fromLatin1(Webadresse::Links[Index]->adresse));
 }
 
 void B3_Webseiten::Webadressen_DblClick(int)

@@ -1,7 +1,7 @@
 #include "Info01.h"
 
 BildergruppenSeite::BildergruppenSeite(QWidget* eltern, const FuenfTexte& verlassen, const FuenfTexte& oben,
-                                       const FuenfTexte& unten, const char* untenEinsatz)
+                                       const FuenfTexte& unten, Einsatz untenEinsatz)
     : InfoSeite(eltern, 10275, 6465, 9360, QString(), Ton::NachSprache)
 {
     neueLinie(1, 0, 1080, 10200, 1080);

@@ -8,7 +8,7 @@ class BildergruppenSeite : public InfoSeite {
 protected:
     // The exit button's tool tip, the upper and the lower paragraph.
     BildergruppenSeite(QWidget* eltern, const FuenfTexte& verlassen, const FuenfTexte& oben, const FuenfTexte& unten,
-                       const char* untenEinsatz = nullptr);
+                       Einsatz untenEinsatz = nullptr);
 };
 
 // Help of the picture-group choice (standard-group chooser and downloaded-group window).

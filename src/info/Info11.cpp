@@ -2,6 +2,16 @@
 
 #include "shared/Webadressen.h"
 
+namespace {
+// The game's page by its title, in the quotation marks of the language (the French ones kept on
+// the title's line by no-break spaces).
+QString SeiteDesSpiels(const QString& sprache)
+{
+    static const FuenfTexte anfuehrung{"„%1“", "“%1”", "«%1»", "«\u00A0%1\u00A0»", "‘%1’"};
+    return NachSprache(sprache, anfuehrung).arg(NachSprache(sprache, Webadresse::Spiel.titel));
+}
+}
+
 Info11::Info11(QWidget* eltern)
     : BildergruppenSeite(
           eltern, {" Verlassen ", " Exit ", " Salida ", " Quitter ", " Exit "},
@@ -17,6 +27,6 @@ Info11::Info11(QWidget* eltern)
            "Cómo hacer sus propios grupos de imágenes y agregar, consulte el sitio web %1.",
            "Comment faire vos propres groupes de photos et ajouter s'il vous plaît regarder sur le site Web %1.",
            "Hoe u uw eigen fotogroepen kunt maken en toevoegen, kijk op de website %1."},
-          Webadresse::Spiel)
+          SeiteDesSpiels)
 {
 }

@@ -32,11 +32,13 @@ public:
 protected:
     // When "Hallo" plays: before the language step, after it, or only after the Spanish texts.
     enum class Ton { VorSprache, NachSprache, NurSpanisch };
+    // What a text takes in place of its "%1", in the language in use.
+    using Einsatz = QString (*)(const QString& sprache);
     // A caption and its text in the five languages; a text that holds "%1" gets `einsatz` there.
     struct Sprachzeile {
         QLabel* feld;
         FuenfTexte texte;
-        const char* einsatz = nullptr;
+        Einsatz einsatz = nullptr;
     };
 
     InfoSeite(QWidget* eltern, int breiteTwips, int hoeheTwips, int verlassenLinks, const QString& verlassenTipp, Ton ton);

@@ -51,6 +51,11 @@ const FuenfTexte Label2Text{
     "Sélectionnez le répertoire en haut à droite dans le champ les fichiers valides sont affichés.",
     "Selecteer de map bovenaan. Rechts in het veld worden de geldige bestanden getoond."};
 // Shown by the drive list when none of its drives holds the open folder.
+// The line under the lists names the game's page by its title, in the window's language.
+QString WebZeile(const QString& titel)
+{
+    return QStringLiteral(" ") + titel + QStringLiteral(" (Downloads) - Engl., Germ., Span., French, Dutch.");
+}
 const FuenfTexte OhneLaufwerk{"Ohne Laufwerk", "Without Drive", "Sin unidad", "Sans lecteur", "Zonder lecteur"};
 // OK with a file that cannot be read: the player learns why the standard pictures come back.
 const FuenfTexte Unlesbar{
@@ -143,8 +148,7 @@ C1_OEffnen::C1_OEffnen(QWidget* eltern)
     auto* web = new BildLabel(this);
     web->setzeTwips(240, 8160, 11295, 375);
     web->setFont(DesignSchrift("Arial", 12, true));
-    web->setText(QStringLiteral(" ") + QLatin1String(Webadresse::Spiel) +
-                 QStringLiteral(" (Downloads) - Engl., Germ., Span., French, Dutch."));
+    web->setText(WebZeile(QString::fromUtf8(Webadresse::Spiel.titel[0])));
     QPalette webfarben = web->palette();
     webfarben.setColor(QPalette::WindowText, QColor(255, 0, 0));
     webfarben.setColor(QPalette::Window, Qt::white);
@@ -195,6 +199,7 @@ void C1_OEffnen::Form_Load()
         else
             Rueckfall();
         Laufwerk->setPlaceholderText(NachSprache(sprache, OhneLaufwerk));
+        Webadressen[2]->setText(WebZeile(NachSprache(sprache, Webadresse::Spiel.titel)));
     }
     Verzeichnis->setFocus();
     Mauszeiger(0);
@@ -385,5 +390,5 @@ void C1_OEffnen::HelpPage_Click()
 
 void C1_OEffnen::Webadressen_Click(int)
 {
-    OeffneWebseite(QLatin1String(Webadresse::Spiel));
+    OeffneWebseite(QLatin1String(Webadresse::Spiel.adresse));
 }

@@ -99,11 +99,12 @@ TEST_F(Einstellungen, OeffnenJeSprache)
             EXPECT_EQ(fenster.Verlassen->toolTip(), fall.verlassenTipp);
             EXPECT_EQ(titelGelesen(), !fall.kopf.isEmpty());
             EXPECT_TRUE(LetzteTonDatei().isEmpty()) << "no sound on opening";
+            // The home page by its title in the window's language (German for no language), never its path.
+            PruefeSeitenname(fenster.Label1[5]->text(), Webadresse::Macher, fall.sprache);
+            EXPECT_EQ(fenster.MacherWebButton->toolTip(), fenster.Label1[5]->text());
             // Texts that never change.
             EXPECT_EQ(fenster.EnglischeSprache->toolTip(), QStringLiteral("Help Online"));
             EXPECT_EQ(fenster.Label1[2]->text(), QStringLiteral("Français"));
-            EXPECT_EQ(fenster.Label1[5]->text(), QLatin1String(Webadresse::Macher));
-            EXPECT_EQ(fenster.MacherWebButton->toolTip(), QLatin1String(Webadresse::Macher));
             EXPECT_EQ(fenster.StarteOnStart->toolTip(), QStringLiteral("???"));
             for (BildTaste* taste : {fenster.Verlassen, fenster.DeutscheSprache, fenster.EnglischeSprache,
                                      fenster.FranzösischeSprache, fenster.SpanischeSprache,
@@ -130,7 +131,7 @@ TEST_F(Einstellungen, WebknopfZeigtDieSeiteDesMachersImBrowser)
         EXPECT_TRUE(fenster.isVisible()) << "the window stays open";
         EXPECT_EQ(AktuellerMauszeiger(), 0);
     });
-    EXPECT_EQ(browser.adressen, QList<QUrl>{QUrl::fromLocalFile(baum.datei(QStringLiteral("KZData/Web/index.html")))});
+    EXPECT_EQ(browser.adressen, QList<QUrl>{QUrl::fromLocalFile(baum.datei(QLatin1String(Webadresse::Macher.adresse)))});
     EXPECT_EQ(H().Sprache, QStringLiteral("F"));
 }
 
@@ -164,6 +165,8 @@ TEST_F(Einstellungen, SprachtastenSetzenAlles)
             EXPECT_EQ(fenster.Label3->text(), t.fall.label3);
             EXPECT_EQ(fenster.Ohr->toolTip(), t.fall.ohrTipp);
             EXPECT_EQ(fenster.Verlassen->toolTip(), t.fall.verlassenTipp);
+            PruefeSeitenname(fenster.Label1[5]->text(), Webadresse::Macher, t.fall.sprache);
+            EXPECT_EQ(fenster.MacherWebButton->toolTip(), fenster.Label1[5]->text());
             EXPECT_TRUE(titelGelesen());
             EXPECT_EQ(H().StarteMitFragen, 1);
             EXPECT_EQ(H().TonAus, -1);

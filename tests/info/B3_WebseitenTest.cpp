@@ -21,6 +21,7 @@
 #include <QRegularExpression>
 #include <QTest>
 #include <QWindow>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -61,6 +62,23 @@ std::vector<EintragText> Eintraege(B3_Webseiten& f)
     for (BildLabel* e : f.Webadressen)
         texte.push_back({e->text(), e->toolTip()});
     return texte;
+}
+
+// The entries that a mark "X" stands right beside.
+std::vector<int> Markiert(const B3_Webseiten& f)
+{
+    std::vector<int> markiert;
+    for (int m = 0; m < 4; ++m) {
+        const QRect marke = f.Label1[m]->geometry();
+        for (int i = 0; i < B3_Webseiten::AnzahlVerweise; ++i) {
+            const QRect e = f.Webadressen[i]->geometry();
+            if (marke.left() - e.right() > 0 && marke.left() - e.right() < 10 && marke.top() < e.bottom()
+                && marke.bottom() > e.top())
+                markiert.push_back(i);
+        }
+    }
+    std::sort(markiert.begin(), markiert.end());
+    return markiert;
 }
 
 class WebseitenSprache : public ::testing::TestWithParam<QString> {};
@@ -133,46 +151,54 @@ TEST(Webseiten, BeschriftungenUndMarken)
 
     // A mark "X" stands right beside entries 0, 1, 2 and 6, and beside no other.
     ASSERT_EQ(fenster.Label1.size(), 5u);
-    std::vector<int> markiert;
-    for (int m = 0; m < 4; ++m) {
+    for (int m = 0; m < 4; ++m)
         EXPECT_EQ(fenster.Label1[m]->text(), QStringLiteral("X"));
-        const QRect marke = fenster.Label1[m]->geometry();
-        for (int i = 0; i < B3_Webseiten::AnzahlVerweise; ++i) {
-            const QRect e = fenster.Webadressen[i]->geometry();
-            if (marke.left() - e.right() > 0 && marke.left() - e.right() < 10 && marke.top() < e.bottom()
-                && marke.bottom() > e.top())
-                markiert.push_back(i);
-        }
-    }
-    EXPECT_EQ(markiert, (std::vector<int>{0, 1, 2, 6}));
+    EXPECT_EQ(Markiert(fenster), (std::vector<int>{0, 1, 2, 6}));
 }
 
-// The pages behind the entries: each comes with the data tree, the marked ones hold more than one
-// language, and a program entry's page is that program's.
+// The pages behind the entries: ten pages of the data tree, each under its own title; the marked
+// entries' pages are written in the five languages, each part under the page's title in its
+// language, the others in English only; and nothing on the entries or the pages speaks of the
+// programs the game is built with.
 TEST(Webseiten, JederEintragPasstZuSeinerSeite)
 {
     Datenbaum baum;
     B3_Webseiten fenster;
-    QStringList adressen;
+    const std::vector<int> markiert = Markiert(fenster);
+    static const QRegularExpression bauprogramm(QStringLiteral("\\btest_|kzgen|ctest|gtest|Datenbaum"),
+                                                QRegularExpression::CaseInsensitiveOption);
+    static const char* const lang[5] = {"de", "en", "es", "fr", "nl"};
+    QSet<QString> adressen;
     for (int i = 0; i < B3_Webseiten::AnzahlVerweise; ++i) {
-        const QString adresse = QLatin1String(Webadresse::Links[i]);
-        adressen << adresse;
-        QFile seite(baum.datei(adresse));
-        ASSERT_TRUE(seite.open(QIODevice::ReadOnly)) << adresse.toStdString();
-        const QString html = QString::fromUtf8(seite.readAll());
-        const bool mehrsprachig = i == 0 || i == 1 || i == 2 || i == 6;
-        EXPECT_EQ(html.contains(QStringLiteral("class=\"de\"")), mehrsprachig) << adresse.toStdString();
-        const QString titel = html.section(QStringLiteral("<title>"), 1).section(QStringLiteral("</title>"), 0, 0);
-        const QString beschriftung = fenster.Webadressen[i]->text().trimmed();
-        if (i >= 2 && i != 8) {
-            const QString programm = beschriftung.section(u' ', 0, 0);
-            EXPECT_TRUE(titel.startsWith(programm + QStringLiteral(" – "))) << titel.toStdString();
-            EXPECT_TRUE(fenster.Webadressen[i]->toolTip().startsWith(programm + u':'));
+        SCOPED_TRACE(i);
+        const Webseite& seite = *Webadresse::Links[i];
+        adressen << QLatin1String(seite.adresse);
+        const QString html = SeitenHtml(seite);
+        ASSERT_FALSE(html.isEmpty()) << seite.adresse;
+        const bool mehrsprachig = std::find(markiert.begin(), markiert.end(), i) != markiert.end();
+        EXPECT_EQ(seite.mehrsprachig(), mehrsprachig);
+        EXPECT_EQ(html.contains(QStringLiteral("<html lang=\"en\">")), !mehrsprachig);
+        const QStringList titel = SeitenTitel(seite).split(QStringLiteral(" · "));
+        for (int s = 0; s < 5; ++s) {
+            const QString teil = html.section(QStringLiteral("<section lang=\"%1\"").arg(QLatin1String(lang[s])), 1)
+                                     .section(QStringLiteral("</section>"), 0, 0);
+            EXPECT_EQ(!teil.isEmpty(), mehrsprachig) << lang[s];
+            if (mehrsprachig) {
+                const QString eigenerTitel = QString::fromUtf8(seite.titel[static_cast<size_t>(s)]);
+                EXPECT_TRUE(titel.contains(eigenerTitel)) << eigenerTitel.toStdString();
+                EXPECT_TRUE(teil.contains(QStringLiteral("<h2>") + eigenerTitel.toHtmlEscaped() + QStringLiteral("</h2>")))
+                    << eigenerTitel.toStdString();
+            }
         }
+        if (!mehrsprachig) {
+            EXPECT_EQ(titel, QStringList{QString::fromUtf8(seite.titel[1])});
+        }
+        for (const QString& text : {fenster.Webadressen[i]->text(), fenster.Webadressen[i]->toolTip(), html})
+            EXPECT_FALSE(bauprogramm.match(text).hasMatch()) << bauprogramm.match(text).captured().toStdString();
     }
-    EXPECT_EQ(adressen.size(), QSet<QString>(adressen.begin(), adressen.end()).size()) << "ten different pages";
-    EXPECT_EQ(adressen[0], QLatin1String(Webadresse::Macher));
-    EXPECT_EQ(adressen[1], QLatin1String(Webadresse::Spiel));
+    EXPECT_EQ(adressen.size(), B3_Webseiten::AnzahlVerweise) << "ten different pages";
+    EXPECT_EQ(Webadresse::Links[0], &Webadresse::Macher);
+    EXPECT_EQ(Webadresse::Links[1], &Webadresse::Spiel);
 }
 
 TEST(Webseiten, JederEintragOeffnetSeineSeiteEinmal)
@@ -186,7 +212,7 @@ TEST(Webseiten, JederEintragOeffnetSeineSeiteEinmal)
             zeuge.adressen.clear();
             QTest::mouseClick(fenster.Webadressen[i], Qt::LeftButton);
             ASSERT_EQ(zeuge.adressen.size(), 1) << i;
-            EXPECT_EQ(zeuge.adressen[0], QUrl::fromLocalFile(baum.datei(QLatin1String(Webadresse::Links[i])))) << i;
+            EXPECT_EQ(zeuge.adressen[0], QUrl::fromLocalFile(baum.datei(QLatin1String(Webadresse::Links[i]->adresse)))) << i;
             EXPECT_EQ(AktuellerMauszeiger(), 0);
             EXPECT_TRUE(fenster.isVisible()) << "the window stays open";
         }
@@ -212,7 +238,7 @@ TEST(Webseiten, DoppelklickOeffnetDieSeiteEinmal)
     H().Sprache = QStringLiteral("E");
     Webzeuge zeuge;
     B3_Webseiten fenster;
-    const auto seite = [&](int i) { return QUrl::fromLocalFile(baum.datei(QLatin1String(Webadresse::Links[i]))); };
+    const auto seite = [&](int i) { return QUrl::fromLocalFile(baum.datei(QLatin1String(Webadresse::Links[i]->adresse))); };
     Bediene(fenster, fenster.Verlassen, [&] {
         // The toolkit's own double click: two presses in quick succession at one place, which the
         // application turns into press, release, double click, release.
@@ -292,7 +318,7 @@ TEST(Webseiten, InfoOeffnetDieProgramminfoUndDasFensterBleibt)
         // Usable again, with its own texts: the same click through the window now reaches the entry.
         EXPECT_EQ(fenster.Text1->text(), QString::fromUtf16(Einleitung[3]));
         QTest::mouseClick(fenster.windowHandle(), Qt::LeftButton, {}, fenster.Webadressen[1]->geometry().center());
-        EXPECT_EQ(zeuge.adressen, QList<QUrl>{QUrl::fromLocalFile(baum.datei(QLatin1String(Webadresse::Spiel)))});
+        EXPECT_EQ(zeuge.adressen, QList<QUrl>{QUrl::fromLocalFile(baum.datei(QLatin1String(Webadresse::Spiel.adresse)))});
     });
 }
 

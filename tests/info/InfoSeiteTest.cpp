@@ -4,6 +4,7 @@
 #include "Fensterbild.h"
 #include "Sprachfaelle.h"
 #include "TestHilfe.h"
+#include "Webzeuge.h"
 
 #include "info/Info01.h"
 #include "info/Info02.h"
@@ -273,16 +274,21 @@ TEST(InfoSeite, TexteMitBesonderenZeichen)
     EXPECT_TRUE(namenHilfe.TextFeld[0]->text().endsWith(QStringLiteral("der Spieler ist dabei. ")));
     EXPECT_TRUE(namenHilfe.TextFeld[2]->text().endsWith(QStringLiteral("Gespeichert erst bei \"OK\"")));
 
-    // The private-group help names the game's page between its two pieces.
-    const QString adresse = QLatin1String(Webadresse::Spiel);
-    const QString enden[5] = {QStringLiteral(" schauen."), QStringLiteral("."), QStringLiteral("."),
-                              QStringLiteral("."), QStringLiteral(".")};
+    // The private-group help names the game's page between its two pieces, by its title in
+    // quotation marks, not by its path.
+    const QString anfaenge[5] = {QStringLiteral("auf der Webseite „"), QStringLiteral("on the website “"),
+                                 QStringLiteral("consulte el sitio web «"), QStringLiteral("sur le site Web «\u00A0"),
+                                 QStringLiteral("kijk op de website ‘")};
+    const QString enden[5] = {QStringLiteral("“ schauen."), QStringLiteral("”."), QStringLiteral("»."),
+                              QStringLiteral("\u00A0»."), QStringLiteral("’.")};
     for (int i = 0; i < 5; ++i) {
         H().Sprache = Sprachcodes[i];
         Info11 privatHilfe;
         privatHilfe.Form_Load();
         const QString text = privatHilfe.TextFeld[1]->text();
-        EXPECT_TRUE(text.endsWith(QStringLiteral(" ") + adresse + enden[i])) << text.toStdString();
+        PruefeSeitenname(text, Webadresse::Spiel, Sprachcodes[i]);
+        const QString titel = QString::fromUtf8(Webadresse::Spiel.titel[static_cast<size_t>(i)]);
+        EXPECT_TRUE(text.endsWith(anfaenge[i] + titel + enden[i])) << text.toStdString();
     }
 
     // The Dutch names help keeps its doubled question marks.

@@ -520,8 +520,11 @@ TEST_P(OeffnenSprache, TextsAndHeaderByLanguageAndEveryTextFits)
         EXPECT_EQ(f.HelpPage->toolTip(), QStringLiteral("Hilfe"));
         EXPECT_EQ(f.OKTaste->toolTip(), QStringLiteral("OK, nehme diese Gruppe"));
         EXPECT_EQ(f.Verlassen->toolTip(), QStringLiteral("Verlassen"));
-        EXPECT_EQ(f.Webadressen[2]->text(), QStringLiteral(" ") + QLatin1String(Webadresse::Spiel) +
-                                               QStringLiteral(" (Downloads) - Engl., Germ., Span., French, Dutch."));
+        // The game's page by its title in the window's language (German for no language), never its path.
+        const QString web = f.Webadressen[2]->text();
+        PruefeSeitenname(web, Webadresse::Spiel, s.sprache);
+        EXPECT_TRUE(web.startsWith(u' ')) << web.toStdString();
+        EXPECT_TRUE(web.endsWith(QStringLiteral(" (Downloads) - Engl., Germ., Span., French, Dutch."))) << web.toStdString();
         // The lists work in any language.
         EXPECT_EQ(H().GewaehlteDatei, QStringLiteral("Beispiel.kzd"));
         // Every text shows whole; the picture is left for a reviewer.
@@ -608,7 +611,7 @@ TEST_F(Oeffnen, TheWebLabelOpensTheGamesPage)
         klicke(f.Webadressen[2]);
         klicke(f.Verlassen);
     });
-    EXPECT_EQ(browser.adressen, QList<QUrl>{WebAdresseAufloesen(QLatin1String(Webadresse::Spiel))});
+    EXPECT_EQ(browser.adressen, QList<QUrl>{WebAdresseAufloesen(QLatin1String(Webadresse::Spiel.adresse))});
 }
 
 }

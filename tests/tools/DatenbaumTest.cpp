@@ -4,8 +4,12 @@
 // with consistent headers and counts. The list is written out here on purpose, from the
 // program's needs, not taken from the generator.
 #include "Fensterbild.h"
+#include "TestHilfe.h"
+#include "Webzeuge.h"
 
 #include "shared/DesignBilder.h"
+#include "shared/Haupt.h"
+#include "shared/Routinen.h"
 #include "shared/Webadressen.h"
 #include "shared/basis/Kopfzeilen.h"
 #include "shared/basis/LaufzeitFehler.h"
@@ -20,6 +24,7 @@
 #include <QImage>
 #include <QImageReader>
 #include <QSet>
+#include <QStringDecoder>
 #include <QtEndian>
 #include <gtest/gtest.h>
 
@@ -436,25 +441,106 @@ TEST(Datenbaum, PrivateGruppeUndBeschreibungsdatei)
 
 TEST(Datenbaum, WebseitenFuerJedeAdresse)
 {
-    QStringList adressen = {QLatin1String(Webadresse::Macher), QLatin1String(Webadresse::Spiel),
-                            QLatin1String(Webadresse::Bildergruppen), QLatin1String(Webadresse::Lizenz)};
-    for (const char* a : Webadresse::Links)
-        adressen << QLatin1String(a);
-    for (const QString& a : adressen) {
-        QFile f(pfad(a));
-        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << a.toStdString();
-        const QByteArray html = f.readAll();
-        EXPECT_TRUE(html.startsWith("<!DOCTYPE html>")) << a.toStdString();
-        EXPECT_TRUE(html.contains("<title>")) << a.toStdString();
-        // Links between the pages lead to pages that exist.
+    for (const Webseite* seite : Webadresse::Links) {
+        const QString a = QLatin1String(seite->adresse);
+        SCOPED_TRACE(a.toStdString());
+        const QString html = SeitenHtml(*seite);
+        ASSERT_FALSE(html.isEmpty());
+        EXPECT_TRUE(html.startsWith(QStringLiteral("<!DOCTYPE html>")));
+        EXPECT_FALSE(SeitenTitel(*seite).isEmpty());
+        // Links between the pages lead to pages that exist, and to a part of the page that exists.
         qsizetype pos = 0;
-        while ((pos = html.indexOf("href=\"", pos)) >= 0) {
+        while ((pos = html.indexOf(QStringLiteral("href=\""), pos)) >= 0) {
             pos += 6;
-            const QByteArray ziel = html.mid(pos, html.indexOf('"', pos) - pos);
-            EXPECT_TRUE(QFile::exists(QFileInfo(f).absolutePath() + QLatin1Char('/') + QString::fromUtf8(ziel)))
-                << a.toStdString() << " -> " << ziel.toStdString();
+            const QString ziel = html.mid(pos, html.indexOf(u'"', pos) - pos);
+            const QString datei = ziel.section(u'#', 0, 0).isEmpty() ? QFileInfo(a).fileName() : ziel.section(u'#', 0, 0);
+            QFile zielSeite(pfad(QFileInfo(a).path() + QLatin1Char('/') + datei));
+            ASSERT_TRUE(zielSeite.open(QIODevice::ReadOnly)) << ziel.toStdString();
+            const QString anker = ziel.section(u'#', 1);
+            if (!anker.isEmpty()) {
+                EXPECT_TRUE(QString::fromUtf8(zielSeite.readAll()).contains(QStringLiteral("id=\"%1\"").arg(anker)))
+                    << ziel.toStdString();
+            }
         }
     }
+}
+
+// The files a page shows as samples, in the form a text editor shows them.
+QStringList Beispiele(const QString& html)
+{
+    QStringList beispiele;
+    qsizetype pos = 0;
+    const QString anfang = QStringLiteral("<pre class=\"datei\">");
+    while ((pos = html.indexOf(anfang, pos)) >= 0) {
+        pos += anfang.size();
+        QString text = html.mid(pos, html.indexOf(QStringLiteral("</pre>"), pos) - pos);
+        text.replace(QStringLiteral("&lt;"), QStringLiteral("<")).replace(QStringLiteral("&gt;"), QStringLiteral(">"));
+        text.replace(QStringLiteral("&quot;"), QStringLiteral("\"")).replace(QStringLiteral("&amp;"), QStringLiteral("&"));
+        beispiele << text;
+    }
+    return beispiele;
+}
+
+QString AlsText(const QString& relativ)
+{
+    QFile datei(pfad(relativ));
+    EXPECT_TRUE(datei.open(QIODevice::ReadOnly)) << relativ.toStdString();
+    QStringDecoder dekoder("Windows-1252");
+    const QString text = dekoder(datei.readAll());
+    return text.trimmed().replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+}
+
+// The pages on the two files a family writes show the very files the game ships, and the game's
+// own readers read every sample the pages show: what a page teaches is what the game accepts.
+TEST(Datenbaum, WebseitenZeigenDateienWieDasSpielSieLiest)
+{
+    ::Datenbaum baum;
+    Haupt& h = H();
+    {
+        const QStringList beispiele = Beispiele(SeitenHtml(Webadresse::EigeneBilder));
+        ASSERT_EQ(beispiele.size(), 2) << "the shipped table, and the same with a second group";
+        EXPECT_EQ(beispiele[0], AlsText(QStringLiteral("Private.dat")));
+        for (int n = 1; n <= 2; ++n) {
+            SCOPED_TRACE(n);
+            baum.schreibe(QStringLiteral("Private.dat"), Cp1252Zeilen(beispiele[n - 1].split(u'\n')));
+            ASSERT_NO_THROW(LadePrivatGruppen());
+            ASSERT_EQ(h.PrivatGruppenZahl, n);
+            // The shipped group is there to play.
+            const QString ordner = h.GruppenOrdner[1];
+            EXPECT_TRUE(QFile::exists(baum.datei(QString(ordner).replace(u'\\', u'/') + QStringLiteral("K0001.jpg"))))
+                << ordner.toStdString();
+        }
+        EXPECT_EQ(h.GruppenOrdner[2], QStringLiteral("PRI\\Familie\\"));
+        EXPECT_EQ(h.GruppenJokerzahl[2], 1);
+        EXPECT_EQ(h.GruppenBilderzahl[2], 60);
+    }
+    {
+        const QStringList beispiele = Beispiele(SeitenHtml(Webadresse::Beschreibungsdatei));
+        ASSERT_EQ(beispiele.size(), 1);
+        EXPECT_EQ(beispiele[0], AlsText(QStringLiteral("DLO/Beispiel.kzd")));
+        baum.schreibe(QStringLiteral("DLO/VonDerSeite.kzd"), Cp1252Zeilen(beispiele[0].split(u'\n')));
+        ASSERT_NO_THROW(LadeDownloadGruppe(baum.datei(QStringLiteral("DLO/VonDerSeite.kzd"))));
+        EXPECT_EQ(h.AnzahlGruppen, 1);
+        EXPECT_GE(h.BildFormat, 0);
+        EXPECT_LE(h.BildFormat, 3);
+        EXPECT_TRUE(QFile::exists(baum.datei(QStringLiteral("DLO/") + QString(h.DownloadOrdner).replace(u'\\', u'/')
+                                             + QStringLiteral("K0001.jpg"))))
+            << h.DownloadOrdner.toStdString();
+    }
+}
+
+// The page of the picture groups names each group that comes with the game, by its English title.
+TEST(Datenbaum, WebseiteDerBildergruppenNenntJedeGruppe)
+{
+    ::Datenbaum baum;
+    ASSERT_TRUE(LadeStandardGruppen());
+    H().Sprache = QStringLiteral("E");
+    LadeSprachDatei();
+    ASSERT_GT(H().AnzahlGruppen, 1);
+    const QString html = SeitenHtml(Webadresse::Bildergruppen);
+    for (int i = 1; i <= H().AnzahlGruppen; ++i)
+        EXPECT_TRUE(html.contains(QStringLiteral("<td>") + H().GruppenName[i].toHtmlEscaped() + QStringLiteral("</td>")))
+            << H().GruppenName[i].toStdString();
 }
 
 TEST(Datenbaum, DesignBilderDesProgramms)

@@ -12,8 +12,8 @@ void schreibeToene(const QString& tonOrdner);
 void schreibeGrafik(const QString& graOrdner);
 // The pictures of the window designs, with a copy of every Gra picture.
 void schreibeDesign(const QString& designOrdner, const QString& graOrdner);
-// KZData/Web/*.html.
-void schreibeWebseiten(const QString& webOrdner);
+// KZData/Web/*.html, after the data files: the pages show the shipped Private.dat and DLO sample.
+void schreibeWebseiten(const QString& basis);
 // A contact sheet of the pictures of one folder.
 void schreibeKontaktbogen(const QString& ordner, const QString& titel, const QString& zielDatei);
 // The contact sheet's file for a folder of the tree (relative path like "KZKarten/Tiere").

@@ -81,7 +81,7 @@ int main(int argc, char* argv[])
     schreibeDatendateien(daten);
     schreibeToene(daten + QStringLiteral("/KZData/Ton"));
     schreibeGrafik(daten + QStringLiteral("/KZData/Gra"));
-    schreibeWebseiten(daten + QStringLiteral("/KZData/Web"));
+    schreibeWebseiten(daten);
     schreibeDesign(design, daten + QStringLiteral("/KZData/Gra"));
     schreibeKontaktbogen(daten + QStringLiteral("/KZData/Gra"), QStringLiteral("KZData/Gra"),
                          kontaktbogenName(kontakt, QStringLiteral("KZData/Gra")));
