@@ -155,14 +155,18 @@ bool gibtEintrag(const QString& pfad)
     return ::lstat(QFile::encodeName(pfad).constData(), &st) == 0;
 }
 
-// Removes the stale temporary copies that the writer left of files of the tree in the folder
-// `relativ` of the player's folder `ziel`.
+// Removes the stale temporary copies that the writer left of files of the tree, or of the folder's
+// note, in the folder `relativ` of the player's folder `ziel`.
 void raeumeAuf(const QString& ausgeliefert, const QString& ziel, const QString& relativ)
 {
     const QString ordner = relativ.isEmpty() ? ziel : ziel + u'/' + relativ;
     for (const QString& name : QDir(ordner).entryList(QDir::Files | QDir::Hidden | QDir::System)) {
         const QString von = GanzeDatei::kopieVon(name);
-        if (!von.isEmpty() && QFileInfo(ausgeliefert + u'/' + relativ + u'/' + von).isFile())
+        if (von.isEmpty())
+            continue;
+        const bool eigene = QFileInfo(ausgeliefert + u'/' + relativ + u'/' + von).isFile() ||
+                            (relativ.isEmpty() && ordner + u'/' + von == StandDatei(ziel));
+        if (eigene)
             GanzeDatei::entferneVerwaisteKopie(ordner + u'/' + name);
     }
 }
@@ -341,13 +345,12 @@ bool gehoertDemSpieler(const QString& relativ)
 
 QString ort()
 {
-    const QString name = QStringLiteral("/kazumbo-plus");
     const QString daten = qEnvironmentVariable("XDG_DATA_HOME");
     if (QDir::isAbsolutePath(daten))
-        return QDir::cleanPath(daten) + name;
+        return QDir::cleanPath(daten + QStringLiteral("/kazumbo-plus"));
     const QString heim = qEnvironmentVariable("HOME");
     if (QDir::isAbsolutePath(heim))
-        return QDir::cleanPath(heim + QStringLiteral("/.local/share")) + name;
+        return QDir::cleanPath(heim + QStringLiteral("/.local/share/kazumbo-plus"));
     return {};
 }
 

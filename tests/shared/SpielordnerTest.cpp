@@ -303,6 +303,7 @@ TEST(Spielordner, ThePlayersFolderFollowsTheXdgRules)
         {"home", std::nullopt, "/home/anna", "/home/anna/.local/share/kazumbo-plus"},
         {"an absolute data home", "/daten/", "/home/anna", "/daten/kazumbo-plus"},
         {"an absolute data home without a home", "/daten", std::nullopt, "/daten/kazumbo-plus"},
+        {"the root as data home", "/", "/home/anna", "/kazumbo-plus"},
         {"an empty data home", "", "/home/anna", "/home/anna/.local/share/kazumbo-plus"},
         {"a relative data home is ignored", "daten", "/home/anna", "/home/anna/.local/share/kazumbo-plus"},
         {"neither", std::nullopt, std::nullopt, ""},
@@ -511,10 +512,12 @@ TEST(Spielordner, StaleTemporaryCopiesAreRemovedAndThePlayersFilesKept)
     Start start;
     start(programm.ordner(), ordner);
     const QStringList verwaist{"KZData/KZ_Start.ini.kazumbo-Ab12Cd", "KZData/skz_names1.dat.kazumbo-000000",
-                               "KZData/Gra/Button01n.jpg.kazumbo-xYz789", "Private.dat.kazumbo-QwErTy"};
+                               "KZData/Gra/Button01n.jpg.kazumbo-xYz789", "Private.dat.kazumbo-QwErTy",
+                               ".abgleich.kazumbo-a1B2c3"};
     const QStringList bleiben{"KZData/KZ_Start.ini.kazumbo-Ab12C",  "KZData/KZ_Start.ini.kazumbo-Ab12Cde",
                               "KZData/KZ_Start.ini.XyZ123",         "KZData/KZ_Start.ini.backup",
                               "KZData/Notizen.txt.kazumbo-Ab12Cd",  "KZData/Gra/Mein.jpg.kazumbo-Ab12Cd",
+                              "KZData/.abgleich.kazumbo-Ab12Cd",
                               "KZData/KZ_Start.ini.kazumbo-Ab_2Cd", "KZData/skz_names6.dat.kazumbo-InUse1"};
     const auto lege = [&](const QStringList& dateien) {
         for (const QString& datei : dateien)
