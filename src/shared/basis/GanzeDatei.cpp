@@ -38,14 +38,14 @@ QString s_grund;
 // below the allowed folder on the way.
 bool liegtWoErSteht(const QString& ordner)
 {
-    const QString echt = QFileInfo(ordner).canonicalFilePath();
-    if (echt.isEmpty())
-        return false;
     for (const QString& wurzel : {s_ordner, s_ordnerEcht}) {
-        if (ordner == wurzel)
-            return echt == s_ordnerEcht;
-        if (ordner.startsWith(wurzel + u'/'))
-            return echt == s_ordnerEcht + ordner.mid(wurzel.size());
+        if (ordner != wurzel && !ordner.startsWith(wurzel + u'/'))
+            continue;
+        const QString echt = QFileInfo(ordner).canonicalFilePath();
+        // A folder that does not exist takes no file either: the write fails as the system says.
+        if (echt.isEmpty())
+            return true;
+        return echt == s_ordnerEcht + ordner.mid(wurzel.size());
     }
     return false;
 }
