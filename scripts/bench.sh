@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Measures the game on a real X server (Xvfb) beside a bare Qt window, and its first start beside a
-# later one, and prints the table of measures, references, ratios and goals. Exits with 1 when a goal is missed.
+# later one, and prints the table of measures, references, ratios and goals. Exits with 1 when a
+# goal is missed.
 # Arguments, all optional: starts of each program, game runs, deals per run, card clicks per deal.
 set -euo pipefail
 cd "$(dirname "$0")/.."
