@@ -3,6 +3,10 @@
 // Exits with 1 when a goal is missed.
 //
 //   bench_messplatz BLANKFENSTER SPIELTREIBER [STARTS [SPIELE [RUNDEN [KLICKS]]]]
+//
+// The game plays in the player's folder that XDG_DATA_HOME names: its first start there makes the
+// folder, every later start finds it. Beside the later starts, a few first starts each make a
+// folder of their own next to it.
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
@@ -10,6 +14,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <filesystem>
 #include <map>
 #include <spawn.h>
 #include <string>
@@ -31,9 +36,23 @@ long long JetztNs()
 }
 
 // Starts a program, reads its "name value" lines and adds them to `werte`; "gemalt_ns" becomes
-// "start_ns", the time from just before the start to the start frame on the screen.
-void Lauf(const std::vector<std::string>& befehl, Werte& werte)
+// "start_ns", the time from just before the start to the start frame on the screen. `anders`
+// ("NAME=value") stand in for the environment's variables of those names.
+void Lauf(const std::vector<std::string>& befehl, Werte& werte, const std::vector<std::string>& anders = {})
 {
+    std::vector<char*> umgebung;
+    for (char** e = environ; *e; ++e) {
+        const std::string eintrag(*e);
+        const bool ersetzt = std::any_of(anders.begin(), anders.end(), [&](const std::string& a) {
+            return eintrag.compare(0, a.find('=') + 1, a, 0, a.find('=') + 1) == 0;
+        });
+        if (!ersetzt)
+            umgebung.push_back(*e);
+    }
+    for (const std::string& a : anders)
+        umgebung.push_back(const_cast<char*>(a.c_str()));
+    umgebung.push_back(nullptr);
+
     int rohr[2];
     if (pipe(rohr) != 0) {
         std::perror("pipe");
@@ -59,7 +78,7 @@ void Lauf(const std::vector<std::string>& befehl, Werte& werte)
 
     pid_t kind = 0;
     const long long anfang = JetztNs();
-    const int fehler = posix_spawn(&kind, argv[0], &aktionen, nullptr, argv.data(), environ);
+    const int fehler = posix_spawn(&kind, argv[0], &aktionen, nullptr, argv.data(), umgebung.data());
     posix_spawn_file_actions_destroy(&aktionen);
     close(rohr[1]);
     if (fehler != 0) {
@@ -159,6 +178,15 @@ int main(int argc, char* argv[])
         Lauf({spiel, "spiel", std::to_string(runden), std::to_string(klicks)}, g);
         Lauf({blank, "boden", std::to_string(runden)}, b);
     }
+    // First starts, each in a player's folder that does not exist yet.
+    Werte erst;
+    const char* datenHeim = std::getenv("XDG_DATA_HOME");
+    const int ersteStarts = datenHeim ? std::max(3, starts / 4) : 0;
+    for (int i = 0; i < ersteStarts; ++i) {
+        const std::string frisch = std::string(datenHeim) + "-erst" + std::to_string(i);
+        Lauf({spiel}, erst, {"XDG_DATA_HOME=" + frisch});
+        std::filesystem::remove_all(frisch);
+    }
 
     std::vector<Zeile> zeilen;
     auto verhaeltnis = [&](const std::string& mass, double spielWert, double bezugWert, const std::string& bezugText,
@@ -172,6 +200,9 @@ int main(int argc, char* argv[])
     const double blankStart = Median(b["start_ns"]);
     const double blankRss = Median(b["rss_kb"]);
     verhaeltnis("start: exec to the start frame painted", Median(g["start_ns"]), blankStart, "bare window ", 1.2, false);
+    if (ersteStarts > 0)
+        verhaeltnis("first start: the player's folder made", Median(erst["start_ns"]), Median(g["start_ns"]),
+                    "later start ", 2.0, false);
     verhaeltnis("resident memory after start", Median(g["rss_kb"]), blankRss, "bare window ", 1.3, true);
     verhaeltnis("resident memory after a 105-card deal", Median(g["rss_austeilen_kb"]), blankRss, "bare window ", 1.3,
                 true);
@@ -202,9 +233,9 @@ int main(int argc, char* argv[])
                     z.ziel.c_str(), z.ziel.empty() ? "" : (z.gehalten ? "met" : "MISSED"));
         alle = alle && z.gehalten;
     }
-    std::printf("\nmedians of %d starts of each program; %d game runs of %d deals with %d card clicks each "
-                "(%zu clicks)\n",
-                starts, spiele, runden, klicks, g["klick_ns"].size());
+    std::printf("\nmedians of %d starts of each program and %d first starts of the game; %d game runs of %d deals "
+                "with %d card clicks each (%zu clicks)\n",
+                starts, ersteStarts, spiele, runden, klicks, g["klick_ns"].size());
     std::printf("%s\n", alle ? "every goal met" : "a goal was missed");
     return alle ? 0 : 1;
 }

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Measures the game on a real X server (Xvfb) beside a bare Qt window and prints the table of
-# measures, references, ratios and goals. Exits with 1 when a goal is missed.
+# Measures the game on a real X server (Xvfb) beside a bare Qt window, and its first start beside a
+# later one, and prints the table of measures, references, ratios and goals. Exits with 1 when a
+# goal is missed.
 # Arguments, all optional: starts of each program, game runs, deals per run, card clicks per deal.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -27,7 +28,8 @@ xvfb_pid=$!
 read -r -t 20 anzeige <"$ordner/anzeige"
 mkdir -m 700 "$ordner/laufzeit"
 # The game plays in a folder of the player's own, made from build/data: here one in the temporary
-# folder, so that the benchmark never touches the real player's.
+# folder, so that the benchmark never touches the real player's. Its first start there makes it;
+# the measured first starts each make one of their own beside it.
 export DISPLAY=":$anzeige" QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$ordner/laufzeit" XDG_DATA_HOME="$ordner/spieler"
 
 cd build/data

@@ -1,6 +1,7 @@
 // The standard and private group tables and the language files.
 #include "Haupt.h"
 #include "Routinen.h"
+#include "Spielordner.h"
 #include "Sprachtext.h"
 #include "basis/Pfade.h"
 #include "basis/SeqDatei.h"
@@ -72,6 +73,12 @@ QString SprachDateiPfad(const Haupt& h)
            QStringLiteral(".dat");
 }
 
+// A data file as the player is told its name.
+QString DateiFuerSpieler(const QString& pfad)
+{
+    return QDir::toNativeSeparators(Pfade::normal(pfad));
+}
+
 // Names a data file that could not be read.
 void meldeUnlesbar(const QString& pfad)
 {
@@ -81,9 +88,31 @@ void meldeUnlesbar(const QString& pfad)
         "El archivo \"%1\" falta o está dañado y no se pudo leer.",
         "Le fichier \"%1\" est absent ou endommagé et n'a pas pu être lu.",
         "Het bestand \"%1\" ontbreekt of is beschadigd en kon niet worden gelezen."};
-    const QString datei = QDir::toNativeSeparators(Pfade::normal(pfad));
     if (Dienste().meldung)
-        Dienste().meldung(NachSpracheSonstDeutsch(H().Sprache, text).arg(datei));
+        Dienste().meldung(NachSpracheSonstDeutsch(H().Sprache, text).arg(DateiFuerSpieler(pfad)));
+}
+
+// A shipped table that cannot be read is copied again from the shipped tree, when the game plays
+// in the player's folder made from one; the player learns which files were damaged. True when one
+// was replaced: then the tables are worth reading again.
+bool stelleTabellenWiederHer()
+{
+    static const FuenfTexte text{
+        "Die Datei \"%1\" fehlte oder war beschädigt und wurde aus den mitgelieferten Dateien des Spiels "
+        "wiederhergestellt.",
+        "The file \"%1\" was missing or damaged and has been restored from the files shipped with the game.",
+        "El archivo \"%1\" faltaba o estaba dañado y se ha restaurado a partir de los archivos que acompañan al "
+        "juego.",
+        "Le fichier \"%1\" était absent ou endommagé et a été restauré à partir des fichiers livrés avec le jeu.",
+        "Het bestand \"%1\" ontbrak of was beschadigd en is hersteld uit de bestanden die met het spel zijn "
+        "meegeleverd."};
+    const QStringList ersetzt = Spielordner::stelleTabellenWiederHer(H().DatenPfad);
+    QStringList zeilen;
+    for (const QString& datei : ersetzt)
+        zeilen << NachSpracheSonstDeutsch(H().Sprache, text).arg(DateiFuerSpieler(datei));
+    if (!zeilen.isEmpty() && Dienste().meldung)
+        Dienste().meldung(zeilen.join(u'\n'));
+    return !ersetzt.isEmpty();
 }
 
 void leseStandardTabelle(Haupt& h)
@@ -109,18 +138,24 @@ bool LadeStandardGruppen()
     h.BildFormat = 0;
     LeseStartIni();
     // The tables need the count of the maxima file, and the group titles the language file. When
-    // one of them cannot be read, the player learns which, and the names list is read all the
-    // same, so that the game has its players.
-    QString unlesbar = h.DatenPfad + QStringLiteral("KZ_Max.ini");
-    try {
-        LeseMaxIni();
-        if (!LadeKartenDaten())
-            return false;
-        unlesbar = SprachDateiPfad(h);
-        LadeSprachDatei();
-        unlesbar.clear();
-    } catch (const std::exception&) {
-        // named below, after the names list
+    // one of them cannot be read, the shipped tables are restored and read once more; when that
+    // does not help, the player learns which, and the names list is read all the same, so that
+    // the game has its players.
+    QString unlesbar;
+    for (const bool wiederhergestellt : {false, true}) {
+        unlesbar = h.DatenPfad + QStringLiteral("KZ_Max.ini");
+        try {
+            LeseMaxIni();
+            if (!LadeKartenDaten())
+                return false;
+            unlesbar = SprachDateiPfad(h);
+            LadeSprachDatei();
+            unlesbar.clear();
+        } catch (const std::exception&) {
+            // named below, after the names list
+        }
+        if (unlesbar.isEmpty() || wiederhergestellt || !stelleTabellenWiederHer())
+            break;
     }
     LadeNamenListe();
     if (!unlesbar.isEmpty())
@@ -135,14 +170,23 @@ bool LadeKartenDaten()
         return true;
     } catch (const std::exception&) {
     }
-    BeendeOhneBilder();
+    // The table may be whole and the maxima file's count wrong: both are read again.
+    if (stelleTabellenWiederHer()) {
+        try {
+            LeseMaxIni();
+            leseStandardTabelle(H());
+            return true;
+        } catch (const std::exception&) {
+        }
+    }
+    BeendeOhneBilder(H().DatenPfad + QStringLiteral("KZ_KDaten.dat"));
     return false;
 }
 
-void BeendeOhneBilder()
+void BeendeOhneBilder(const QString& datei)
 {
     if (Dienste().meldung)
-        Dienste().meldung(Fehltext);
+        Dienste().meldung(Fehltext + QStringLiteral("\n\n") + DateiFuerSpieler(datei));
     Schritt(SchreibeStartIni);
     EntladeAlleFenster();
     if (Dienste().programmBeenden)

@@ -4,7 +4,6 @@
 #include "Spielordner.h"
 
 #include <QCoreApplication>
-#include <QStandardPaths>
 
 #include <malloc.h>
 
@@ -19,5 +18,7 @@ void RichteProzessEin()
 void BetreteSpielordner(const QString& programmOrdner)
 {
     QCoreApplication::setApplicationName(QStringLiteral("kazumbo-plus"));
-    Spielordner::betrete(programmOrdner, QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+    // Not QStandardPaths: it takes a relative XDG_DATA_HOME as it is, and without a home it gives
+    // a folder at the root of the file system.
+    Spielordner::betrete(programmOrdner, Spielordner::ort());
 }

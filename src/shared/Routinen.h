@@ -27,12 +27,15 @@ void LeseMaxIni();        // a missing or short file is raised; another header g
 
 // Picture-group tables and language files.
 // LadeKartenDaten reads the standard group table. Without it there is nothing to play: when it
-// cannot be read the program ends (BeendeOhneBilder) and the result is false. The program has
+// cannot be read, even after the shipped tables were restored from the shipped tree (see
+// Spielordner::stelleTabellenWiederHer), the program ends (BeendeOhneBilder) and the result is
+// false. The program has
 // then ended, or, when a test's programmBeenden returns, is ending: the caller reads nothing more.
 [[nodiscard]] bool LadeKartenDaten();
 // Settings, maxima, the standard table, the language file and the names list, in this order.
 // False when the standard table could not be read (as LadeKartenDaten). A maxima or language file
-// that cannot be read is named to the player, and the names list is read all the same.
+// that cannot be read is restored as the table is, else named to the player, and the names list is
+// read all the same.
 [[nodiscard]] bool LadeStandardGruppen();
 void LadePrivatGruppen();  // failures are raised
 void LadeSprachDatei();    // failures are raised
@@ -42,10 +45,10 @@ void LadeDownloadGruppe();
 void LadeDownloadGruppe(const QString& pfad);
 
 
-// The end of the program without pictures: the player is told, the settings are written (a
-// failure does not stop the end), every window is unloaded, and Dienste().programmBeenden ends
-// the program with exit code 1.
-void BeendeOhneBilder();
+// The end of the program without pictures: the player is told, with the name of the file that
+// could not be read, the settings are written (a failure does not stop the end), every window is
+// unloaded, and Dienste().programmBeenden ends the program with exit code 1.
+void BeendeOhneBilder(const QString& datei);
 
 // Bounds of the counts in the group tables: a count outside them makes the table unreadable.
 inline constexpr int MaxGruppen = 9999;

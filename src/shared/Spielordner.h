@@ -1,4 +1,5 @@
 #pragma once
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -6,21 +7,40 @@
 // plays in a folder of the player's own, made from that tree on the first start. Every later start
 // brings the shipped files up to date there and never overwrites what belongs to the player, so
 // that a rebuild or an update keeps the player's names, settings and groups.
+//
+// Nothing is written outside the player's folder: a symbolic link in the folder is never written
+// through. A link where a shipped file belongs is replaced itself by the shipped file; a link where
+// a shipped folder belongs, by a folder (but the folder of the start settings and names lists,
+// KZData, is the player's too: a link there is left and reported). A link of the player's own,
+// a file or in PRI/ and DLO/, is left as it is.
 namespace Spielordner {
 
 // True for a file of the player (path relative to the tree, "/" between folders): the start
 // settings, the six names lists, the private group table and everything below PRI/ and DLO/.
 bool gehoertDemSpieler(const QString& relativ);
 
+// The player's folder by the XDG rules: "kazumbo-plus" in $XDG_DATA_HOME when that is an absolute
+// path, else in $HOME/.local/share. Empty when neither names one (a relative path names none).
+QString ort();
+
+struct Fehlschlag {
+    QString ort;    // the file or folder, relative to the tree
+    QString grund;  // why, in the five languages
+};
+
 struct Abgleich {
-    int kopiert = 0;     // files written into the player's folder
-    QStringList fehler;  // files that could not be brought up to date, with the reason
+    QStringList kopiert;      // files written into the player's folder, relative to the tree
+    QList<Fehlschlag> fehler;  // what could not be brought up to date
+    bool gesichert = true;    // false when what was written could not be brought onto the disk
 };
 
 // Brings the folder `ziel` up to date from the shipped tree `ausgeliefert`: a shipped file is
 // copied when it is missing there or differs; a file of the player only when it is missing.
-// Nothing is deleted. A file that cannot be copied is listed and the others go on.
-Abgleich gleicheAb(const QString& ausgeliefert, const QString& ziel);
+// Nothing is deleted, but for the program's own stale temporary copies. A file that cannot be
+// copied is listed and the others go on. With `nur`, only those files and folders of the tree
+// (relative paths) are compared. The files are written without a sync each and brought onto the
+// disk at once at the end.
+Abgleich gleicheAb(const QString& ausgeliefert, const QString& ziel, const QStringList& nur = {});
 
 // The shipped tree that belongs to the program in `programmOrdner`: "data" beside it in the
 // build, else the installed tree; empty when there is none.
@@ -29,9 +49,20 @@ QString ausgelieferterBaum(const QString& programmOrdner);
 // The launcher step before the game's own start-up: brings the player's folder up to date from
 // the program's shipped tree and makes it the current directory. A tree with a stamp beside it
 // ("data.stamp", touched whenever the tree is made) is compared only when the stamp has changed
-// since the folder was last brought up to date from that tree. Without a shipped tree the
-// player's folder is used as it is, and without that the current directory stays. A failure is
-// shown as a message; the game starts all the same.
+// since the folder was last brought up to date from that tree; the folder's note of that tree
+// (".abgleich") keeps what could not be brought up to date then, which every start tries again
+// alone and tells only once. The folder's stale temporary copies of the start settings and names
+// lists are removed.
+// When the player's folder cannot be made (`spielordner` empty: none is known), the shipped tree
+// is read and nothing is written at all. Without a shipped tree the player's folder is used as
+// it is, and without that the current directory stays. A failure is shown as a message; the game
+// starts all the same.
 void betrete(const QString& programmOrdner, const QString& spielordner);
+
+// For a shipped table (group table, maxima, language file) that the game could not read in the
+// data folder `datenPfad`: when that is the player's folder that betrete() entered, every shipped
+// file directly in KZData that differs from the shipped tree is copied again. Returns the paths of
+// the files replaced. When one cannot be, the next start brings the whole folder up to date.
+QStringList stelleTabellenWiederHer(const QString& datenPfad);
 
 }

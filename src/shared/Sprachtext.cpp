@@ -1,5 +1,7 @@
 #include "Sprachtext.h"
 
+#include <QStringList>
+
 int SprachIndex(const QString& sprache)
 {
     static const std::array<QString, 5> codes = {QStringLiteral("D"), QStringLiteral("E"), QStringLiteral("S"),
@@ -28,4 +30,13 @@ QString NachSprache(const QString& sprache, const FuenfTexte& texte)
 QString NachSpracheSonstDeutsch(const QString& sprache, const FuenfTexte& texte)
 {
     return NachSprache(SprachIndex(sprache) < 0 ? QStringLiteral("D") : sprache, texte);
+}
+
+QString InAllenSprachen(const FuenfTexte& texte)
+{
+    QStringList teile;
+    for (const char* text : texte)
+        if (text)
+            teile << QString::fromUtf8(text);
+    return teile.join(QStringLiteral(" / "));
 }

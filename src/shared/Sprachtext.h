@@ -22,3 +22,7 @@ QString NachSprache(const QString& sprache, const FuenfTexte& texte);
 // The text for the language code, the German text for any other code: for what the player must
 // be told whatever the code says (a failed save, too few pictures).
 QString NachSpracheSonstDeutsch(const QString& sprache, const FuenfTexte& texte);
+
+// The five texts at once, joined by " / ", in the order of the codes: for what the player is told
+// before the language is known.
+QString InAllenSprachen(const FuenfTexte& texte);

@@ -554,7 +554,8 @@ TEST_F(Leiste, OhneGruppentabelleEndetDasProgrammUndDieTasteTutNichtsMehr)
     QStringList meldungen;
     Dienste().programmBeenden = [&] { ++beendet; };
     Dienste().meldung = [&](const QString& text) { meldungen << text; };
-    const QStringList ende{QStringLiteral("Bilder fehlen / No Pictures / Pas des images / No imagenes / Geen belden")};
+    const QStringList ende{QStringLiteral("Bilder fehlen / No Pictures / Pas des images / No imagenes / Geen belden\n\n") +
+                           baum.datei(QStringLiteral("KZData/KZ_KDaten.dat"))};
     Wache keinFenster([](QWidget* w) { return IstFrage(w); });
 
     // The standard-group button after a yes: the running game is given up, and no new one starts.

@@ -217,7 +217,9 @@ TEST_F(Standardwahl, AGroupTableThatCannotBeReadEndsTheProgramBeforeTheWindowSho
     EXPECT_EQ(f.zeige(), -1);
     EXPECT_FALSE(f.isVisible());
     EXPECT_EQ(programmEnden, 1);
-    EXPECT_EQ(meldungen, QStringList{QStringLiteral("Bilder fehlen / No Pictures / Pas des images / No imagenes / Geen belden")});
+    EXPECT_EQ(meldungen, QStringList{QStringLiteral("Bilder fehlen / No Pictures / Pas des images / No imagenes / "
+                                                    "Geen belden\n\n") +
+                                     baum.datei(QStringLiteral("KZData/KZ_KDaten.dat"))});
 }
 
 TEST_F(Standardwahl, AGroupTableGoneWhenCancelReadsItEndsTheProgramAndTheOpenerGoesNoFurther)

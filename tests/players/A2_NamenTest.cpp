@@ -14,9 +14,11 @@
 #include "shared/basis/SeqDatei.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QTemporaryDir>
 #include <QTest>
 #include <memory>
 
@@ -602,6 +604,40 @@ TEST_F(NamenFenster, AFailedWriteLeavesTheFolderInTheListsPlaceUntouched)
     EXPECT_EQ(QDir(baum.datei(QStringLiteral("KZData"))).entryList({"skz_names1.dat*"}, QDir::AllEntries),
               QStringList{"skz_names1.dat"})
         << "no half-written file is left behind";
+}
+
+// A names list that is a symbolic link, to a list elsewhere or to nothing: the save writes the
+// list where it lies in the data folder, in the link's place, and never the link's target.
+TEST_F(NamenFenster, SaveReplacesALinkedListAndNeverWritesItsTarget)
+{
+    QTemporaryDir aussen;
+    const QString ziel = aussen.filePath(QStringLiteral("namen.dat"));
+    const QString liste = baum.datei(QStringLiteral("KZData/skz_names1.dat"));
+    for (const bool zielDa : {true, false}) {
+        SCOPED_TRACE(zielDa ? "a link to a list elsewhere" : "a link that leads nowhere");
+        QFile::remove(ziel);
+        namenDatei(QStringLiteral("skz_names1.dat"), listeEins);
+        if (zielDa)
+            ASSERT_TRUE(QFile::rename(liste, ziel));
+        else
+            ASSERT_TRUE(QFile::remove(liste));
+        ASSERT_TRUE(QFile::link(ziel, liste));
+        const QByteArray zielVorher = DateiInhalt(ziel);
+        meldungen.clear();
+        A2_Namen& w = oeffne();
+        EXPECT_EQ(H().NamenListe[3], zielDa ? QStringLiteral("Carla") : QStringLiteral("Clara"))
+            << "the list is read through the link, or the built-in list stands in";
+        schreibeName(1, QStringLiteral("Fritz"));
+        klicke(w.Save);
+
+        EXPECT_EQ(w.ampelLampe(), QString::fromLatin1(Design::Ampel_aus));
+        EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join(u'\n').toStdString();
+        EXPECT_EQ(DateiInhalt(ziel), zielVorher) << "the link's target stays as it was";
+        EXPECT_EQ(QFileInfo::exists(ziel), zielDa) << "no file is made at the target of a link that leads nowhere";
+        EXPECT_FALSE(QFileInfo(liste).isSymLink());
+        EXPECT_EQ(gespeicherteListe(liste), namenImSpeicher());
+        EXPECT_EQ(namenImSpeicher()[1].first, QStringLiteral("Fritz"));
+    }
 }
 
 TEST_F(NamenFenster, QuotesAndForeignLettersNeverCorruptTheListFile)

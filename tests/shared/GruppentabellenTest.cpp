@@ -70,7 +70,12 @@ const Satz Blumen{QStringLiteral("Blumen"), 5, 72, 2};
 const Satz Autos{QStringLiteral("Autos"), 4, 64, 3};
 // A folder name that the system would cut at its NUL, reading "KZKarten/Tiere" in its place.
 const QString MitNul = QStringLiteral("Tiere") + QChar(u'\0') + QStringLiteral("Fremd");
-const QString Fehltext = QStringLiteral("Bilder fehlen / No Pictures / Pas des images / No imagenes / Geen belden");
+// The end without pictures names the group table it could not read.
+QString Fehltext(const LeererBaum& baum)
+{
+    return QStringLiteral("Bilder fehlen / No Pictures / Pas des images / No imagenes / Geen belden\n\n") +
+           baum.datei(QStringLiteral("KZData/KZ_KDaten.dat"));
+}
 }
 
 TEST(KartenDaten, ReadsAsManyRecordsAsAnnounced)
@@ -152,7 +157,7 @@ TEST(KartenDaten, AnUnreadableTableEndsTheProgramAfterTheMessageWithTheSettingsW
 
         Haken haken;
         EXPECT_FALSE(LadeKartenDaten()) << f.name;
-        EXPECT_EQ(haken.meldungen, QStringList{Fehltext}) << f.name;
+        EXPECT_EQ(haken.meldungen, QStringList{Fehltext(baum)}) << f.name;
         EXPECT_EQ(haken.beendet, 1) << f.name;
         EXPECT_FALSE(fenster.isVisible()) << f.name;
 
@@ -228,7 +233,7 @@ TEST(StandardGruppen, AnUnreadableTableEndsTheProgramAndTheChainReadsNothingMore
     Haken haken;
     // The end of the program asked for once; under test it returns, and the chain stops there.
     EXPECT_FALSE(LadeStandardGruppen());
-    EXPECT_EQ(haken.meldungen, QStringList{Fehltext});
+    EXPECT_EQ(haken.meldungen, QStringList{Fehltext(baum)});
     EXPECT_EQ(haken.beendet, 1);
     EXPECT_EQ(H().GruppenName, (std::vector<QString>{QString(), QStringLiteral("vorher")}));
     EXPECT_EQ(H().NamenListe, (std::vector<QString>{QString(), QStringLiteral("vorher")}));

@@ -87,7 +87,9 @@ TEST(SeqDatei, AFailedWriteLeavesTheOldFileWhole)
     }
     SeqLeser l(pfad);
     EXPECT_EQ(l.leseText(), QStringLiteral("alt"));
-    EXPECT_THROW(SeqSchreiber(ordner.filePath(QStringLiteral("fehlt/x.dat"))), LaufzeitFehler);
+    SeqSchreiber ohneOrdner(ordner.filePath(QStringLiteral("fehlt/x.dat")));
+    ohneOrdner.schreibeText(QStringLiteral("neu"));
+    EXPECT_THROW(ohneOrdner.schliesse(), LaufzeitFehler);
 }
 
 TEST(SeqDatei, EveryKindOfLineEndReadsAlike)

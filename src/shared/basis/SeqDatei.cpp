@@ -6,7 +6,6 @@
 #include "Pfade.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 namespace {
 bool istBlank(QChar c) { return c == u' ' || c == u'\t'; }
@@ -104,16 +103,8 @@ int SeqLeser::leseZahl()
 }
 
 SeqSchreiber::SeqSchreiber(const QString& pfad)
-    : m_datei(std::make_unique<QSaveFile>(Pfade::finde(pfad)))
+    : m_pfad(Pfade::finde(pfad))
 {
-    if (!m_datei->open(QIODevice::WriteOnly))
-        throw LaufzeitFehler(QStringLiteral("Datei kann nicht geschrieben werden: ") + pfad);
-}
-
-SeqSchreiber::~SeqSchreiber()
-{
-    if (m_datei && m_datei->isOpen())
-        m_datei->cancelWriting();
 }
 
 QString SeqSchreiber::speicherbar(const QString& text)
@@ -145,5 +136,5 @@ void SeqSchreiber::schreibeZahl(int zahl)
 
 void SeqSchreiber::schliesse()
 {
-    GanzeDatei::uebernimm(*m_datei, m_puffer);
+    GanzeDatei::schreibe(m_pfad, m_puffer);
 }

@@ -1,9 +1,6 @@
 #pragma once
 #include <QByteArray>
 #include <QString>
-#include <memory>
-
-class QSaveFile;
 
 // Sequential data files: Windows-1252 text, one item per line, strings in double quotes and
 // integers bare. Every failure is a LaufzeitFehler.
@@ -33,9 +30,6 @@ class SeqSchreiber {
 public:
     // Starts the file anew; nothing on disk changes until schliesse() succeeds.
     explicit SeqSchreiber(const QString& pfad);
-    ~SeqSchreiber();
-    SeqSchreiber(const SeqSchreiber&) = delete;
-    SeqSchreiber& operator=(const SeqSchreiber&) = delete;
 
     // A double quote cannot stand inside a quoted item, so it is stored as an apostrophe;
     // a character the code page lacks becomes "?".
@@ -48,6 +42,6 @@ public:
     static QString speicherbar(const QString& text);
 
 private:
-    std::unique_ptr<QSaveFile> m_datei;
+    QString m_pfad;
     QByteArray m_puffer;
 };
