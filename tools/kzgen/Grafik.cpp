@@ -7,8 +7,11 @@
 #include "Teile.h"
 #include "Zeichnen.h"
 
+#include "shared/basis/Bildtext.h"
+
 #include <QDir>
 #include <QLinearGradient>
+#include <QPainterPath>
 #include <QRadialGradient>
 #include <QtMath>
 
@@ -309,15 +312,26 @@ void motivKind(QPainter& p, const QRectF& r, int nummer, bool rot)
                 Qt::white, 22, true, farbe.darker(170), 1.5);
 }
 
-// The header banner: colourful letters with a white outline on a soft band.
+// Numbers as a picture's text entry records them, to a hundredth of a pixel.
+QString zahlen(std::initializer_list<qreal> werte)
+{
+    QStringList teile;
+    for (const qreal w : werte)
+        teile << QString::number(w, 'f', 2);
+    return teile.join(QLatin1Char(' '));
+}
+
+// The header banner: colourful letters with a white outline on a soft band. The picture records
+// the band's inside and the box of each line's letters (Bildtext), for the checks of the windows.
 QImage kopfBild(int breite, int hoehe, const QString& text, int farbton)
 {
     QImage bild = leeresBild(breite, hoehe, kFensterGrau);
     QPainter p(&bild);
     bereite(p);
     const QRectF band(2, 3, breite - 4, hoehe - 6);
-    malePfad(p, rundesRechteck(band, hoehe * 0.3), hsv(farbton, 40, 255), hsv(farbton, 90, 235),
-             hsv(farbton, 120, 180));
+    const qreal radius = hoehe * 0.3, randBreite = 1.5;
+    malePfad(p, rundesRechteck(band, radius), hsv(farbton, 40, 255), hsv(farbton, 90, 235),
+             hsv(farbton, 120, 180), randBreite);
     // One line as large as fits; a long question goes on two lines when that is larger.
     QFont f(QStringLiteral("Liberation Sans"));
     f.setBold(true);
@@ -351,14 +365,21 @@ QImage kopfBild(int breite, int hoehe, const QString& text, int farbton)
     const QFontMetricsF fm(f);
     const qreal zeilenHoehe = fm.height() * 0.92;
     qreal y = band.center().y() - zeilenHoehe * (zeilen.size() - 1) / 2 + (fm.ascent() - fm.descent()) / 2;
+    const qreal umrissBreite = 5;
+    QPainterPathStroker umrissStift;
+    umrissStift.setWidth(umrissBreite);
+    umrissStift.setCapStyle(Qt::RoundCap);
+    umrissStift.setJoinStyle(Qt::RoundJoin);
+    QStringList kaesten;
     int farbe = 0;
     for (const QString& zeile : zeilen) {
         qreal x = band.center().x() - fm.horizontalAdvance(zeile) / 2;
         QPainterPath umriss;
         umriss.addText(QPointF(x, y), f, zeile);
-        p.setPen(QPen(Qt::white, 5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.setPen(QPen(Qt::white, umrissBreite, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         p.setBrush(Qt::NoBrush);
         p.drawPath(umriss);
+        QRectF kasten = umrissStift.createStroke(umriss).boundingRect();
         // Letter by letter in changing colours.
         p.setPen(QPen(QColor(60, 60, 60, 120), 1));
         for (const QChar c : zeile) {
@@ -367,10 +388,17 @@ QImage kopfBild(int breite, int hoehe, const QString& text, int farbton)
             if (!c.isSpace())
                 p.setBrush(kraeftigeFarbe(farbton + 180 + 47 * farbe++));
             p.drawPath(buchstabe);
+            if (!buchstabe.isEmpty())
+                kasten |= buchstabe.boundingRect().adjusted(-0.5, -0.5, 0.5, 0.5);
             x += fm.horizontalAdvance(QString(c));
         }
+        kaesten << zahlen({kasten.x(), kasten.y(), kasten.width(), kasten.height()});
         y += zeilenHoehe;
     }
+    const qreal innen = randBreite / 2;
+    const QRectF raum = band.adjusted(innen, innen, -innen, -innen);
+    bild.setText(QLatin1String(Bildtext::Raum), zahlen({raum.x(), raum.y(), raum.width(), raum.height(), radius - innen}));
+    bild.setText(QLatin1String(Bildtext::Zeilen), kaesten.join(QLatin1Char(';')));
     return bild;
 }
 
