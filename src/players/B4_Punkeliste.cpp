@@ -111,7 +111,9 @@ void B4_Punkeliste::baueOberflaeche()
 
     Line1[1] = new Linie(this, -240, 1320, 12840, 1320);
 
-    const EtikettArt punkte{.punkte = 12, .fett = true, .ausrichtung = Qt::AlignRight | Qt::AlignTop,
+    // Points and name of a row share one line of text: the same top, height and size of letters,
+    // both centred upright in their boxes.
+    const EtikettArt punkte{.punkte = 12, .fett = true, .ausrichtung = Qt::AlignRight | Qt::AlignVCenter,
                             .farbe = QColor(192, 0, 0)};
     // Names as the player typed them, on one line.
     const EtikettArt name{.punkte = 12, .fett = true, .ausrichtung = Qt::AlignLeft | Qt::AlignVCenter,
