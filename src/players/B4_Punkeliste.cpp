@@ -166,9 +166,7 @@ void B4_Punkeliste::setzeTexte()
     Q1->setToolTip(NachSprache(sprache, TipHilfe));
     Label1[0]->setText(NachSprache(sprache, TextNeuesSpiel));
     Label1[1]->setText(NachSprache(sprache, TextAnsehen));
-    // A label breaks lines at a line feed, not at the carriage return the text carries.
-    Text1->setText(Regeltext(sprache, h.PunktePaar, h.PunkteJoker, h.PunkteBonus, h.PunkteUngleich)
-                       .replace(u'\r', u'\n'));
+    Text1->setText(MitZeilenbruechen(Regeltext(sprache, h.PunktePaar, h.PunkteJoker, h.PunkteBonus, h.PunkteUngleich)));
 }
 
 void B4_Punkeliste::ZeigePunkteListe()
