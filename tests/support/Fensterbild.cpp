@@ -206,7 +206,7 @@ QImage Tinte(const Schrift& s, const QRect& platz, const QPoint& ursprung)
 }
 
 // The smallest rectangle around the coloured pixels of a picture.
-QRect Tintenkasten(const QImage& tinte)
+QRect KastenUmDieTinte(const QImage& tinte)
 {
     QRect kasten;
     for (int y = 0; y < tinte.height(); ++y)
@@ -238,8 +238,8 @@ QStringList EigeneZeilenbrueche(const Schrift& s, const QString& name)
     for (const QString& zeile : s.text.split(u'\n')) {
         if (IstAbsatz(zeile))
             continue;
-        const int breite = fm.boundingRect(QRect(0, 0, s.feld.width(), 0), Qt::TextWordWrap, zeile).height();
-        if (breite > fm.boundingRect(QRect(), 0, zeile).height())
+        const int umbrochen = fm.boundingRect(QRect(0, 0, s.feld.width(), 0), Qt::TextWordWrap, zeile).height();
+        if (umbrochen > fm.boundingRect(QRect(), 0, zeile).height())
             befunde << name + QStringLiteral(" wraps its line \"%1\", which the text sets on a line of its own").arg(zeile);
     }
     return befunde;
@@ -349,7 +349,7 @@ QStringList TexteOhnePlatz(const QWidget* fenster)
         felder.push_back({w, Kennung(w) + QStringLiteral(" \"") + s.text.left(40) + QStringLiteral("\""), platz,
                           s.benutzt.translated(ursprung), tinte, s.farbe, zeilen, fm.lineSpacing(),
                           ursprung.y() + s.benutzt.top() + fm.ascent(), label && label->frameWidth() > 0,
-                          Tintenkasten(tinte).translated(platz.topLeft())});
+                          KastenUmDieTinte(tinte).translated(platz.topLeft())});
         schriften.push_back(s);
     }
 
