@@ -102,7 +102,7 @@ void InfoSeite::Sprachschritt()
     Verlassen->setToolTip(NachSprache(sprache, m_verlassen));
     for (const Sprachzeile& zeile : m_zeilen) {
         const QString text = NachSprache(sprache, zeile.texte);
-        zeile.feld->setText(zeile.einsatz ? text.arg(zeile.einsatz(sprache)) : text);
+        zeile.feld->setText(MitZeilenbruechen(zeile.einsatz ? text.arg(zeile.einsatz(sprache)) : text));
     }
 }
 

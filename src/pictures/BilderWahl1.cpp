@@ -12,7 +12,7 @@ const FuenfTexte Bilderzahltext{" (Bilderzahl: ", " (Pics in this group: ", " (I
 }
 
 BilderWahl1::BilderWahl1(QWidget* eltern)
-    : Gruppenwahl(eltern, Eigenart{1, 3960, 3840, true, true, MaxLabelText, Image1Tipp})
+    : Gruppenwahl(eltern, Eigenart{1, 3960, 2655, 3840, true, true, MaxLabelText, Image1Tipp})
 {
 }
 

@@ -95,7 +95,7 @@ Gruppenwahl::Gruppenwahl(QWidget* eltern, const Eigenart& art)
     Text1_Titel = NeuesEtikett(this, 3960, 2400, 4395, 330, QString(),
                                {.punkte = 9.75, .umbrechen = false, .hinten = Qt::white, .rahmen = true});
     const EtikettArt gross{.punkte = 11.25, .fett = true, .ausrichtung = Qt::AlignHCenter | Qt::AlignTop};
-    MaxLabel = NeuesEtikett(this, m_art.maxLabelLinks, 2760, 2655, 975, QStringLiteral("START"), gross);
+    MaxLabel = NeuesEtikett(this, m_art.maxLabelLinks, 2760, m_art.maxLabelBreite, 975, QStringLiteral("START"), gross);
     Text1 = NeuesEtikett(this, 3960, m_art.text1Oben, 2535, 855, QStringLiteral("Text1"),
                          {.punkte = 9, .fett = true, .ausrichtung = Qt::AlignHCenter | Qt::AlignTop});
 

@@ -90,6 +90,7 @@ protected:
     struct Eigenart {
         int hilfeSeite;              // the information page of the help button
         int maxLabelLinks;           // geometry of MaxLabel and Text1 (twips)
+        int maxLabelBreite;
         int text1Oben;
         bool beschreibung;           // BilderText shows the group's description
         bool zeigerBeimOK;           // OK sets the default pointer

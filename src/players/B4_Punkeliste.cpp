@@ -111,7 +111,9 @@ void B4_Punkeliste::baueOberflaeche()
 
     Line1[1] = new Linie(this, -240, 1320, 12840, 1320);
 
-    const EtikettArt punkte{.punkte = 12, .fett = true, .ausrichtung = Qt::AlignRight | Qt::AlignTop,
+    // Points and name of a row share one line of text: the same top, height and size of letters,
+    // both centred upright in their boxes.
+    const EtikettArt punkte{.punkte = 12, .fett = true, .ausrichtung = Qt::AlignRight | Qt::AlignVCenter,
                             .farbe = QColor(192, 0, 0)};
     // Names as the player typed them, on one line.
     const EtikettArt name{.punkte = 12, .fett = true, .ausrichtung = Qt::AlignLeft | Qt::AlignVCenter,
@@ -164,9 +166,7 @@ void B4_Punkeliste::setzeTexte()
     Q1->setToolTip(NachSprache(sprache, TipHilfe));
     Label1[0]->setText(NachSprache(sprache, TextNeuesSpiel));
     Label1[1]->setText(NachSprache(sprache, TextAnsehen));
-    // A label breaks lines at a line feed, not at the carriage return the text carries.
-    Text1->setText(Regeltext(sprache, h.PunktePaar, h.PunkteJoker, h.PunkteBonus, h.PunkteUngleich)
-                       .replace(u'\r', u'\n'));
+    Text1->setText(MitZeilenbruechen(Regeltext(sprache, h.PunktePaar, h.PunkteJoker, h.PunkteBonus, h.PunkteUngleich)));
 }
 
 void B4_Punkeliste::ZeigePunkteListe()

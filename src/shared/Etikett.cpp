@@ -38,6 +38,11 @@ QLabel* NeuesEtikett(QWidget* eltern, int links, int oben, int breite, int hoehe
     return label;
 }
 
+QString MitZeilenbruechen(QString text)
+{
+    return text.replace(u'\r', u'\n');
+}
+
 void GestalteEtikett(QLabel* label, const EtikettArt& art)
 {
     label->setTextFormat(Qt::PlainText);

@@ -26,6 +26,10 @@ QFont DesignSchrift(const char* familie, double punkte, bool fett = false);
 QLabel* NeuesEtikett(QWidget* eltern, int links, int oben, int breite, int hoehe, const QString& text,
                      const EtikettArt& art = {});
 
+// A text as the designs' labels showed it: their platform broke a label's line at a carriage
+// return, which Qt's labels do not; they break it at a line feed.
+QString MitZeilenbruechen(QString text);
+
 // Gives a label built elsewhere, such as a picture label that carries a text, the look of the
 // factory's labels; its place and text stay.
 void GestalteEtikett(QLabel* label, const EtikettArt& art);

@@ -257,15 +257,16 @@ TEST(InfoSeite, MitAbgeschaltetemTonStill)
 TEST(InfoSeite, TexteMitBesonderenZeichen)
 {
     Datenbaum baum;
-    // The Spanish first paragraph of the picture-group help is two texts joined by one carriage return.
+    // The Spanish first paragraph of the picture-group help is two texts joined by one carriage
+    // return, which the label shows as the line break it is.
     H().Sprache = QStringLiteral("S");
     Info01 gruppenHilfe;
     gruppenHilfe.Form_Load();
-    const QStringList teile = gruppenHilfe.TextFeld[0]->text().split(QChar(13));
+    const QStringList teile = gruppenHilfe.TextFeld[0]->text().split(u'\n');
     ASSERT_EQ(teile.size(), 2);
     EXPECT_TRUE(teile[0].endsWith(QStringLiteral("en pasos de 1 o 5 de estas imágenes.")));
     EXPECT_TRUE(teile[1].startsWith(QStringLiteral("De manera que puedas")));
-    EXPECT_FALSE(gruppenHilfe.TextFeld[0]->text().contains(u'\n'));
+    EXPECT_FALSE(gruppenHilfe.TextFeld[0]->text().contains(QChar(13)));
 
     // The German first paragraph of the names help ends in a blank.
     H().Sprache = QStringLiteral("D");

@@ -45,10 +45,11 @@ TEST_F(Privatwahl, OpensOnPrivateGroupOneWithTheTablesTheOpenerRead)
     EXPECT_EQ(f->Bilderzahl->text(), QStringLiteral("(12)"));
     EXPECT_EQ(Gezeigt(f->Karte), Karte("P1", 1));
     EXPECT_EQ(Gezeigt(f->BonusBild), Karte("P1", 0));
-    // No description, and two labels stand elsewhere than in the standard chooser.
+    // No description, and two labels stand elsewhere than in the standard chooser: the count of
+    // pictures reaches from the thumbnails to the preview.
     EXPECT_FALSE(f->BilderText->isVisibleTo(f.get()));
     EXPECT_EQ(f->BilderText->text(), QStringLiteral("Bildertext"));
-    EXPECT_EQ(f->MaxLabel->geometry(), twRect(3840, 2760, 2655, 975));
+    EXPECT_EQ(f->MaxLabel->geometry(), twRect(3750, 2760, 2970, 975));
     EXPECT_EQ(f->Text1->geometry(), twRect(3960, 3720, 2535, 855));
     QTest::mouseClick(f->Bild[2], Qt::LeftButton);
     EXPECT_EQ(f->BilderText->text(), QStringLiteral("Bildertext"));

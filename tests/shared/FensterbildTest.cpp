@@ -4,11 +4,15 @@
 #include "shared/BildLabel.h"
 #include "shared/Etikett.h"
 #include "shared/Routinen.h"
+#include "shared/basis/Bildtext.h"
 
+#include <QDir>
 #include <QFrame>
+#include <QImage>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <functional>
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
@@ -33,6 +37,23 @@ BildLabel* Bild(QWidget* eltern, const QRect& ort, const QColor& farbe = Qt::dar
     flaeche.fill(farbe);
     bild->setzeBild(flaeche);
     return bild;
+}
+
+// A picture of a band with a text drawn into it, as the generator's header pictures record it: the
+// band's inside and the box of the text's line, in the picture's pixels.
+BildLabel* BildMitText(QWidget* eltern, const QRect& ort, const char* zeile)
+{
+    static QTemporaryDir ordner;
+    QImage bild(ort.size(), QImage::Format_RGB32);
+    bild.fill(QColor(255, 255, 160));
+    bild.setText(QLatin1String(Bildtext::Raum), QStringLiteral("5 5 190 50 15"));
+    bild.setText(QLatin1String(Bildtext::Zeilen), QString::fromLatin1(zeile));
+    const QString datei = ordner.filePath(QString::fromLatin1(zeile).replace(u' ', u'_') + QStringLiteral(".jpg"));
+    EXPECT_TRUE(bild.save(datei));
+    auto* label = new BildLabel(eltern);
+    label->setGeometry(ort);
+    EXPECT_TRUE(label->ladeBild(datei));
+    return label;
 }
 
 struct Szene {
@@ -136,6 +157,69 @@ const Szene Szenen[] = {
          Etikett(kasten, {0, 0, 100, 20}, "Karten");
      },
      "needs"},
+    {"CarriageReturnNotShownAsABreak",
+     [](QWidget* f) { Etikett(f, {10, 10, 200, 40}, "Karten\rJoker", true); },
+     "holds a line break"},
+    {"LineFeedShownAsABreak", [](QWidget* f) { Etikett(f, {10, 10, 200, 40}, "Karten\nJoker", true); }, ""},
+    {"LineOfItsOwnWraps",
+     [](QWidget* f) { Etikett(f, {10, 10, 120, 60}, "Maximum of private cards:\n 64", true); },
+     "wraps its line"},
+    {"LineOfItsOwnFits",
+     [](QWidget* f) { Etikett(f, {10, 10, 200, 60}, "Maximum of private cards:\n 64", true); },
+     ""},
+    {"ParagraphsOfTheirOwnWrap",
+     [](QWidget* f) { Etikett(f, {10, 10, 120, 90}, "Karten und Joker. Bonus dazu.\nKarten und Joker.", true); },
+     ""},
+    {"PicturesTextOverItsLowerEdge",
+     [](QWidget* f) { BildMitText(f, {10, 10, 200, 60}, "20 20 160 36"); },
+     "touches the edge of its picture"},
+    {"PicturesTextInARoundedCorner",
+     [](QWidget* f) { BildMitText(f, {10, 10, 200, 60}, "7 8 100 20"); },
+     "touches the edge of its picture"},
+    {"PicturesTextInside",
+     [](QWidget* f) { BildMitText(f, {10, 10, 200, 60}, "20 10 160 40;40 30 100 20"); },
+     ""},
+    {"ParagraphRunsIntoTheNext",
+     [](QWidget* f) {
+         Etikett(f, {10, 10, 120, 60}, "Karten Joker Bonus Karten", true);  // two lines of 15 pixels
+         Etikett(f, {10, 40, 120, 60}, "Joker", true);
+     },
+     "stands too close to"},
+    {"ParagraphsApart",
+     [](QWidget* f) {
+         Etikett(f, {10, 10, 120, 60}, "Karten Joker Bonus Karten", true);
+         Etikett(f, {10, 48, 120, 60}, "Joker", true);
+     },
+     ""},
+    {"FramedTitleAboveAParagraph",
+     [](QWidget* f) {
+         Etikett(f, {10, 10, 120, 20}, "Karten")->setFrameStyle(QFrame::Box | QFrame::Plain);
+         Etikett(f, {10, 30, 120, 60}, "Karten Joker Bonus Karten", true);
+     },
+     ""},
+    {"RowOffItsLine",
+     [](QWidget* f) {
+         QLabel* punkte = Etikett(f, {10, 10, 30, 25}, "15");
+         punkte->setAlignment(Qt::AlignRight | Qt::AlignTop);
+         QLabel* name = Etikett(f, {50, 10, 100, 25}, "Anna");
+         name->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+     },
+     "not on one line with"},
+    {"RowOnItsLine",
+     [](QWidget* f) {
+         QLabel* punkte = Etikett(f, {10, 10, 30, 25}, "15");
+         punkte->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+         QLabel* name = Etikett(f, {50, 10, 100, 25}, "Anna");
+         name->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+     },
+     ""},
+    {"ColumnsFarApartAreNoRow",
+     [](QWidget* f) {
+         Etikett(f, {10, 10, 60, 25}, "Karten");
+         QLabel* rechts = Etikett(f, {200, 10, 60, 25}, "Joker");
+         rechts->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+     },
+     ""},
 };
 
 class TextCheck : public ::testing::TestWithParam<Szene> {};

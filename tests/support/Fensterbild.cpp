@@ -4,15 +4,21 @@
 
 #include "shared/BildLabel.h"
 #include "shared/DickerRand.h"
+#include "shared/basis/Bildtext.h"
+#include "shared/basis/Pfade.h"
 
 #include <QAbstractButton>
 #include <QDir>
+#include <QFileInfo>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QImage>
+#include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPainterPath>
+#include <QRegularExpression>
 #include <QRegion>
 #include <QSet>
 #include <QStyle>
@@ -52,6 +58,11 @@ struct Textfeld {
     QRect benutzt;  // the lines the text takes, in window coordinates
     QImage tinte;   // the pixels the text colours, over platz
     QColor farbe;   // the text's colour
+    int zeilen;        // how many lines the text takes
+    int zeilenabstand; // from one line to the next
+    int grundlinie;    // the first line's baseline, in window coordinates
+    bool gerahmt;      // drawn in a frame of its own
+    QRect tintenKasten; // what its letters colour, in window coordinates
 };
 
 // A control by its object name, or by its class and place when it has none.
@@ -194,11 +205,129 @@ QImage Tinte(const Schrift& s, const QRect& platz, const QPoint& ursprung)
     return tinte;
 }
 
+// The smallest rectangle around the coloured pixels of a picture.
+QRect KastenUmDieTinte(const QImage& tinte)
+{
+    QRect kasten;
+    for (int y = 0; y < tinte.height(); ++y)
+        for (int x = 0; x < tinte.width(); ++x)
+            if (Farbig(tinte, x, y))
+                kasten |= QRect(x, y, 1, 1);
+    return kasten;
+}
+
+// Whether a line of a text is a paragraph of sentences, which its label wraps as it likes: a
+// sentence ends in it and more follows. Any other line the text sets on a line of its own, as a
+// caption above its value.
+bool IstAbsatz(const QString& zeile)
+{
+    static const QRegularExpression satzende(QStringLiteral("[.!?]\\s+\\S"));
+    return zeile.contains(satzende);
+}
+
+// What a text's own line breaks ask for and the control does not show: a carriage return, which
+// Qt's controls do not break a line at, and a line of its own that the control wraps.
+QStringList EigeneZeilenbrueche(const Schrift& s, const QString& name)
+{
+    QStringList befunde;
+    if (s.text.contains(u'\r'))
+        befunde << name + QStringLiteral(" holds a line break (a carriage return) that it does not show");
+    if (!(s.art & Qt::TextWordWrap) || !s.text.contains(u'\n'))
+        return befunde;
+    const QFontMetrics fm(s.font);
+    for (const QString& zeile : s.text.split(u'\n')) {
+        if (IstAbsatz(zeile))
+            continue;
+        const int umbrochen = fm.boundingRect(QRect(0, 0, s.feld.width(), 0), Qt::TextWordWrap, zeile).height();
+        if (umbrochen > fm.boundingRect(QRect(), 0, zeile).height())
+            befunde << name + QStringLiteral(" wraps its line \"%1\", which the text sets on a line of its own").arg(zeile);
+    }
+    return befunde;
+}
+
+// A picture that records the text drawn into it (Bildtext): every line's letters must stand inside
+// the shape they are drawn on, at least a pixel from its edge. The records are in the picture's
+// pixels; the control may show the picture stretched.
+QStringList BildtextAmRand(const BildLabel* bild, const QString& name)
+{
+    if (bild->bildDatei().isEmpty() || bild->bild().isNull())
+        return {};
+    QImageReader leser(Pfade::finde(bild->bildDatei()));
+    const QString raumText = leser.text(QLatin1String(Bildtext::Raum));
+    const QString zeilenText = leser.text(QLatin1String(Bildtext::Zeilen));
+    if (raumText.isEmpty() || zeilenText.isEmpty())
+        return {};
+    auto zahlen = [](const QString& text) {
+        QList<qreal> werte;
+        for (const QString& teil : text.split(u' ', Qt::SkipEmptyParts))
+            werte << teil.toDouble();
+        return werte;
+    };
+    const QList<qreal> raum = zahlen(raumText);
+    if (raum.size() != 5)
+        return {name + QStringLiteral(": the picture's record of its text's room is broken: ") + raumText};
+    const QSizeF gezeigt = bild->strecken() ? QSizeF(bild->size()) : QSizeF(bild->bild().size());
+    const qreal sx = gezeigt.width() / bild->bild().width(), sy = gezeigt.height() / bild->bild().height();
+    // Touching the edge: less than a pixel from it.
+    QPainterPath innen;
+    innen.addRoundedRect(QRectF(raum[0] * sx + 1, raum[1] * sy + 1, raum[2] * sx - 2, raum[3] * sy - 2),
+                         raum[4] * sx - 1, raum[4] * sy - 1);
+    QStringList befunde;
+    for (const QString& zeile : zeilenText.split(u';')) {
+        const QList<qreal> k = zahlen(zeile);
+        if (k.size() != 4)
+            return {name + QStringLiteral(": the picture's record of its text's lines is broken: ") + zeilenText};
+        const QRectF kasten(k[0] * sx, k[1] * sy, k[2] * sx, k[3] * sy);
+        if (!innen.contains(kasten))
+            befunde << name + QStringLiteral(": a letter of the text in its picture %1 touches the edge of its picture's ground")
+                                  .arg(QFileInfo(bild->bildDatei()).fileName());
+    }
+    return befunde;
+}
+
+// Two texts that do not overlap but sit wrong together. One above the other, a paragraph (a text
+// of several lines) needs at least half a line of room to the text above or below it, or the two
+// read as one; one-line texts, as the rows of a list, need their lines not to run into each other.
+// A text in a frame of its own is set apart by the frame. Side by side, no further apart than
+// twice the smaller text's line, two one-line texts whose lines share most of their height are
+// one row, and a row is read on one line of text: their baselines must meet.
+QStringList ZuNahOderNichtAufEinerZeile(const Textfeld& x, const Textfeld& y)
+{
+    const bool xOben = x.benutzt.top() < y.benutzt.top()
+                    || (x.benutzt.top() == y.benutzt.top() && x.benutzt.bottom() < y.benutzt.bottom());
+    const Textfeld& oben = xOben ? x : y;
+    const Textfeld& unten = xOben ? y : x;
+    if (qMax(x.benutzt.left(), y.benutzt.left()) <= qMin(x.benutzt.right(), y.benutzt.right())) {
+        if (unten.benutzt.bottom() <= oben.benutzt.bottom() || x.gerahmt || y.gerahmt)
+            return {};
+        const int senkrecht = unten.benutzt.top() - oben.benutzt.bottom() - 1;  // rows between their lines
+        const int noetig = oben.zeilen > 1 || unten.zeilen > 1 ? qMax(oben.zeilenabstand, unten.zeilenabstand) / 2 : 0;
+        if (senkrecht < noetig)
+            return {QStringLiteral("%1 stands too close to %2 below it: %3 px between their lines, %4 needed")
+                        .arg(oben.name, unten.name)
+                        .arg(senkrecht)
+                        .arg(noetig)};
+        return {};
+    }
+    const int gemeinsam = qMin(x.benutzt.bottom(), y.benutzt.bottom()) - qMax(x.benutzt.top(), y.benutzt.top()) + 1;
+    const int seitlich = qMax(x.tintenKasten.left(), y.tintenKasten.left())
+                       - qMin(x.tintenKasten.right(), y.tintenKasten.right()) - 1;
+    const bool eineZeile = x.zeilen == 1 && y.zeilen == 1;
+    const bool nahe = seitlich >= 0 && seitlich <= 2 * qMin(x.zeilenabstand, y.zeilenabstand);
+    if (eineZeile && nahe && 2 * gemeinsam >= qMin(x.benutzt.height(), y.benutzt.height())
+        && qAbs(x.grundlinie - y.grundlinie) > 1)
+        return {QStringLiteral("%1 is not on one line with %2 beside it: their baselines lie %3 px apart")
+                    .arg(x.name, y.name)
+                    .arg(qAbs(x.grundlinie - y.grundlinie))};
+    return {};
+}
+
 }
 
 QStringList TexteOhnePlatz(const QWidget* fenster)
 {
     std::vector<Textfeld> felder;
+    std::vector<Schrift> schriften;  // the same controls' texts, in their own coordinates
     std::vector<const QWidget*> sichtbar;
     for (const QWidget* w : fenster->findChildren<QWidget*>()) {
         if (!w->isVisibleTo(fenster) || w->isWindow())
@@ -213,8 +342,15 @@ QStringList TexteOhnePlatz(const QWidget* fenster)
         for (const QWidget* a = w->parentWidget(); a && a != fenster; a = a->parentWidget())
             platz &= QRect(a->mapTo(fenster, QPoint(0, 0)), a->size());
         platz &= fenster->rect();
+        const QFontMetrics fm(s.font);
+        const int zeilen = 1 + qMax(0, qRound(double(s.benutzt.height() - fm.height()) / fm.lineSpacing()));
+        const auto* label = qobject_cast<const QLabel*>(w);
+        const QImage tinte = Tinte(s, platz, ursprung);
         felder.push_back({w, Kennung(w) + QStringLiteral(" \"") + s.text.left(40) + QStringLiteral("\""), platz,
-                          s.benutzt.translated(ursprung), Tinte(s, platz, ursprung), s.farbe});
+                          s.benutzt.translated(ursprung), tinte, s.farbe, zeilen, fm.lineSpacing(),
+                          ursprung.y() + s.benutzt.top() + fm.ascent(), label && label->frameWidth() > 0,
+                          KastenUmDieTinte(tinte).translated(platz.topLeft())});
+        schriften.push_back(s);
     }
 
     // Controls painted over a text hide what they paint on: a picture, a rule, a box. A text that
@@ -282,6 +418,11 @@ QStringList TexteOhnePlatz(const QWidget* fenster)
     }
 
     for (const Textfeld* f : gezeigt)
+        befunde << EigeneZeilenbrueche(schriften[size_t(f - felder.data())], f->name);
+    for (const QWidget* w : sichtbar)
+        if (const auto* bild = qobject_cast<const BildLabel*>(w))
+            befunde << BildtextAmRand(bild, Kennung(w));
+    for (const Textfeld* f : gezeigt)
         if (!f->platz.contains(f->benutzt))
             befunde << QStringLiteral("%1 needs %2 x %3 px, has %4 x %5")
                            .arg(f->name)
@@ -332,6 +473,8 @@ QStringList TexteOhnePlatz(const QWidget* fenster)
                          && Farbig(y.tinte, px - y.platz.left(), py - y.platz.top());
             if (ueber)
                 befunde << x.name + QStringLiteral(" overlaps ") + y.name;
+            else
+                befunde << ZuNahOderNichtAufEinerZeile(x, y);
         }
     return befunde;
 }

@@ -16,11 +16,15 @@ class QWidget;
 QString Screenshotordner();
 
 // Every text of the window's labels, frame captions, buttons, entry boxes and text-showing
-// picture controls that cannot be read whole: one that does not fit into its control or is cut
-// off by a parent, one that a control drawn over it hides in part, one that runs over the edge of
-// a picture or rule under it, one whose colour hardly stands out from its ground, and every pair
-// of texts drawn over each other. One line per finding, empty when every text shows whole. A text
-// hidden whole, as the table under the start frame, or of blanks only is not on show.
+// picture controls that cannot be read whole or sits wrong: one that does not fit into its control
+// or is cut off by a parent, one that a control drawn over it hides in part, one that runs over the
+// edge of a picture or rule under it, one whose colour hardly stands out from its ground, every
+// pair of texts drawn over each other, a line break of the text that is not shown or a line of
+// its own that wraps, a paragraph that runs into the text above or below it, two texts of one row
+// that are not on one line of text, and a letter drawn into a picture that touches the edge of
+// the ground it stands on (as far as the picture records its text). One line per finding, empty
+// when every text shows whole. A text hidden whole, as the table under the start frame, or of
+// blanks only is not on show.
 QStringList TexteOhnePlatz(const QWidget* fenster);
 
 // Saves the window's picture as <name>.png in the screenshots folder and returns it, after checking

@@ -7,10 +7,14 @@
 #include "Teile.h"
 #include "Zeichnen.h"
 
+#include "shared/basis/Bildtext.h"
+
 #include <QDir>
 #include <QLinearGradient>
+#include <QPainterPath>
 #include <QRadialGradient>
 #include <QtMath>
+#include <vector>
 
 namespace kzgen {
 
@@ -309,26 +313,89 @@ void motivKind(QPainter& p, const QRectF& r, int nummer, bool rot)
                 Qt::white, 22, true, farbe.darker(170), 1.5);
 }
 
-// The header banner: colourful letters with a white outline on a soft band.
+// Numbers as a picture's text entry records them, to a hundredth of a pixel.
+QString zahlen(std::initializer_list<qreal> werte)
+{
+    QStringList teile;
+    for (const qreal w : werte)
+        teile << QString::number(w, 'f', 2);
+    return teile.join(QLatin1Char(' '));
+}
+
+// A header's lines laid out at one size: each line centred across the band, one under the other,
+// and the letters of all lines together centred upright on the band. Where each line's baseline
+// starts, and the box each line's letters take as kopfBild draws them, their white outline
+// included.
+struct Kopfsatz {
+    QFont schrift;
+    std::vector<QPointF> anfang;
+    std::vector<QRectF> kasten;
+};
+
+constexpr qreal kKopfUmriss = 5;  // the width of the letters' white outline
+
+Kopfsatz setzeKopf(const QStringList& zeilen, QFont schrift, int px, const QRectF& band)
+{
+    schrift.setPixelSize(px);
+    const QFontMetricsF fm(schrift);
+    QPainterPathStroker umriss;
+    umriss.setWidth(kKopfUmriss);
+    umriss.setCapStyle(Qt::RoundCap);
+    umriss.setJoinStyle(Qt::RoundJoin);
+    Kopfsatz satz{schrift, {}, {}};
+    QRectF alle;
+    for (int i = 0; i < zeilen.size(); ++i) {
+        const QString& zeile = zeilen[i];
+        QPointF anfang(band.center().x() - fm.horizontalAdvance(zeile) / 2, i * fm.height() * 0.92);
+        QPainterPath pfad;
+        pfad.addText(anfang, schrift, zeile);
+        QRectF kasten = umriss.createStroke(pfad).boundingRect();
+        // The letters are drawn one by one, each at its own advance, with a thin dark line.
+        for (const QChar c : zeile) {
+            QPainterPath buchstabe;
+            buchstabe.addText(anfang, schrift, QString(c));
+            if (!buchstabe.isEmpty())
+                kasten |= buchstabe.boundingRect().adjusted(-0.5, -0.5, 0.5, 0.5);
+            anfang.rx() += fm.horizontalAdvance(QString(c));
+        }
+        satz.anfang.push_back(QPointF(band.center().x() - fm.horizontalAdvance(zeile) / 2, anfang.y()));
+        satz.kasten.push_back(kasten);
+        alle |= kasten;
+    }
+    const qreal schub = band.center().y() - alle.center().y();
+    for (QPointF& a : satz.anfang)
+        a.ry() += schub;
+    for (QRectF& k : satz.kasten)
+        k.translate(0, schub);
+    return satz;
+}
+
+// The header banner: colourful letters with a white outline on a soft band. The picture records
+// the band's inside and the box of each line's letters (Bildtext), for the checks of the windows.
 QImage kopfBild(int breite, int hoehe, const QString& text, int farbton)
 {
     QImage bild = leeresBild(breite, hoehe, kFensterGrau);
     QPainter p(&bild);
     bereite(p);
     const QRectF band(2, 3, breite - 4, hoehe - 6);
-    malePfad(p, rundesRechteck(band, hoehe * 0.3), hsv(farbton, 40, 255), hsv(farbton, 90, 235),
-             hsv(farbton, 120, 180));
+    const qreal radius = hoehe * 0.3, randBreite = 1.5;
+    malePfad(p, rundesRechteck(band, radius), hsv(farbton, 40, 255), hsv(farbton, 90, 235),
+             hsv(farbton, 120, 180), randBreite);
+    // The letters stand inside the band's outline, two pixels clear of it.
+    const qreal innen = randBreite / 2;
+    const QRectF raum = band.adjusted(innen, innen, -innen, -innen);
+    const QPainterPath frei = rundesRechteck(raum.adjusted(2, 2, -2, -2), radius - innen - 2);
     // One line as large as fits; a long question goes on two lines when that is larger.
     QFont f(QStringLiteral("Liberation Sans"));
     f.setBold(true);
     auto groesste = [&](const QStringList& zeilen) {
         int px = int(band.height() * (zeilen.size() == 1 ? 0.75 : 0.46));
         for (; px > 8; --px) {
-            f.setPixelSize(px);
-            const QFontMetricsF fm(f);
-            bool passt = fm.height() * zeilen.size() <= band.height() + 4;
-            for (const QString& z : zeilen)
-                passt = passt && fm.horizontalAdvance(z) <= band.width() - 16;
+            const Kopfsatz satz = setzeKopf(zeilen, f, px, band);
+            bool passt = true;
+            for (int i = 0; i < zeilen.size(); ++i)
+                passt = passt && frei.contains(satz.kasten[size_t(i)])
+                     && QFontMetricsF(satz.schrift).horizontalAdvance(zeilen[i]) <= band.width() - 16;
             if (passt)
                 break;
         }
@@ -347,30 +414,33 @@ QImage kopfBild(int breite, int hoehe, const QString& text, int farbton)
             px = px2;
         }
     }
-    f.setPixelSize(px);
-    const QFontMetricsF fm(f);
-    const qreal zeilenHoehe = fm.height() * 0.92;
-    qreal y = band.center().y() - zeilenHoehe * (zeilen.size() - 1) / 2 + (fm.ascent() - fm.descent()) / 2;
+    const Kopfsatz satz = setzeKopf(zeilen, f, px, band);
+    const QFontMetricsF fm(satz.schrift);
+    QStringList kaesten;
     int farbe = 0;
-    for (const QString& zeile : zeilen) {
-        qreal x = band.center().x() - fm.horizontalAdvance(zeile) / 2;
+    for (int i = 0; i < zeilen.size(); ++i) {
+        const QString& zeile = zeilen[i];
+        QPointF stelle = satz.anfang[size_t(i)];
         QPainterPath umriss;
-        umriss.addText(QPointF(x, y), f, zeile);
-        p.setPen(QPen(Qt::white, 5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        umriss.addText(stelle, satz.schrift, zeile);
+        p.setPen(QPen(Qt::white, kKopfUmriss, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         p.setBrush(Qt::NoBrush);
         p.drawPath(umriss);
         // Letter by letter in changing colours.
         p.setPen(QPen(QColor(60, 60, 60, 120), 1));
         for (const QChar c : zeile) {
             QPainterPath buchstabe;
-            buchstabe.addText(QPointF(x, y), f, QString(c));
+            buchstabe.addText(stelle, satz.schrift, QString(c));
             if (!c.isSpace())
                 p.setBrush(kraeftigeFarbe(farbton + 180 + 47 * farbe++));
             p.drawPath(buchstabe);
-            x += fm.horizontalAdvance(QString(c));
+            stelle.rx() += fm.horizontalAdvance(QString(c));
         }
-        y += zeilenHoehe;
+        const QRectF& k = satz.kasten[size_t(i)];
+        kaesten << zahlen({k.x(), k.y(), k.width(), k.height()});
     }
+    bild.setText(QLatin1String(Bildtext::Raum), zahlen({raum.x(), raum.y(), raum.width(), raum.height(), radius - innen}));
+    bild.setText(QLatin1String(Bildtext::Zeilen), kaesten.join(QLatin1Char(';')));
     return bild;
 }
 
