@@ -6,6 +6,7 @@
 #include "Fensterbild.h"
 
 #include "shared/DesignBilder.h"
+#include "shared/Routinen.h"
 #include "shared/Webadressen.h"
 #include "shared/basis/Kopfzeilen.h"
 #include "shared/basis/LaufzeitFehler.h"
@@ -172,6 +173,15 @@ struct Gruppe {
     int format = -1;
 };
 
+// The most pairs a deck of the deck table holds: a standard group needs a picture for each.
+int groesstePaarzahl()
+{
+    int paare = 0;
+    for (int code = 0; code < AnzahlKartenVorgaben; ++code)
+        paare = qMax(paare, Vorgabe(code).Paarzahl);
+    return paare;
+}
+
 struct Maxima {
     int gruppen = 0;
     int ruecken = 0;
@@ -335,7 +345,7 @@ TEST(Datenbaum, StandardGruppenTabelleSprachenUndBilder)
     int summe = 0;
     for (const Gruppe& g : gruppen) {
         EXPECT_FALSE(g.ordner.contains(QLatin1Char('\\')));
-        EXPECT_GE(g.bilder, 60) << g.ordner.toStdString();
+        EXPECT_GE(g.bilder, groesstePaarzahl()) << g.ordner.toStdString() << ": a deck would repeat a picture";
         EXPECT_GE(g.joker, 1);
         EXPECT_LE(g.joker, 99);
         EXPECT_GE(g.format, 0);
