@@ -36,8 +36,8 @@ std::vector<Gruppe> baueStandard()
 {
     std::vector<Gruppe> g;
     g.push_back(emojiGruppe("Tiere", 0, 3, 30,
-        "🐶 🐈 🐁 🐰 🦊 🐻 🐼 🐯 🦁 🐮 🐷 🐵 🦓 🦍 🐘 🦛 🐪 🦒 🦘 🐑 🦌 🐐 🦝 🦨 🦦 🦥 🐿️ "
-        "🦔 🐧 🦉 🦅 🐢 🐊 🐍 🐬 🦭 🦩 🦜 🐸 🐙 🐓 🐠 🐨 🦚 🦋 🐝 🐞 🦀 🐌 🦆 🦢 🦬 🐡 🪼",
+        "🐶 🐈 🐁 🐰 🦊 🐻 🐼 🐯 🦁 🐮 🐷 🐵 🦓 🦍 🐘 🦛 🐪 🦒 🦘 🐑 🦌 🦨 🦥 🐿️ 🦔 🐧 🦉 "
+        "🦅 🐢 🐊 🐍 🐬 🦭 🦩 🦜 🐸 🐙 🐓 🐠 🐨 🦚 🦋 🐝 🐞 🦀 🐌 🦆 🦢 🐡 🐛 🪱 🐜",
         {"Tiere", "Animals", "Animales", "Animaux", "Dieren"},
         {"Hunde, Katzen, Löwen, Elefanten und viele andere Tiere aus aller Welt.",
          "Dogs, cats, lions, elephants and many more animals from all over the world.",
@@ -45,34 +45,34 @@ std::vector<Gruppe> baueStandard()
          "Chiens, chats, lions, éléphants et beaucoup d'autres animaux du monde entier.",
          "Honden, katten, leeuwen, olifanten en nog veel meer dieren uit de hele wereld."}));
     g.push_back(emojiGruppe("Kleintiere", 1, 2, 190,
-        "🐄 🐖 🐑 🐐 🐎 🐓 🐣 🦆 🪿 🦃 🐇 🐕 🐈 🐁 🐹 🦜 🦔 🐿️ 🐝 🦋 🐞 🐌 🐛 🐜 🪱 🦗 🪲 "
-        "🪰 🐦 🦉 🪺 🐸 🦎 🐍 🦇 🦊 🦌 🦡 🐻 🐟 🐡 🐙 🦀 🦐 🦞 🐚 🪼 🐢 🦭 🐬 🐧 🦩 🦦",
-        {"Hof, Wald und Wasser",
-         "Farm, forest and water",
-         "Granja, bosque y agua",
-         "Ferme, forêt et eau",
-         "Boerderij, bos en water"},
-        {"Kühe, Hühner, Igel, Eulen, Käfer, Frösche und Fische: Tiere vom Bauernhof, aus dem Wald und aus dem Wasser.",
-         "Cows, hens, hedgehogs, owls, beetles, frogs and fish: animals of the farm, the forest and the water.",
-         "Vacas, gallinas, erizos, búhos, escarabajos, ranas y peces: animales de la granja, del bosque y del agua.",
-         "Vaches, poules, hérissons, hiboux, scarabées, grenouilles et poissons : les animaux de la ferme, de la forêt et de l'eau.",
-         "Koeien, kippen, egels, uilen, kevers, kikkers en vissen: dieren van de boerderij, uit het bos en uit het water."}));
+        "🐄 🐖 🐑 🐐 🐎 🐓 🐣 🦆 🪿 🐇 🐕 🐈 🐹 🦜 🦔 🐿️ 🐝 🦋 🐞 🐌 🐛 🐜 🪱 🦗 🪲 🪰 🐦 "
+        "🦉 🪺 🐸 🦎 🐍 🦇 🦊 🦡 🐠 🐬 🐡 🐙 🦀 🐚 🐢 🦭 🐧 🦩 🦚 🐘 🦒 🦁 🐼 🦘 🦥",
+        {"An Land, im Wasser, in der Luft",
+         "On land, in water, in the air",
+         "En tierra, en el agua y en el aire",
+         "Sur terre, dans l'eau et les airs",
+         "Op land, in water, in de lucht"},
+        {"Kühe, Igel, Käfer, Frösche, Fische, Eulen und Elefanten: Tiere, die laufen, krabbeln, schwimmen und fliegen.",
+         "Cows, hedgehogs, beetles, frogs, fish, owls and elephants: animals that walk, crawl, swim and fly.",
+         "Vacas, erizos, escarabajos, ranas, peces, búhos y elefantes: animales que andan, se arrastran, nadan y vuelan.",
+         "Vaches, hérissons, scarabées, grenouilles, poissons, hiboux et éléphants : des animaux qui marchent, rampent, nagent et volent.",
+         "Koeien, egels, kevers, kikkers, vissen, uilen en olifanten: dieren die lopen, kruipen, zwemmen en vliegen."}));
     g.push_back(emojiGruppe("Obst", 2, 2, 100,
-        "🍇 🍈 🍉 🍊 🍋 🍌 🍍 🍎 🍐 🍒 🍓 🫐 🥝 🥥 🥑 🍆 🥔 🥕 🌽 🌶️ 🫑 🥒 🥦 🧅 🍄 🥜 🫘 "
-        "🌰 🫛 🫒 🍦 🍩 🍪 🍰 🧁 🥧 🍫 🍬 🍭 🍮 🍯 🍿 🥨 🥐 🧇 🥞 🥛 🧃 🥤 🍼 🥗 🍵",
-        {"Obst, Gemüse und Süßes",
-         "Fruit, vegetables and sweets",
-         "Frutas, verduras y dulces",
-         "Fruits, légumes et douceurs",
-         "Fruit, groente en snoep"},
-        {"Äpfel, Bananen, Erdbeeren, Möhren, Kuchen, Eis und Saft: ein bunter Markt voller Leckereien.",
-         "Apples, bananas, strawberries, carrots, cakes, ice cream and juice: a colourful market of treats.",
-         "Manzanas, plátanos, fresas, zanahorias, pasteles, helados y zumos: un mercado lleno de delicias.",
-         "Pommes, bananes, fraises, carottes, gâteaux, glaces et jus : un marché plein de gourmandises.",
-         "Appels, bananen, aardbeien, wortels, taart, ijs en sap: een kleurige markt vol lekkers."}));
+        "🍇 🍈 🍉 🍊 🍋 🍌 🍍 🍎 🍐 🍒 🍓 🫐 🥝 🥥 🥑 🍆 🥔 🥕 🌽 🌶️ 🫑 🥒 🥦 🧅 🍄 🥜 🌰 "
+        "🫛 🫒 🍦 🍩 🍪 🍰 🧁 🥧 🍫 🍬 🍭 🍮 🍯 🍿 🥨 🥐 🥞 🥛 🧃 🍼 🥗 🥬 🧀 🍳 🍞 🥖",
+        {"Obst, Gemüse und mehr",
+         "Fruit, vegetables and more",
+         "Frutas, verduras y más",
+         "Fruits, légumes et plus encore",
+         "Fruit, groente en meer"},
+        {"Äpfel, Bananen, Möhren, Käse, Brot, Kuchen, Eis und Saft: ein bunter Markt voller Leckereien.",
+         "Apples, bananas, carrots, cheese, bread, cakes, ice cream and juice: a colourful market of treats.",
+         "Manzanas, plátanos, zanahorias, queso, pan, pasteles, helados y zumos: un mercado lleno de delicias.",
+         "Pommes, bananes, carottes, fromage, pain, gâteaux, glaces et jus : un marché plein de gourmandises.",
+         "Appels, bananen, wortels, kaas, brood, taart, ijs en sap: een kleurige markt vol lekkers."}));
     g.push_back(emojiGruppe("Essen", 3, 4, 20,
-        "🍞 🥖 🥯 🧀 🍳 🥓 🥩 🍗 🌭 🍔 🍟 🍕 🌮 🌯 🥗 🥫 🍚 🍝 🍣 🍲 🥟 ☕ 🫖 🍹 🧊 🥢 🥄 "
-        "🧂 🍿 🥤 🍦 🍰 🥐 🥨 🧈 🥛 🧃 🍯 🥞 🧇 🍪 🍫 🥜 🍤 🌽 🥕 🍅 🥔 🍌 🍇 🍉 🧁",
+        "🍞 🥖 🥯 🧀 🍳 🥓 🥩 🍗 🌭 🍔 🍟 🍕 🌮 🌯 🥗 🥫 🍚 🍝 🍣 🍲 ☕ 🫖 🧊 🥢 🥄 🧂 🍿 "
+        "🍦 🍰 🥐 🥨 🥛 🧃 🍯 🥞 🍪 🍫 🥜 🌽 🥕 🍅 🥔 🍌 🍇 🍉 🧁 🍓 🍒 🥒 🥦 🍋 🍍",
         {"Essen und Trinken", "Food and drink", "Comida y bebida", "À boire et à manger", "Eten en drinken"},
         {"Brot, Käse, Pizza, Nudeln, Suppe und viele Getränke: alles, was auf den Tisch kommt.",
          "Bread, cheese, pizza, noodles, soup and plenty of drinks: everything that comes to the table.",
@@ -81,38 +81,38 @@ std::vector<Gruppe> baueStandard()
          "Brood, kaas, pizza, noedels, soep en veel drankjes: alles wat op tafel komt."}));
     g.push_back(emojiGruppe("Fahrzeuge", 0, 2, 210,
         "🚂 🚃 🚄 🚊 🚇 🚠 🚌 🚑 🚒 🚓 🚕 🚗 🚚 🚜 🏎️ 🏍️ 🦽 🛺 🚲 🛴 🛹 🛼 🛷 ⛵ 🛶 🚤 🚢 "
-        "🚣 ✈️ 🚁 🪂 🛰️ 🚀 🛸 🎢 🚦 🛑 🚧 ⛽ 🅿️ 🚸 🛣️ 🚨 🚏 🌉 🛞 ⚓ 🛟 🎫 🏁 🧳 🗺️",
+        "✈️ 🚁 🪂 🛰️ 🚀 🛸 🎢 🚦 🛑 🚧 ⛽ 🅿️ 🚸 🛣️ 🚨 🚏 🌉 🛞 ⚓ 🛟 🎫 🏁 🧳 🗺️ 🧭",
         {"Fahrzeuge und Verkehr",
          "Vehicles and traffic",
          "Vehículos y tráfico",
          "Véhicules et circulation",
          "Voertuigen en verkeer"},
-        {"Züge, Autos, Schiffe, Flugzeuge und Raketen, dazu Ampeln, Schilder, Straßen, Brücken, Koffer und Karte für die Reise.",
-         "Trains, cars, ships, planes and rockets, with traffic lights, signs, roads, bridges, a suitcase and a map for the journey.",
-         "Trenes, coches, barcos, aviones y cohetes, con semáforos, señales, carreteras, puentes, maleta y mapa para el viaje.",
-         "Trains, voitures, bateaux, avions et fusées, avec feux, panneaux, routes, ponts, valise et carte pour le voyage.",
-         "Treinen, auto's, schepen, vliegtuigen en raketten, met verkeerslichten, borden, wegen, bruggen, koffer en kaart voor de reis."}));
+        {"Züge, Autos, Schiffe, Flugzeuge und Raketen, dazu Ampeln, Schilder, Straßen, Brücken, Koffer, Karte und Kompass für die Reise.",
+         "Trains, cars, ships, planes and rockets, with traffic lights, signs, roads, bridges, a suitcase, a map and a compass for the journey.",
+         "Trenes, coches, barcos, aviones y cohetes, con semáforos, señales, carreteras, puentes, maleta, mapa y brújula para el viaje.",
+         "Trains, voitures, bateaux, avions et fusées, avec feux, panneaux, routes, ponts, valise, carte et boussole pour le voyage.",
+         "Treinen, auto's, schepen, vliegtuigen en raketten, met verkeerslichten, borden, wegen, bruggen, koffer, kaart en kompas voor de reis."}));
     g.push_back(emojiGruppe("Sport", 1, 3, 280,
-        "⚽ ⚾ 🏀 🏈 🎾 🥏 🎳 🏑 🏓 🥋 🥅 ⛳ ⛸️ 🎣 🤿 🎯 🪀 🪁 🎱 🎮 🕹️ 🎲 🧩 🧸 🪆 ♟️ 🏆 "
-        "🥇 🎪 🛝 🎠 🎢 🎈 🎨 🛹 🛷 🏁 🏊 🚴 🏄 🚣 🤸 🧗 ⛹️ 🏋️ ⛷️ 🤹 🏇 🪃 🎉 🧘 🛶",
+        "⚽ ⚾ 🏀 🏈 🎾 🥏 🎳 🏑 🥋 🥅 ⛳ ⛸️ 🎣 🤿 🎯 🪁 🎱 🎮 🕹️ 🎲 🧩 🧸 🪆 ♟️ 🏆 🥇 🎪 "
+        "🛝 🎠 🎢 🎈 🎨 🛹 🛷 🏁 🏊 🚴 🏄 🤸 🧗 ⛹️ 🏋️ ⛷️ 🤹 🏇 🪃 🎉 🧘 🛶 🎆 🎡 🪂",
         {"Sport und Spiel", "Sports and games", "Deporte y juego", "Sport et jeux", "Sport en spel"},
-        {"Bälle, Schläger, Pokale, Würfel, Puzzles und Karussells, dazu Schwimmen, Radfahren, Reiten und Klettern.",
-         "Balls, bats, cups, dice, puzzles and merry-go-rounds, with swimming, cycling, riding and climbing.",
-         "Pelotas, raquetas, copas, dados, rompecabezas y tiovivos, y además nadar, montar en bici, montar a caballo y escalar.",
-         "Ballons, raquettes, coupes, dés, puzzles et manèges, et aussi nager, faire du vélo, monter à cheval et grimper.",
-         "Ballen, rackets, bekers, dobbelstenen, puzzels en draaimolens, en ook zwemmen, fietsen, paardrijden en klimmen."}));
+        {"Bälle, Schläger, Pokale, Würfel, Puzzles, Karussells und Feste, dazu Schwimmen, Radfahren, Reiten und Klettern.",
+         "Balls, bats, cups, dice, puzzles, merry-go-rounds and parties, with swimming, cycling, riding and climbing.",
+         "Pelotas, raquetas, copas, dados, rompecabezas, tiovivos y fiestas, y además nadar, montar en bici, montar a caballo y escalar.",
+         "Ballons, raquettes, coupes, dés, puzzles, manèges et fêtes, et aussi nager, faire du vélo, monter à cheval et grimper.",
+         "Ballen, rackets, bekers, dobbelstenen, puzzels, draaimolens en feestjes, en ook zwemmen, fietsen, paardrijden en klimmen."}));
     g.push_back(emojiGruppe("Natur", 2, 2, 130,
-        "🌸 🌹 🌻 🪻 💐 🌱 🪴 🌲 🌳 🌴 🌵 🌾 🍀 🍁 🍄 🌰 🪵 🪨 🌙 ☀️ ⭐ ☁️ 🌈 ☔ ⚡ ❄️ ⛄ "
-        "💧 🌊 🔥 🌡️ 🪐 🌏 🌬️ 🪶 🐚 🧊 🪺 🦋 🐝 🐌 🐞 🐛 🐜 🐸 🦉 🐿️ 🦔 🐦 🌋 🏔️ 🏝️ 🏜️ 🏞️",
+        "🌸 🌹 🌻 🪻 💐 🌱 🪴 🌲 🌳 🌴 🌵 🌾 🍀 🍁 🍄 🌰 🪵 🪨 🌙 ☀️ ⭐ 🌧️ 🌈 ☔ ⚡ ❄️ ⛄ "
+        "💧 🌊 🔥 🌡️ 🌏 🪶 🐚 🧊 🪺 🦋 🐝 🐌 🐞 🐛 🐜 🐸 🦉 🐿️ 🦔 🐦 🌋 🏔️ 🏞️ 🪱 🐢",
         {"Natur und Wetter", "Nature and weather", "Naturaleza y tiempo", "Nature et météo", "Natuur en weer"},
-        {"Blumen, Bäume, Blätter, Sonne, Mond, Regen, Schnee und Regenbogen, dazu Berge, Inseln und kleine Tiere aus Wald und Wiese.",
-         "Flowers, trees, leaves, sun, moon, rain, snow and rainbows, with mountains, islands and small animals of the woods and meadows.",
-         "Flores, árboles, hojas, sol, luna, lluvia, nieve y arco iris, con montañas, islas y pequeños animales del bosque y del prado.",
-         "Fleurs, arbres, feuilles, soleil, lune, pluie, neige et arc-en-ciel, avec montagnes, îles et petites bêtes des bois et des prés.",
-         "Bloemen, bomen, bladeren, zon, maan, regen, sneeuw en regenbogen, met bergen, eilanden en kleine dieren uit bos en wei."}));
+        {"Blumen, Bäume, Blätter, Sonne, Mond, Regen, Schnee und Regenbogen, dazu Berge, Vulkane und kleine Tiere aus Wald und Wiese.",
+         "Flowers, trees, leaves, sun, moon, rain, snow and rainbows, with mountains, volcanoes and small animals of the woods and meadows.",
+         "Flores, árboles, hojas, sol, luna, lluvia, nieve y arco iris, con montañas, volcanes y pequeños animales del bosque y del prado.",
+         "Fleurs, arbres, feuilles, soleil, lune, pluie, neige et arc-en-ciel, avec montagnes, volcans et petites bêtes des bois et des prés.",
+         "Bloemen, bomen, bladeren, zon, maan, regen, sneeuw en regenbogen, met bergen, vulkanen en kleine dieren uit bos en wei."}));
     g.push_back(emojiGruppe("Gebaeude", 3, 3, 45,
-        "🌍 🏔️ 🌋 🏕️ 🏖️ 🏜️ 🏝️ 🏞️ 🏟️ 🏛️ 🏗️ 🧱 🛖 🏠 🏥 🏪 🏫 🏭 🏰 🗼 🗽 ⛪ 🕌 🛕 🕍 ⛩️ ⛲ "
-        "🏙️ 🌅 🌉 🎡 🎪 🛝 🎠 🎢 🚉 🚏 🛣️ 📮 🚦 🚧 🅿️ 🚸 🗺️ 🧭 🧳 🌊 🚪 🪟 🛫 🚇 ⛳",
+        "🌍 🏔️ 🌋 🏕️ 🏖️ 🏜️ 🏝️ 🏞️ 🏟️ 🏛️ 🏗️ 🧱 🛖 🏠 🏥 🏭 🏰 🗼 🗽 ⛪ 🕌 🛕 🕍 ⛩️ ⛲ 🏙️ 🌅 "
+        "🌉 🎡 🎪 🛝 🎠 🎢 🚉 🚏 🛣️ 📮 🚦 🚧 🅿️ 🚸 🗺️ 🧭 🧳 🌊 🚪 🪟 🛫 🚇 ⛳ 🌲 🗿",
         {"Häuser und Orte", "Houses and places", "Casas y lugares", "Maisons et lieux", "Huizen en plaatsen"},
         {"Häuser, Türen, Fenster, Burgen, Türme, Berge, Inseln, Brücken und Straßenschilder: mit Karte und Koffer um die Welt.",
          "Houses, doors, windows, castles, towers, mountains, islands, bridges and road signs: around the world with a map and a suitcase.",
@@ -120,8 +120,8 @@ std::vector<Gruppe> baueStandard()
          "Maisons, portes, fenêtres, châteaux, tours, montagnes, îles, ponts et panneaux : le tour du monde avec carte et valise.",
          "Huizen, deuren, ramen, kastelen, torens, bergen, eilanden, bruggen en verkeersborden: met kaart en koffer de wereld rond."}));
     g.push_back(emojiGruppe("Gesichter", 0, 5, 55,
-        "😀 😂 🙂 😇 😛 😍 🤑 🤗 🤔 🤐 😴 😷 🤕 😡 🥶 🤠 🥳 😎 😮 🫠 🤧 🤥 🌞 🌛 🤖 👽 😺 "
-        "🙈 🤡 🐶 🐭 🐰 🦊 🐻 🐼 🦁 🐮 🐷 🐸 🐔 🐴 👶 👧 👴 🧔 👱 🎅 👸 👮 👷 🧑‍🍳 🧑‍🚒",
+        "😀 😂 🙂 😇 😛 😍 🤑 🤔 😴 😷 🤕 😡 🥶 🤠 🥳 😎 😮 🫠 🤧 🤥 🌞 🌛 🤖 👽 😺 🙈 🤡 "
+        "🐶 🐭 🐰 🦊 🐻 🐼 🦁 🐮 🐷 🐸 🐔 🐴 👶 👧 🧔 👱 🎅 👸 👮 👷 🧑‍🍳 🧑‍🚒 👵 🧕 😵‍💫",
         {"Lustige Gesichter", "Funny faces", "Caras divertidas", "Drôles de têtes", "Grappige gezichten"},
         {"Lachen, staunen, schlafen, frieren: lustige Gesichter von Menschen, Tieren, Sonne und Mond, die man gut auseinanderhalten muss.",
          "Laughing, wondering, sleeping, freezing: funny faces of people, animals, the sun and the moon that you must tell apart.",
@@ -129,8 +129,8 @@ std::vector<Gruppe> baueStandard()
          "Rire, s'étonner, dormir, avoir froid : des drôles de têtes de gens, d'animaux, du soleil et de la lune qu'il faut bien distinguer.",
          "Lachen, verbaasd zijn, slapen, het koud hebben: grappige gezichten van mensen, dieren, zon en maan om goed uit elkaar te houden."}));
     g.push_back(emojiGruppe("Dinge", 1, 2, 330,
-        "👓 🦺 👔 👖 🧣 🧤 🧥 🧦 👗 🩱 👜 🎒 👟 👑 👒 🧢 ⛑️ 💄 💍 🔔 🎀 🛏️ 🛋️ 🪑 🚽 🛁 🧴 "
-        "🧹 🧺 🧻 🪣 🧼 🧽 🧯 🛒 🚪 🪞 🪟 🕯️ 💡 🔦 ⏰ ⌛ 🔑 🪥 🚿 🧷 🪭 ☂️ 🧸 🪜 🎈",
+        "👓 🦺 👔 👖 🧣 🧤 🧥 🧦 👗 🎒 👟 👑 👒 🧢 ⛑️ 💄 💍 🔔 🎀 🛏️ 🪑 🚽 🛁 🧴 🧹 🧺 🧻 "
+        "🪣 🧼 🧽 🧯 🛒 🚪 🪞 🪟 🕯️ 🔦 ⏰ ⌛ 🔑 🚿 🧷 🪭 ☂️ 🧸 🪜 🎈 🎩 🪴 📺 🔌 🧵",
         {"Kleider und Sachen im Haus",
          "Clothes and things at home",
          "Ropa y cosas de casa",
@@ -142,8 +142,8 @@ std::vector<Gruppe> baueStandard()
          "Chapeaux, chaussures, robes, lunettes, chaises, lampes et balais : ce qu'on porte et trouve chez soi.",
          "Hoeden, schoenen, jurken, brillen, stoelen, lampen en bezems: wat je draagt en thuis vindt."}));
     g.push_back(emojiGruppe("Musik", 2, 3, 250,
-        "🎷 🪗 🎸 🎹 🎺 🎻 🥁 🪇 🪈 🎤 🎧 📻 🎵 🔔 📖 ✏️ ✒️ 🖌️ 🎨 ✂️ 📐 📏 🧮 🎒 🔬 🔭 🧲 "
-        "🔍 🧪 🌍 🗺️ 🏫 🔨 🔧 🪛 🔩 ⚙️ 🪚 🧰 🪜 🔦 🧵 🧶 🪡 ⚖️ 🌡️ 🩺 🔋 🔌 💡 🧭 🧹",
+        "🎷 🪗 🎸 🎹 🎻 🥁 🪇 🪈 🎤 🎧 📻 🎵 🔔 📖 ✏️ ✒️ 🎨 ✂️ 📐 📏 🧮 🎒 🔬 🔭 🧲 🔍 🧪 "
+        "🌍 🗺️ 🏫 🔨 🔧 🪛 ⚙️ 🪚 🪜 🔦 🧵 🧶 ⚖️ 🌡️ 🩺 🔋 🔌 🧭 🧹 🔤 🪣 📢 🪩 📌 🧷",
         {"Musik, Schule und Werkzeug",
          "Music, school and tools",
          "Música, escuela y herramientas",
@@ -184,8 +184,8 @@ const std::vector<Gruppe>& StandardGruppen()
 const Gruppe& PrivatGruppe()
 {
     static const Gruppe g = emojiGruppe("Leute", 0, 2, 160,
-        "👶 👦 👱 🧔 👩 👴 🙋 👮 🕵️ 💂 👷 🤴 👳 🧕 🤵 👰 🎅 🦸 🧙 🧚 🧜 🧝 🧞 🚶 💃 🧗 🏇 "
-        "⛷️ 🏄 🚣 🏊 🚴 🤸 🤹 🧘 🛌 🧑‍🚀 🧑‍🚒 🧑‍🍳 🧑‍🌾 🧑‍🏫 🧑‍🎨 🧑‍💻 👪 🧑‍🔧 🧑‍🔬 🧑‍🏭 🧑‍🍼 🧑‍🤝‍🧑 🏋️ 🧑‍🦽 🤰",
+        "👶 👦 👱 🧔 🙋 👮 🕵️ 💂 👷 🤴 🧕 🤵 👰 🎅 🦸 🧙 🧚 🧜 🧝 🧞 🚶 💃 🧗 🏇 ⛷️ 🏄 🏊 "
+        "🚴 🤸 🤹 🧘 🛌 🧑‍🚀 🧑‍🚒 🧑‍🍳 🧑‍🌾 🧑‍🏫 🧑‍🎨 🧑‍💻 🧑‍🔬 🧑‍🏭 🧑‍🍼 🧑‍🤝‍🧑 🏋️ 🧑‍🦽 🤰 👵 🧑‍🎓 🫂 🛀 🪂 💑",
         {"Leute", "People", "Gente", "Gens", "Mensen"}, {"", "", "", "", ""});
     return g;
 }

@@ -132,7 +132,7 @@ const ThemenZeile kThemen[] = {
     {"poo", "💩"}, {"ogre", "👹"}, {"ghost", "👻"}, {"alien", "👽"}, {"robot", "🤖"}, {"cat face", "😺"},
     {"melting", "🫠"}, {"sneezing", "🤧"}, {"saluting", "🫡"}, {"peeking", "🫣"}, {"lying", "🤥"},
     {"shaking", "🫨"}, {"cursing", "🤬"}, {"smiling eyes", "😊 ☺️ 😆"}, {"frowning", "🙁 ☹️ 😞 😟 😕 🫤"},
-    {"angry", "😠"}, {"hushed", "😦 😧 😰"}, {"relieved", "😌"}, {"zany", "😝"}, {"no mouth", "😶"},
+    {"angry", "😠"}, {"hushed", "😦 😧 😰"}, {"relieved", "😌"}, {"zany", "😝"}, {"no mouth", "😶"}, {"spiral eyes", "😵‍💫"},
     // Clothes and things at home
     {"glasses", "👓 🕶️"}, {"safety vest", "🦺"}, {"shirt with tie", "👔"}, {"t-shirt", "👕 👚"},
     {"jeans", "👖"}, {"scarf", "🧣"}, {"gloves", "🧤"}, {"coat", "🧥 🥼"}, {"socks", "🧦"}, {"dress", "👗"},
@@ -177,11 +177,12 @@ const ThemenZeile kThemen[] = {
     {"weightlifting", "🏋️"}, {"cycling", "🚴"}, {"cartwheel", "🤸"}, {"juggling", "🤹"},
     {"lotus position", "🧘"}, {"in bed", "🛌"}, {"astronaut", "🧑‍🚀"}, {"firefighter", "🧑‍🚒"},
     {"cook", "🧑‍🍳"}, {"farmer", "🧑‍🌾"}, {"teacher", "🧑‍🏫"}, {"artist", "🧑‍🎨"},
-    {"singer", "🧑‍🎤"}, {"technologist", "🧑‍💻"}, {"family", "👪"},
+    {"singer", "🧑‍🎤"}, {"technologist", "🧑‍💻"}, {"family", "👪"}, {"couple", "💑"},
     {"wrestling", "🤼"}, {"pilot", "🧑‍✈️"}, {"mechanic", "🧑‍🔧"}, {"scientist", "🧑‍🔬"},
     {"judge", "🧑‍⚖️"}, {"office worker", "🧑‍💼"}, {"factory worker", "🧑‍🏭"}, {"feeding a baby", "🧑‍🍼"},
     {"holding hands", "🧑‍🤝‍🧑"}, {"handball", "🤾"}, {"water polo", "🤽"}, {"standing", "🧍"},
-    {"kneeling", "🧎"}, {"wheelchair user", "🧑‍🦽 🧑‍🦼"}, {"health worker", "🧑‍⚕️"},
+    {"kneeling", "🧎"}, {"student", "🧑‍🎓"}, {"hug", "🫂"}, {"bathing", "🛀"},
+    {"wheelchair user", "🧑‍🦽 🧑‍🦼"}, {"health worker", "🧑‍⚕️"},
     // The Joker and Bonus figures
     {"joker card", "🃏"}, {"clown", "🤡"}, {"masks", "🎭"}, {"villain", "🦹"}, {"disguise", "🥸"},
     {"magic wand", "🪄"}, {"top hat", "🎩"}, {"gift", "🎁"},
@@ -191,33 +192,37 @@ const ThemenZeile kThemen[] = {
 // generator draws it, not by the name: each row one set, any two pictures of a row look alike.
 const char* const kDoppelgaenger[] = {
     // Animals: the same shape of head or body, told apart only by size, colour or a detail
-    "🐭 🐹", "🐭 🐨", "🐹 🐨", "🐷 🐗", "🐽 🐗", "🦌 🫎", "🐬 🐳 🐋 🦈", "🦛 🦏", "🐘 🦣",
+    "🐭 🐹", "🐭 🐨", "🐹 🐨", "🐗 🐷 🐖 🐽", "🐇 🐁", "🐻 🐹", "🦝 🐨", "🦝 🐼", "🦌 🫎", "🐬 🐳 🐋 🦈", "🦛 🦏", "🐘 🦣",
     "🐱 🐯 😺", "🐈 🐈‍⬛ 🐆 🐅", "🐴 🦄 🦓 🫏", "🐶 🐺", "🦍 🦧 🐒", "🦙 🐑 🐏", "🐂 🐃 🦬",
-    "🦨 🦡", "🦫 🐿️", "🐻‍❄️ 🐼",
+    "🦨 🦡", "🦫 🐿️", "🐻‍❄️ 🐼", "🐐 🦌", "🦛 🦬", "🦭 🦦",
     // Birds, fish and bugs
-    "🦢 🪿 🕊️", "🦗 🪳", "🦟 🪰", "🦅 🦇", "🐦 🐦‍⬛ 🐤", "🦎 🐊", "🐜 🕷️", "🦖 🐊",
+    "🦢 🪿 🕊️", "🦗 🪳", "🦟 🪰", "🦅 🦇", "🐦 🐦‍⬛ 🐤", "🦎 🐊", "🐜 🕷️", "🦖 🐊", "🦃 🐓 🐔",
+    "🦃 🦚", "🦐 🦞 🦀", "🐎 🐪", "🐟 🐬", "🐙 🪼",
     // Fruit, vegetables and food
-    "🍎 🍅", "🍏 🍐", "🍊 🍑 🥭", "🧄 🧅", "🍞 🥪", "🥩 🍖", "🍚 🍛", "🍚 🥣", "🌮 🥙",
-    "🥯 🍩", "☕ 🍵",
+    "🍎 🍅", "🍅 🍊", "🍏 🍐", "🍊 🍑 🥭", "🧄 🧅", "🍞 🥪", "🥩 🍖", "🍚 🍛", "🍚 🥣", "🌮 🥙",
+    "🥯 🍩", "☕ 🍵", "🥛 🥤 🍵", "🫘 🌰", "🧇 🥞", "🍤 🥐", "🧀 🧈", "🥚 🥔",
     // Plants and sky
-    "🌹 🌷", "🌸 💮 🪷 🌺", "🌻 🌼 🏵️", "🌱 🌿 🍃", "🍁 🍂", "🌝 🌞", "🌪️ 🌀",
+    "🌹 🌷", "🌸 💮 🪷 🌺", "🌻 🌼 🏵️", "🌱 🌿 🍃", "🍁 🍂", "🌝 🌞", "🌪️ 🌀", "🌴 🏝️", "🌵 🏜️",
     // Vehicles and the road: trains seen from the front, cars, motorbikes, lanes to the horizon
-    "🚆 🚊 🚉 🚋 🚈", "🚃 🚞 🚟", "🚗 🚙 🚘 🛻", "🏍️ 🛵", "🛤️ 🛣️", "🛑 ⛔", "⛽ 📮",
+    "🚆 🚊 🚉 🚋 🚈", "🚃 🚞 🚟", "🚗 🚙 🚘 🛻", "🏍️ 🛵", "🛤️ 🛣️", "🛑 ⛔", "⛽ 📮", "🚤 🚣",
     // Sports and games
-    "⚽ 🏐", "⚾ 🏐", "🏏 🏑 🏒", "⛸️ 🛼", "🎿 ⛷️",
+    "⚽ 🏐", "⚾ 🏐", "🏏 🏑 🏒", "⛸️ 🛼", "🎿 ⛷️", "🎾 🏸 🏓", "🪀 🎈",
     // Clothes and things at home: every shoe is a shoe, every pair of glasses a pair of glasses
-    "👞 🥿 👟 🥾 👢 👠 👡 🩴 🩰", "👓 🕶️ 🥽 🤿", "👕 👚 👔", "👖 🩳", "🪡 🧷",
+    "👞 🥿 👟 🥾 👢 👠 👡 🩴 🩰", "👓 🕶️ 🥽 🤿", "👕 👚 👔", "👖 🩳", "🪡 🧷", "🪡 🧵", "🧹 🪥",
+    "👗 🩱", "👜 🧺", "🛏️ 🛋️", "🔔 🛎️ 💡",
     // Buildings: tall houses that differ only by their sign, little houses with a sign
-    "🏢 🏬 🏥 🏨", "🏤 🏫", "🏣 🏪",
+    "🏢 🏬 🏥 🏨", "🏤 🏫", "🏣 🏪", "🏠 🏫", "🏥 🏪",
     // Faces: round yellow faces that differ only by the mouth, the eyes or a small sign
     "🙂 🙃 😉 😐 😑 😶 😏 😒 🙄 😔 😌 🤨 🫤 😕 🙁 ☹️ 😞 😟 🤒 🥴",
     "😀 😃 😄 😁 😆 😊 ☺️", "😁 😬 🤐", "😂 🤣 😭 😢 😥 🥲", "😋 😛 😜 🤪 😝", "🥰 😍 🤩 😘 😻",
     "🤭 🫢 🤫 🤔 🫡", "🤗 🫣", "😴 😪 🤤", "😮 😯 😲 😳 🥺 🥹 😦 😧 😨 😰 😱 🫨", "😡 🥵 🤬 👿",
-    "😤 😠", "😎 🤓 🧐 🥸", "😵 😵‍💫 🥴",
+    "😤 😠", "😎 🤓 🧐 🥸", "😵 😵‍💫 🥴", "😷 🤐", "🤗 🤔",
     // People: figures that differ only by what their arms do, faces that differ only by the hair
-    "🙋 🙅 🤷 🙆 💁 🙇 💆 💇 🧖 🙎 🙍 🧏 🧍 🧎", "🚶 🏃 ⛹️ 🏌️ 🧍 🤾", "🏊 🤽", "👶 👼",
-    "👦 🧒 👧", "👧 👩", "👴 👵 🧓", "🤴 👸 🫅", "👮 🧑‍✈️", "🤵 🧑‍⚖️ 🧛",
+    "🙋 🙅 🤷 🙆 💁 🙇 💆 💇 🧖 🙎 🙍 🧏 🧍 🧎", "🚶 🏃 ⛹️ 🏌️ 🧍 🤾", "🏊 🤽 🚣", "👶 👼 👴",
+    "👦 🧒 👧", "👧 👩", "👦 👩", "👮 🧑‍🔧", "👳 🧑‍🍳", "👴 👵 🧓", "🤴 👸 🫅", "👮 🧑‍✈️", "🤵 🧑‍⚖️ 🧛",
     "🧑‍🎨 🧑‍⚕️ 🧑‍🎤 🧑‍💼", "🦽 🦼 🧑‍🦽 🧑‍🦼",
+    // Music, school and tools: golden horns, sticks to write and paint with, grey hardware
+    "🎷 🎺 📯", "✏️ 🖍️ 🖊️ 🖌️", "🔩 ⚙️", "🧰 🎒",
     // Characters: an upright stroke, a round ring
     "I 1 l |", "O 0",
 };
