@@ -4,9 +4,9 @@
 // with consistent headers and counts. The list is written out here on purpose, from the
 // program's needs, not taken from the generator.
 #include "Fensterbild.h"
+#include "TestHilfe.h"
 
 #include "shared/DesignBilder.h"
-#include "shared/Routinen.h"
 #include "shared/Webadressen.h"
 #include "shared/basis/Kopfzeilen.h"
 #include "shared/basis/LaufzeitFehler.h"
@@ -173,15 +173,6 @@ struct Gruppe {
     int format = -1;
 };
 
-// The most pairs a deck of the deck table holds: a standard group needs a picture for each.
-int groesstePaarzahl()
-{
-    int paare = 0;
-    for (int code = 0; code < AnzahlKartenVorgaben; ++code)
-        paare = qMax(paare, Vorgabe(code).Paarzahl);
-    return paare;
-}
-
 struct Maxima {
     int gruppen = 0;
     int ruecken = 0;
@@ -345,7 +336,7 @@ TEST(Datenbaum, StandardGruppenTabelleSprachenUndBilder)
     int summe = 0;
     for (const Gruppe& g : gruppen) {
         EXPECT_FALSE(g.ordner.contains(QLatin1Char('\\')));
-        EXPECT_GE(g.bilder, groesstePaarzahl()) << g.ordner.toStdString() << ": a deck would repeat a picture";
+        EXPECT_GE(g.bilder, GroesstePaarzahl()) << g.ordner.toStdString() << ": a deck would repeat a picture";
         EXPECT_GE(g.joker, 1);
         EXPECT_LE(g.joker, 99);
         EXPECT_GE(g.format, 0);
@@ -421,7 +412,7 @@ TEST(Datenbaum, PrivateGruppeUndBeschreibungsdatei)
             const QString ordner = s.leseText();
             const int joker = s.leseZahl();
             const int bilder = s.leseZahl();
-            EXPECT_GE(bilder, 52);
+            EXPECT_GE(bilder, GroesstePaarzahl());
             pruefeGruppenOrdner(pfad(QStringLiteral("PRI/") + ordner), bilder, joker);
         }
         EXPECT_TRUE(s.amEnde());
