@@ -32,7 +32,7 @@ TEST(GenerierterBaum, EveryTableReadsWithoutAFallback)
     for (int g = 1; g <= h.AnzahlGruppen; ++g) {
         const size_t i = static_cast<size_t>(g);
         EXPECT_TRUE(Pfade::existiert(h.BasisPfad + h.GruppenOrdner[i])) << h.GruppenOrdner[i].toStdString();
-        EXPECT_GE(h.GruppenBilderzahl[i], 60) << g;
+        EXPECT_GE(h.GruppenBilderzahl[i], GroesstePaarzahl()) << g;
         EXPECT_FALSE(h.GruppenName[i].isEmpty()) << g;
         EXPECT_GE(h.GruppenFormat[i], 0) << g;
         EXPECT_LE(h.GruppenFormat[i], 3) << g;

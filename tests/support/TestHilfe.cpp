@@ -229,3 +229,11 @@ void LegeDatei(const QString& pfad, const QByteArray& bytes)
     ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << pfad.toStdString();
     ASSERT_EQ(f.write(bytes), bytes.size()) << pfad.toStdString();
 }
+
+int GroesstePaarzahl()
+{
+    int paare = 0;
+    for (int code = 0; code < AnzahlKartenVorgaben; ++code)
+        paare = qMax(paare, Vorgabe(code).Paarzahl);
+    return paare;
+}

@@ -73,3 +73,7 @@ QByteArray DateiInhalt(const QString& pfad);
 // Writes bytes to a file, making its folders, in place: for files outside a Datenbaum (inside one,
 // Datenbaum::schreibe keeps the generated tree as it is). Fails the test unless all is written.
 void LegeDatei(const QString& pfad, const QByteArray& bytes);
+
+// The most pairs a deck of the deck table holds: a picture group needs a picture for each, or a
+// deck would show one picture on two pairs.
+int GroesstePaarzahl();

@@ -340,7 +340,7 @@ TEST(Datenbaum, StandardGruppenTabelleSprachenUndBilder)
     int summe = 0;
     for (const Gruppe& g : gruppen) {
         EXPECT_FALSE(g.ordner.contains(QLatin1Char('\\')));
-        EXPECT_GE(g.bilder, 60) << g.ordner.toStdString();
+        EXPECT_GE(g.bilder, GroesstePaarzahl()) << g.ordner.toStdString() << ": a deck would repeat a picture";
         EXPECT_GE(g.joker, 1);
         EXPECT_LE(g.joker, 99);
         EXPECT_GE(g.format, 0);
@@ -416,7 +416,7 @@ TEST(Datenbaum, PrivateGruppeUndBeschreibungsdatei)
             const QString ordner = s.leseText();
             const int joker = s.leseZahl();
             const int bilder = s.leseZahl();
-            EXPECT_GE(bilder, 52);
+            EXPECT_GE(bilder, GroesstePaarzahl());
             pruefeGruppenOrdner(pfad(QStringLiteral("PRI/") + ordner), bilder, joker);
         }
         EXPECT_TRUE(s.amEnde());

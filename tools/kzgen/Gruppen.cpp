@@ -36,9 +36,8 @@ std::vector<Gruppe> baueStandard()
 {
     std::vector<Gruppe> g;
     g.push_back(emojiGruppe("Tiere", 0, 3, 30,
-        "🐶 🐱 🐭 🐹 🐰 🦊 🐻 🐼 🐨 🐯 🦁 🐮 🐷 🐵 🐺 🐗 🐴 🦄 🦓 🦍 🦧 🐘 🦛 🦏 🐪 🦒 🦘 "
-        "🦬 🐑 🦙 🐐 🦌 🐆 🦝 🦨 🦡 🦫 🦦 🦥 🐿️ 🦔 🦣 🫎 🫏 🐾 🐧 🦉 🦅 🐢 🐊 🐍 🐬 🐋 🦈 "
-        "🦭 🦩 🦜 🐸 🦇 🐙 🐓 🐠",
+        "🐶 🐈 🐁 🐰 🦊 🐻 🐼 🐯 🦁 🐮 🐷 🐵 🦓 🦍 🐘 🦛 🐪 🦒 🦘 🐑 🦌 🦨 🦥 🐿️ 🦔 🐧 🦉 "
+        "🦅 🐢 🐊 🐍 🐬 🦭 🦩 🦜 🐸 🐙 🐓 🐠 🐨 🦚 🦋 🐝 🐞 🦀 🐌 🦆 🦢 🐡 🐛 🪱 🐜",
         {"Tiere", "Animals", "Animales", "Animaux", "Dieren"},
         {"Hunde, Katzen, Löwen, Elefanten und viele andere Tiere aus aller Welt.",
          "Dogs, cats, lions, elephants and many more animals from all over the world.",
@@ -46,113 +45,115 @@ std::vector<Gruppe> baueStandard()
          "Chiens, chats, lions, éléphants et beaucoup d'autres animaux du monde entier.",
          "Honden, katten, leeuwen, olifanten en nog veel meer dieren uit de hele wereld."}));
     g.push_back(emojiGruppe("Kleintiere", 1, 2, 190,
-        "🐔 🐧 🐦 🐤 🦆 🦅 🦉 🦇 🐝 🐛 🦋 🐌 🐞 🐜 🦗 🕷️ 🦂 🐢 🐍 🦎 🦖 🦕 🐙 🦐 🦞 🦀 🐡 "
-        "🐟 🐬 🐳 🦈 🐊 🦃 🦚 🦜 🦢 🦩 🕊️ 🦤 🪶 🦭 🪲 🪳 🦟 🪰 🪱 🦠 🐚 🪸 🪼 🐲 🪿 🕸️ 🐸 "
-        "🐇 🐁 🐹 🐿️ 🦔 🐈 🪺",
-        {"Vögel, Fische und Käfer", "Birds, fish and bugs", "Aves, peces e insectos",
-         "Oiseaux, poissons et insectes", "Vogels, vissen en kevers"},
-        {"Was fliegt, schwimmt und krabbelt: Vögel, Fische, Käfer, Schnecken und sogar Drachen.",
-         "Things that fly, swim and crawl: birds, fish, beetles, snails and even dragons.",
-         "Lo que vuela, nada y se arrastra: aves, peces, escarabajos, caracoles y hasta dragones.",
-         "Ce qui vole, nage et rampe : oiseaux, poissons, scarabées, escargots et même dragons.",
-         "Wat vliegt, zwemt en kruipt: vogels, vissen, kevers, slakken en zelfs draken."}));
+        "🐄 🐖 🐑 🐐 🐎 🐓 🐣 🦆 🪿 🐇 🐕 🐈 🐹 🦜 🦔 🐿️ 🐝 🦋 🐞 🐌 🐛 🐜 🪱 🦗 🪲 🪰 🐦 "
+        "🦉 🪺 🐸 🦎 🐍 🦇 🦊 🦡 🐠 🐬 🐡 🐙 🦀 🐚 🐢 🦭 🐧 🦩 🦚 🐘 🦒 🦁 🐼 🦘 🦥",
+        {"An Land, im Wasser, in der Luft",
+         "On land, in water, in the air",
+         "En tierra, en el agua y en el aire",
+         "Sur terre, dans l'eau et les airs",
+         "Op land, in water, in de lucht"},
+        {"Kühe, Igel, Käfer, Frösche, Fische, Eulen und Elefanten: Tiere, die laufen, krabbeln, schwimmen und fliegen.",
+         "Cows, hedgehogs, beetles, frogs, fish, owls and elephants: animals that walk, crawl, swim and fly.",
+         "Vacas, erizos, escarabajos, ranas, peces, búhos y elefantes: animales que andan, se arrastran, nadan y vuelan.",
+         "Vaches, hérissons, scarabées, grenouilles, poissons, hiboux et éléphants : des animaux qui marchent, rampent, nagent et volent.",
+         "Koeien, egels, kevers, kikkers, vissen, uilen en olifanten: dieren die lopen, kruipen, zwemmen en vliegen."}));
     g.push_back(emojiGruppe("Obst", 2, 2, 100,
-        "🍇 🍈 🍉 🍊 🍋 🍌 🍍 🥭 🍎 🍐 🍑 🍒 🍓 🫐 🥝 🍅 🫒 🥥 🥑 🍆 🥔 🥕 🌽 🌶️ 🫑 🥒 🥬 "
-        "🥦 🧅 🍄 🥜 🫘 🌰 🫚 🫛 🍦 🍩 🍪 🎂 🧁 🥧 🍫 🍬 🍭 🍮 🍯 🍼 🥛 🧃 🧋 🍵 🍡 🧇 🥞 "
-        "🎃 🍿 🥨 🥐 🫔 🧈",
-        {"Obst, Gemüse und Süßes", "Fruit, vegetables and sweets", "Frutas, verduras y dulces",
-         "Fruits, légumes et douceurs", "Fruit, groente en snoep"},
-        {"Äpfel, Bananen, Erdbeeren, Möhren, Kuchen und Eis: ein bunter Markt voller Leckereien.",
-         "Apples, bananas, strawberries, carrots, cakes and ice cream: a colourful market of treats.",
-         "Manzanas, plátanos, fresas, zanahorias, pasteles y helados: un mercado lleno de delicias.",
-         "Pommes, bananes, fraises, carottes, gâteaux et glaces : un marché plein de gourmandises.",
-         "Appels, bananen, aardbeien, wortels, taart en ijs: een kleurige markt vol lekkers."}));
+        "🍇 🍈 🍉 🍊 🍋 🍌 🍍 🍎 🍐 🍒 🍓 🫐 🥝 🥥 🥑 🍆 🥔 🥕 🌽 🌶️ 🫑 🥒 🥦 🧅 🍄 🥜 🌰 "
+        "🫛 🫒 🍦 🍩 🍪 🍰 🧁 🥧 🍫 🍬 🍭 🍮 🍯 🍿 🥨 🥐 🥞 🥛 🧃 🍼 🥗 🥬 🧀 🍳 🍞 🥖",
+        {"Obst, Gemüse und mehr",
+         "Fruit, vegetables and more",
+         "Frutas, verduras y más",
+         "Fruits, légumes et plus encore",
+         "Fruit, groente en meer"},
+        {"Äpfel, Bananen, Möhren, Käse, Brot, Kuchen, Eis und Saft: ein bunter Markt voller Leckereien.",
+         "Apples, bananas, carrots, cheese, bread, cakes, ice cream and juice: a colourful market of treats.",
+         "Manzanas, plátanos, zanahorias, queso, pan, pasteles, helados y zumos: un mercado lleno de delicias.",
+         "Pommes, bananes, carottes, fromage, pain, gâteaux, glaces et jus : un marché plein de gourmandises.",
+         "Appels, bananen, wortels, kaas, brood, taart, ijs en sap: een kleurige markt vol lekkers."}));
     g.push_back(emojiGruppe("Essen", 3, 4, 20,
-        "🍞 🥐 🥖 🫓 🥨 🥯 🧀 🥚 🧈 🥓 🥩 🍗 🌭 🍔 🍟 🍕 🥪 🌮 🌯 🥙 🧆 🍲 🫕 🥣 🥗 🥫 🍱 "
-        "🍙 🍚 🍛 🍝 🍠 🍢 🍣 🍤 🍥 🥮 🥟 🥡 🦪 ☕ 🫖 🍹 🫗 🧉 🧊 🥢 🍴 🥄 🔪 🫙 🏺 🧂 🍿 "
-        "🥤 🍨 🍰 🧄 🦀 🥜",
-        {"Essen und Trinken", "Food and drink", "Comida y bebida", "À boire et à manger",
-         "Eten en drinken"},
+        "🍞 🥖 🥯 🧀 🍳 🥓 🥩 🍗 🌭 🍔 🍟 🍕 🌮 🌯 🥗 🥫 🍚 🍝 🍣 🍲 ☕ 🫖 🧊 🥢 🥄 🧂 🍿 "
+        "🍦 🍰 🥐 🥨 🥛 🧃 🍯 🥞 🍪 🍫 🥜 🌽 🥕 🍅 🥔 🍌 🍇 🍉 🧁 🍓 🍒 🥒 🥦 🍋 🍍",
+        {"Essen und Trinken", "Food and drink", "Comida y bebida", "À boire et à manger", "Eten en drinken"},
         {"Brot, Käse, Pizza, Nudeln, Suppe und viele Getränke: alles, was auf den Tisch kommt.",
          "Bread, cheese, pizza, noodles, soup and plenty of drinks: everything that comes to the table.",
          "Pan, queso, pizza, fideos, sopa y muchas bebidas: todo lo que llega a la mesa.",
          "Pain, fromage, pizza, nouilles, soupe et boissons : tout ce qui arrive sur la table.",
          "Brood, kaas, pizza, noedels, soep en veel drankjes: alles wat op tafel komt."}));
     g.push_back(emojiGruppe("Fahrzeuge", 0, 2, 210,
-        "🚂 🚃 🚄 🚆 🚇 🚊 🚌 🚑 🚒 🚓 🚕 🚗 🛻 🚚 🚜 🏎️ 🏍️ 🛵 🦽 🛺 🚲 🛴 🛹 🛼 ⛽ 🚨 "
-        "🚦 🛑 🚧 ⚓ 🛟 ⛵ 🛶 🚤 🚢 ✈️ 🪂 🚁 🚠 🛰️ 🚀 🛸 🛞 🅿️ 🚸 ⛔ 🧳 🛢️ 🛷 💺 🛤️ 🏁 🧰 "
-        "🎫 🗺️ 🧭 🔑 🪝 🔧 🌉",
-        {"Fahrzeuge", "Vehicles", "Vehículos", "Véhicules", "Voertuigen"},
-        {"Züge, Autos, Busse, Schiffe, Flugzeuge und Raketen: alles, was fährt, schwimmt und fliegt.",
-         "Trains, cars, buses, ships, planes and rockets: everything that drives, floats and flies.",
-         "Trenes, coches, autobuses, barcos, aviones y cohetes: todo lo que rueda, navega y vuela.",
-         "Trains, voitures, bus, bateaux, avions et fusées : tout ce qui roule, flotte et vole.",
-         "Treinen, auto's, bussen, schepen, vliegtuigen en raketten: alles wat rijdt, vaart en vliegt."}));
+        "🚂 🚃 🚄 🚊 🚇 🚠 🚌 🚑 🚒 🚓 🚕 🚗 🚚 🚜 🏎️ 🏍️ 🦽 🛺 🚲 🛴 🛹 🛼 🛷 ⛵ 🛶 🚤 🚢 "
+        "✈️ 🚁 🪂 🛰️ 🚀 🛸 🎢 🚦 🛑 🚧 ⛽ 🅿️ 🚸 🛣️ 🚨 🚏 🌉 🛞 ⚓ 🛟 🎫 🏁 🧳 🗺️ 🧭",
+        {"Fahrzeuge und Verkehr",
+         "Vehicles and traffic",
+         "Vehículos y tráfico",
+         "Véhicules et circulation",
+         "Voertuigen en verkeer"},
+        {"Züge, Autos, Schiffe, Flugzeuge und Raketen, dazu Ampeln, Schilder, Straßen, Brücken, Koffer, Karte und Kompass für die Reise.",
+         "Trains, cars, ships, planes and rockets, with traffic lights, signs, roads, bridges, a suitcase, a map and a compass for the journey.",
+         "Trenes, coches, barcos, aviones y cohetes, con semáforos, señales, carreteras, puentes, maleta, mapa y brújula para el viaje.",
+         "Trains, voitures, bateaux, avions et fusées, avec feux, panneaux, routes, ponts, valise, carte et boussole pour le voyage.",
+         "Treinen, auto's, schepen, vliegtuigen en raketten, met verkeerslichten, borden, wegen, bruggen, koffer, kaart en kompas voor de reis."}));
     g.push_back(emojiGruppe("Sport", 1, 3, 280,
-        "⚽ ⚾ 🏀 🏐 🏈 🎾 🥏 🎳 🏏 🏑 🏓 🥊 🥋 🥅 ⛳ ⛸️ 🎣 🤿 🎽 🎿 🛷 🥌 🎯 🪀 🪁 🎱 🔮 "
-        "🎮 🕹️ 🎲 🧩 🧸 🪅 🪆 ♟️ 🀄 🎴 🎨 🧵 🧶 🏆 🥇 🎫 🪃 🏹 🏁 🎉 🎄 🎆 🧨 🎏 🪢 🛹 🛼 "
-        "♠️ 🎐 🖍️ 🎃 ♦️ 🪂",
+        "⚽ ⚾ 🏀 🏈 🎾 🥏 🎳 🏑 🥋 🥅 ⛳ ⛸️ 🎣 🤿 🎯 🪁 🎱 🎮 🕹️ 🎲 🧩 🧸 🪆 ♟️ 🏆 🥇 🎪 "
+        "🛝 🎠 🎢 🎈 🎨 🛹 🛷 🏁 🏊 🚴 🏄 🤸 🧗 ⛹️ 🏋️ ⛷️ 🤹 🏇 🪃 🎉 🧘 🛶 🎆 🎡 🪂",
         {"Sport und Spiel", "Sports and games", "Deporte y juego", "Sport et jeux", "Sport en spel"},
-        {"Bälle, Schläger, Pokale, Würfel, Puzzles und Karussells für Sportler und Spielkinder.",
-         "Balls, bats, cups, dice, puzzles and merry-go-rounds for athletes and players.",
-         "Pelotas, raquetas, copas, dados, rompecabezas y tiovivos para deportistas y jugadores.",
-         "Ballons, raquettes, coupes, dés, puzzles et manèges pour sportifs et joueurs.",
-         "Ballen, rackets, bekers, dobbelstenen, puzzels en draaimolens voor sporters en spelers."}));
+        {"Bälle, Schläger, Pokale, Würfel, Puzzles, Karussells und Feste, dazu Schwimmen, Radfahren, Reiten und Klettern.",
+         "Balls, bats, cups, dice, puzzles, merry-go-rounds and parties, with swimming, cycling, riding and climbing.",
+         "Pelotas, raquetas, copas, dados, rompecabezas, tiovivos y fiestas, y además nadar, montar en bici, montar a caballo y escalar.",
+         "Ballons, raquettes, coupes, dés, puzzles, manèges et fêtes, et aussi nager, faire du vélo, monter à cheval et grimper.",
+         "Ballen, rackets, bekers, dobbelstenen, puzzels, draaimolens en feestjes, en ook zwemmen, fietsen, paardrijden en klimmen."}));
     g.push_back(emojiGruppe("Natur", 2, 2, 130,
-        "🪷 🌹 🌺 🌻 🌷 🪻 🌱 🪴 🌲 🌳 🌴 🌵 🌾 🌿 🍀 🍁 🍂 🪺 🌙 🌡️ ☀️ 🪐 ⭐ 🌌 🌧️ 🌪️ 🌬️ "
-        "🌀 🌈 ☔ ⚡ ❄️ ⛄ ☄️ 🔥 💧 🌊 🪨 🪵 🎋 🫧 🍄 🌰 🌋 🪶 🐾 🧊 🌏 🦋 🐝 🐌 🐞 🐛 🐜 "
-        "🕸️ 🐸 🦉 🐿️ 🦔 🐦",
-        {"Natur und Wetter", "Nature and weather", "Naturaleza y tiempo", "Nature et météo",
-         "Natuur en weer"},
-        {"Blumen, Bäume, Blätter, Sonne, Mond, Regen, Schnee und Regenbogen.",
-         "Flowers, trees, leaves, sun, moon, rain, snow and rainbows.",
-         "Flores, árboles, hojas, sol, luna, lluvia, nieve y arco iris.",
-         "Fleurs, arbres, feuilles, soleil, lune, pluie, neige et arc-en-ciel.",
-         "Bloemen, bomen, bladeren, zon, maan, regen, sneeuw en regenbogen."}));
+        "🌸 🌹 🌻 🪻 💐 🌱 🪴 🌲 🌳 🌴 🌵 🌾 🍀 🍁 🍄 🌰 🪵 🪨 🌙 ☀️ ⭐ 🌧️ 🌈 ☔ ⚡ ❄️ ⛄ "
+        "💧 🌊 🔥 🌡️ 🌏 🪶 🐚 🧊 🪺 🦋 🐝 🐌 🐞 🐛 🐜 🐸 🦉 🐿️ 🦔 🐦 🌋 🏔️ 🏞️ 🪱 🐢",
+        {"Natur und Wetter", "Nature and weather", "Naturaleza y tiempo", "Nature et météo", "Natuur en weer"},
+        {"Blumen, Bäume, Blätter, Sonne, Mond, Regen, Schnee und Regenbogen, dazu Berge, Vulkane und kleine Tiere aus Wald und Wiese.",
+         "Flowers, trees, leaves, sun, moon, rain, snow and rainbows, with mountains, volcanoes and small animals of the woods and meadows.",
+         "Flores, árboles, hojas, sol, luna, lluvia, nieve y arco iris, con montañas, volcanes y pequeños animales del bosque y del prado.",
+         "Fleurs, arbres, feuilles, soleil, lune, pluie, neige et arc-en-ciel, avec montagnes, volcans et petites bêtes des bois et des prés.",
+         "Bloemen, bomen, bladeren, zon, maan, regen, sneeuw en regenbogen, met bergen, vulkanen en kleine dieren uit bos en wei."}));
     g.push_back(emojiGruppe("Gebaeude", 3, 3, 45,
-        "🌍 🗺️ 🧭 🏔️ 🌋 🏕️ 🏖️ 🏜️ 🏝️ 🏞️ 🏟️ 🏛️ 🏗️ 🧱 🛖 🏠 🏢 🏤 🏥 🏨 🏪 🏫 🏭 🏰 🗼 🗽 ⛪ "
-        "🕌 🛕 🕍 ⛩️ ⛲ 🏙️ 🌅 🌉 ♨️ 💈 🗿 🛣️ 🏧 🚏 🪧 🎑 🚉 🛗 🎡 🎪 🛝 🎠 🎢 📍 🏴‍☠️ 🇯🇵 🇨🇦 "
-        "🇧🇷 🇬🇧 🇨🇭 🇸🇪 🇿🇦 🇩🇪",
-        {"Häuser und Orte", "Houses and places", "Casas y lugares", "Maisons et lieux",
-         "Huizen en plaatsen"},
-        {"Burgen, Türme, Häuser, Schulen, Berge, Inseln und Brücken: eine kleine Reise um die Welt.",
-         "Castles, towers, houses, schools, mountains, islands and bridges: a little trip around the world.",
-         "Castillos, torres, casas, escuelas, montañas, islas y puentes: un pequeño viaje por el mundo.",
-         "Châteaux, tours, maisons, écoles, montagnes, îles et ponts : un petit tour du monde.",
-         "Kastelen, torens, huizen, scholen, bergen, eilanden en bruggen: een kleine reis om de wereld."}));
+        "🌍 🏔️ 🌋 🏕️ 🏖️ 🏜️ 🏝️ 🏞️ 🏟️ 🏛️ 🏗️ 🧱 🛖 🏠 🏥 🏭 🏰 🗼 🗽 ⛪ 🕌 🛕 🕍 ⛩️ ⛲ 🏙️ 🌅 "
+        "🌉 🎡 🎪 🛝 🎠 🎢 🚉 🚏 🛣️ 📮 🚦 🚧 🅿️ 🚸 🗺️ 🧭 🧳 🌊 🚪 🪟 🛫 🚇 ⛳ 🌲 🗿",
+        {"Häuser und Orte", "Houses and places", "Casas y lugares", "Maisons et lieux", "Huizen en plaatsen"},
+        {"Häuser, Türen, Fenster, Burgen, Türme, Berge, Inseln, Brücken und Straßenschilder: mit Karte und Koffer um die Welt.",
+         "Houses, doors, windows, castles, towers, mountains, islands, bridges and road signs: around the world with a map and a suitcase.",
+         "Casas, puertas, ventanas, castillos, torres, montañas, islas, puentes y señales: la vuelta al mundo con mapa y maleta.",
+         "Maisons, portes, fenêtres, châteaux, tours, montagnes, îles, ponts et panneaux : le tour du monde avec carte et valise.",
+         "Huizen, deuren, ramen, kastelen, torens, bergen, eilanden, bruggen en verkeersborden: met kaart en koffer de wereld rond."}));
     g.push_back(emojiGruppe("Gesichter", 0, 5, 55,
-        "😀 😂 🙂 😉 😇 🥰 😍 🤩 😘 😋 😛 😜 🤑 🤗 🤭 🤫 🤔 🤐 🤨 😐 😏 😒 🙄 😬 😔 🤤 😴 "
-        "😷 🤒 🤕 🤢 🤮 🥵 🥶 🥴 😵 🤯 🤠 🥳 😎 🤓 🧐 😮 😳 🥺 😨 😭 😱 😤 😡 😈 💀 💩 👹 "
-        "👻 👽 🤖 😺 🙈 🫠 🤧 🫡 🫣 🤥 🫨 🤬",
-        {"Lustige Gesichter", "Funny faces", "Caras divertidas", "Drôles de têtes",
-         "Grappige gezichten"},
-        {"Lachen, staunen, schlafen, frieren: viele Gesichter, die man gut auseinanderhalten muss.",
-         "Laughing, wondering, sleeping, freezing: many faces that you must tell apart.",
-         "Reír, asombrarse, dormir, tener frío: muchas caras que hay que saber distinguir.",
-         "Rire, s'étonner, dormir, avoir froid : beaucoup de visages qu'il faut bien distinguer.",
-         "Lachen, verbaasd zijn, slapen, het koud hebben: veel gezichten om goed uit elkaar te houden."}));
+        "😀 😂 🙂 😇 😛 😍 🤑 🤔 😴 😷 🤕 😡 🥶 🤠 🥳 😎 😮 🫠 🤧 🤥 🌞 🌛 🤖 👽 😺 🙈 🤡 "
+        "🐶 🐭 🐰 🦊 🐻 🐼 🦁 🐮 🐷 🐸 🐔 🐴 👶 👧 🧔 👱 🎅 👸 👮 👷 🧑‍🍳 🧑‍🚒 👵 🧕 😵‍💫",
+        {"Lustige Gesichter", "Funny faces", "Caras divertidas", "Drôles de têtes", "Grappige gezichten"},
+        {"Lachen, staunen, schlafen, frieren: lustige Gesichter von Menschen, Tieren, Sonne und Mond, die man gut auseinanderhalten muss.",
+         "Laughing, wondering, sleeping, freezing: funny faces of people, animals, the sun and the moon that you must tell apart.",
+         "Reír, asombrarse, dormir, tener frío: caras divertidas de personas, animales, el sol y la luna que hay que saber distinguir.",
+         "Rire, s'étonner, dormir, avoir froid : des drôles de têtes de gens, d'animaux, du soleil et de la lune qu'il faut bien distinguer.",
+         "Lachen, verbaasd zijn, slapen, het koud hebben: grappige gezichten van mensen, dieren, zon en maan om goed uit elkaar te houden."}));
     g.push_back(emojiGruppe("Dinge", 1, 2, 330,
-        "👓 🥽 🦺 👔 👕 👖 🧣 🧤 🧥 🧦 👗 👘 🥻 🩱 🩳 👜 🎒 👞 👟 👠 👡 🩰 👢 👑 👒 🎓 🧢 "
-        "⛑️ 💄 💍 🔔 🎀 🛏️ 🛋️ 🪑 🚽 🛁 🧴 🧹 🧺 🧻 🪣 🧼 🧽 🧯 🛒 🚪 🪞 🪟 🕯️ 💡 🔦 ⏰ ⌛ "
-        "🔑 🪥 🚿 🧷 🪤 🪭 ☂️ 🧸 🪜 🎈",
-        {"Kleider und Sachen im Haus", "Clothes and things at home", "Ropa y cosas de casa",
-         "Vêtements et objets de la maison", "Kleren en dingen in huis"},
+        "👓 🦺 👔 👖 🧣 🧤 🧥 🧦 👗 🎒 👟 👑 👒 🧢 ⛑️ 💄 💍 🔔 🎀 🛏️ 🪑 🚽 🛁 🧴 🧹 🧺 🧻 "
+        "🪣 🧼 🧽 🧯 🛒 🚪 🪞 🪟 🕯️ 🔦 ⏰ ⌛ 🔑 🚿 🧷 🪭 ☂️ 🧸 🪜 🎈 🎩 🪴 📺 🔌 🧵",
+        {"Kleider und Sachen im Haus",
+         "Clothes and things at home",
+         "Ropa y cosas de casa",
+         "Vêtements et objets de la maison",
+         "Kleren en dingen in huis"},
         {"Hüte, Schuhe, Kleider, Brillen, Stühle, Lampen und Besen: was man anzieht und zu Hause findet.",
          "Hats, shoes, dresses, glasses, chairs, lamps and brooms: what you wear and find at home.",
          "Sombreros, zapatos, vestidos, gafas, sillas, lámparas y escobas: lo que se viste y hay en casa.",
          "Chapeaux, chaussures, robes, lunettes, chaises, lampes et balais : ce qu'on porte et trouve chez soi.",
          "Hoeden, schoenen, jurken, brillen, stoelen, lampen en bezems: wat je draagt en thuis vindt."}));
     g.push_back(emojiGruppe("Musik", 2, 3, 250,
-        "🎷 🪗 🎸 🎹 🎺 🎻 🪕 🥁 🎤 🎧 📻 📱 💻 ⌨️ 🖨️ 🖱️ 📷 📺 🎬 ☎️ 📟 🔋 🔌 📖 📜 📰 🏷️ "
-        "💰 🪙 ✉️ 📦 📫 ✏️ ✒️ 🖌️ 📁 📅 📌 📎 ✂️ 🔒 🔨 🪓 🔧 🪛 🔩 ⚙️ 🧲 🪜 🧪 🔬 🔭 📡 🩺 "
-        "🧮 🪇 🪈 🎼 📐 🔍 ⚖️ 🪚 🧰 💾 📢 🔔",
-        {"Musik, Schule und Werkzeug", "Music, school and tools", "Música, escuela y herramientas",
-         "Musique, école et outils", "Muziek, school en gereedschap"},
-        {"Gitarre, Trommel, Bücher, Stifte, Telefon, Hammer und Zange: Dinge zum Spielen und Arbeiten.",
-         "Guitar, drum, books, pens, telephone, hammer and pliers: things to play and work with.",
-         "Guitarra, tambor, libros, lápices, teléfono, martillo y llave: cosas para tocar y trabajar.",
-         "Guitare, tambour, livres, crayons, téléphone, marteau et clé : de quoi jouer et travailler.",
-         "Gitaar, trommel, boeken, pennen, telefoon, hamer en sleutel: dingen om mee te spelen en te werken."}));
+        "🎷 🪗 🎸 🎹 🎻 🥁 🪇 🪈 🎤 🎧 📻 🎵 🔔 📖 ✏️ ✒️ 🎨 ✂️ 📐 📏 🧮 🎒 🔬 🔭 🧲 🔍 🧪 "
+        "🌍 🗺️ 🏫 🔨 🔧 🪛 ⚙️ 🪚 🪜 🔦 🧵 🧶 ⚖️ 🌡️ 🩺 🔋 🔌 🧭 🧹 🔤 🪣 📢 🪩 📌 🧷",
+        {"Musik, Schule und Werkzeug",
+         "Music, school and tools",
+         "Música, escuela y herramientas",
+         "Musique, école et outils",
+         "Muziek, school en gereedschap"},
+        {"Gitarre, Trommel, Bücher, Stifte, Lineal, Lupe, Hammer und Säge: Dinge zum Musizieren, Lernen und Werken.",
+         "Guitar, drum, books, pencils, ruler, magnifying glass, hammer and saw: things for making music, learning and making things.",
+         "Guitarra, tambor, libros, lápices, regla, lupa, martillo y sierra: cosas para hacer música, aprender y construir.",
+         "Guitare, tambour, livres, crayons, règle, loupe, marteau et scie : de quoi faire de la musique, apprendre et bricoler.",
+         "Gitaar, trommel, boeken, potloden, liniaal, vergrootglas, hamer en zaag: dingen om muziek te maken, te leren en te knutselen."}));
     g.push_back(gezeichneteGruppe("Zahlen", 0, 2, 0, Motiv::Zahlen, 60,
         {"Zahlen von 1 bis 60", "Numbers from 1 to 60", "Números del 1 al 60",
          "Nombres de 1 à 60", "Getallen van 1 tot 60"},
@@ -183,9 +184,8 @@ const std::vector<Gruppe>& StandardGruppen()
 const Gruppe& PrivatGruppe()
 {
     static const Gruppe g = emojiGruppe("Leute", 0, 2, 160,
-        "👶 👦 👧 👱 🧔 👩 👴 👵 🙋 🙅 🤷 👮 🕵️ 💂 🥷 👷 🤴 👸 👳 👲 🧕 🤵 👰 🤰 👼 🎅 🦸 "
-        "🧙 🧚 🧛 🧜 🧝 🧞 🧟 💇 🏃 💃 👯 🧗 🤺 🏇 ⛷️ 🏌️ 🏄 🚣 🏊 ⛹️ 🏋️ 🚴 🤸 🤹 🧘 🛌 🧑‍🚀 "
-        "🧑‍🚒 🧑‍🍳 🧑‍🌾 🧑‍🏫 🧑‍🎨 🧑‍⚕️ 🧑‍🎤 🧑‍💻 👪 🤼",
+        "👶 👦 👱 🧔 🙋 👮 🕵️ 💂 👷 🤴 🧕 🤵 👰 🎅 🦸 🧙 🧚 🧜 🧝 🧞 🚶 💃 🧗 🏇 ⛷️ 🏄 🏊 "
+        "🚴 🤸 🤹 🧘 🛌 🧑‍🚀 🧑‍🚒 🧑‍🍳 🧑‍🌾 🧑‍🏫 🧑‍🎨 🧑‍💻 🧑‍🔬 🧑‍🏭 🧑‍🍼 🧑‍🤝‍🧑 🏋️ 🧑‍🦽 🤰 👵 🧑‍🎓 🫂 🛀 🪂 💑",
         {"Leute", "People", "Gente", "Gens", "Mensen"}, {"", "", "", "", ""});
     return g;
 }
@@ -214,8 +214,9 @@ int formFarbe(int n)
 
 QString buchstabe(int n)
 {
-    // No zero: it would pass for the letter O; no letters with marks: Ä would pass for A.
-    static const QString zeichen = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZß123456789&?+@");
+    // No zero and no one: they would pass for the letters O and I; no letters with marks: Ä would
+    // pass for A.
+    static const QString zeichen = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZß#23456789&?+@");
     return zeichen.mid((n - 1) % zeichen.size(), 1);
 }
 
@@ -239,15 +240,36 @@ QString kartenThema(const Gruppe& g, int n)
     return {};
 }
 
+QString kartenZeichen(const Gruppe& g, int n)
+{
+    switch (g.motiv) {
+    case Motiv::Emoji:
+        return g.emoji.value(n - 1);
+    case Motiv::Buchstaben:
+        return buchstabe(n);
+    case Motiv::Zahlen:
+    case Motiv::Formen:
+        break;
+    }
+    return {};
+}
+
+bool kartenSehenGleichAus(const Gruppe& g, int a, int b)
+{
+    const QString thema = kartenThema(g, a);
+    return (!thema.isEmpty() && thema == kartenThema(g, b)) || sehenGleichAus(kartenZeichen(g, a), kartenZeichen(g, b));
+}
+
 QString jokerFigur(const Gruppe& g, int k)
 {
-    QStringList kartenThemen;
-    for (int n = 1; n <= g.bilder; ++n)
-        kartenThemen << kartenThema(g, n);
     QStringList figuren;
-    for (const QString& f : teile("🃏 🤡 🎭 🦹 🥸 🪄 🎩 🧞 👻 🐒"))
-        if (!kartenThemen.contains(themaVonEmoji(f)))
+    for (const QString& f : teile("🃏 🤡 🎭 🥸 🪄 🎩 🧞 🤹 🐒")) {
+        bool wieEineKarte = false;
+        for (int n = 1; n <= g.bilder && !wieEineKarte; ++n)
+            wieEineKarte = themaVonEmoji(f) == kartenThema(g, n) || sehenGleichAus(f, kartenZeichen(g, n));
+        if (!wieEineKarte)
             figuren << f;
+    }
     return figuren.at((k - 1) % figuren.size());
 }
 

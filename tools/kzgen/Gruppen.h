@@ -36,24 +36,36 @@ const Gruppe& BeispielGruppe();   // the sample under DLO
 QStringList teile(const char* utf8);
 
 // What a card picture shows: one key for each animal or thing, so that a dog's face and a whole
-// dog are both "dog". No group holds two pictures of one subject: in a pairs game two different
-// cards must never look alike.
+// dog are both "dog". Pictures of different subjects that still look alike at a glance (a mouse's
+// and a hamster's face) stand together in a row of the look-alike table. Two cards look alike
+// when they show one subject or stand in one look-alike row; no group holds two cards that look
+// alike, since in a pairs game for small children two different cards must never look alike.
 struct ThemenZeile {
     const char* thema;
     const char* emoji;  // every emoji that shows it, blank-separated
 };
 std::span<const ThemenZeile> themenTabelle();
+// The rows of pictures (emoji or characters, blank-separated) that look alike.
+std::span<const char* const> doppelgaengerTabelle();
 // The subject of an emoji; empty when the table does not know it.
 QString themaVonEmoji(const QString& emoji);
+// Whether two pictures (emoji or characters) look alike: one picture, one subject or one
+// look-alike row. An empty picture looks like nothing.
+bool sehenGleichAus(const QString& a, const QString& b);
 // The subject of card picture n (1..bilder) of a group, the drawn groups included.
 QString kartenThema(const Gruppe& g, int n);
+// What card n shows as a picture the look-alike table can name: its emoji, or the character of a
+// letters group; empty for the drawn shapes and numbers, whose subject says it all.
+QString kartenZeichen(const Gruppe& g, int n);
+// Whether cards a and b of a group look alike.
+bool kartenSehenGleichAus(const Gruppe& g, int a, int b);
 
 // What the drawn groups draw on card n: a shape (0..11) in a colour (0..4), or a character.
 int formNummer(int n);
 int formFarbe(int n);
 QString buchstabe(int n);
 
-// The figure of Joker picture k (1..) of a group: never a subject of the group's cards.
+// The figure of Joker picture k (1..) of a group: never like one of the group's cards.
 QString jokerFigur(const Gruppe& g, int k);
 // The figure of every group's Bonus picture.
 inline const QString kBonusFigur = QStringLiteral("🎁");

@@ -1,8 +1,11 @@
-// What each emoji card picture shows. One subject for each animal or thing, however it is drawn:
-// a dog's face and a whole dog are both "dog", a bus seen from the side and from the front are
-// both "bus". A group holds at most one picture of a subject, so that two different cards of a
-// game never look alike. Variants that no group uses stand here too, so that a twin put into a
-// group later is caught.
+// What each emoji card picture shows, and which pictures look alike. One subject for each animal
+// or thing, however it is drawn: a dog's face and a whole dog are both "dog", a bus seen from the
+// side and from the front are both "bus". Pictures of different subjects that a small child could
+// still take for one another at a glance stand together in one row of the look-alike table: a
+// mouse's and a hamster's face, a dolphin and a whale, a green "I" and a green "1". Two cards look
+// alike when they show one subject or stand in one look-alike row, and no group holds two cards
+// that look alike. Variants that no group uses stand here too, so that a twin put into a group
+// later is caught.
 #include "Gruppen.h"
 
 #include <QHash>
@@ -113,7 +116,7 @@ const ThemenZeile kThemen[] = {
     {"moon viewing", "🎑"}, {"station", "🚉"}, {"lift", "🛗"}, {"ferris wheel", "🎡"}, {"round pushpin", "📍"},
     {"pirate flag", "🏴‍☠️"}, {"japan", "🇯🇵"}, {"canada", "🇨🇦"}, {"brazil", "🇧🇷"},
     {"united kingdom", "🇬🇧"}, {"switzerland", "🇨🇭"}, {"sweden", "🇸🇪"}, {"south africa", "🇿🇦"},
-    {"germany", "🇩🇪"},
+    {"germany", "🇩🇪"}, {"tent", "⛺"},
     // Faces
     {"grinning", "😀 😃 😄 😁"}, {"tears of joy", "😂 🤣"}, {"smiling", "🙂 🙃"}, {"winking", "😉"},
     {"halo", "😇"}, {"hearts", "🥰"}, {"heart eyes", "😍"}, {"star-struck", "🤩"}, {"blowing a kiss", "😘"},
@@ -125,10 +128,11 @@ const ThemenZeile kThemen[] = {
     {"hot", "🥵"}, {"cold", "🥶"}, {"woozy", "🥴"}, {"dizzy", "😵"}, {"exploding head", "🤯"},
     {"cowboy", "🤠"}, {"partying", "🥳"}, {"sunglasses face", "😎"}, {"nerd", "🤓"}, {"monocle", "🧐"},
     {"open mouth", "😮 😲 😯"}, {"flushed", "😳"}, {"pleading", "🥺"}, {"fearful", "😨"}, {"crying", "😭 😢"},
-    {"screaming", "😱"}, {"steam", "😤"}, {"angry", "😡"}, {"devil", "😈 👿"}, {"skull", "💀 ☠️"},
+    {"screaming", "😱"}, {"steam", "😤"}, {"pouting", "😡"}, {"devil", "😈 👿"}, {"skull", "💀 ☠️"},
     {"poo", "💩"}, {"ogre", "👹"}, {"ghost", "👻"}, {"alien", "👽"}, {"robot", "🤖"}, {"cat face", "😺"},
     {"melting", "🫠"}, {"sneezing", "🤧"}, {"saluting", "🫡"}, {"peeking", "🫣"}, {"lying", "🤥"},
-    {"shaking", "🫨"}, {"cursing", "🤬"},
+    {"shaking", "🫨"}, {"cursing", "🤬"}, {"smiling eyes", "😊 ☺️ 😆"}, {"frowning", "🙁 ☹️ 😞 😟 😕 🫤"},
+    {"angry", "😠"}, {"hushed", "😦 😧 😰"}, {"relieved", "😌"}, {"zany", "😝"}, {"no mouth", "😶"}, {"spiral eyes", "😵‍💫"},
     // Clothes and things at home
     {"glasses", "👓 🕶️"}, {"safety vest", "🦺"}, {"shirt with tie", "👔"}, {"t-shirt", "👕 👚"},
     {"jeans", "👖"}, {"scarf", "🧣"}, {"gloves", "🧤"}, {"coat", "🧥 🥼"}, {"socks", "🧦"}, {"dress", "👗"},
@@ -157,7 +161,8 @@ const ThemenZeile kThemen[] = {
     {"gear", "⚙️"}, {"magnet", "🧲"}, {"test tube", "🧪"}, {"microscope", "🔬"}, {"telescope", "🔭"},
     {"satellite dish", "📡"}, {"stethoscope", "🩺"}, {"abacus", "🧮"}, {"maracas", "🪇"}, {"flute", "🪈"},
     {"musical score", "🎼"}, {"triangular ruler", "📐"}, {"magnifying glass", "🔍 🔎"}, {"scales", "⚖️"},
-    {"saw", "🪚"}, {"floppy disk", "💾"}, {"loudspeaker", "📢 📣"},
+    {"saw", "🪚"}, {"floppy disk", "💾"}, {"loudspeaker", "📢 📣"}, {"musical note", "🎵 🎶"},
+    {"ruler", "📏"}, {"sewing needle", "🪡"}, {"letters", "🔤"}, {"pen", "🖊️"},
     // People
     {"baby", "👶"}, {"boy", "👦 🧒"}, {"girl", "👧"}, {"blond person", "👱"}, {"bearded man", "🧔"},
     {"woman", "👩"}, {"old man", "👴"}, {"old woman", "👵"}, {"raising hand", "🙋"}, {"arms crossed", "🙅"},
@@ -172,11 +177,54 @@ const ThemenZeile kThemen[] = {
     {"weightlifting", "🏋️"}, {"cycling", "🚴"}, {"cartwheel", "🤸"}, {"juggling", "🤹"},
     {"lotus position", "🧘"}, {"in bed", "🛌"}, {"astronaut", "🧑‍🚀"}, {"firefighter", "🧑‍🚒"},
     {"cook", "🧑‍🍳"}, {"farmer", "🧑‍🌾"}, {"teacher", "🧑‍🏫"}, {"artist", "🧑‍🎨"},
-    {"health worker", "🧑‍⚕️"}, {"singer", "🧑‍🎤"}, {"technologist", "🧑‍💻"}, {"family", "👪"},
-    {"wrestling", "🤼"},
+    {"singer", "🧑‍🎤"}, {"technologist", "🧑‍💻"}, {"family", "👪"}, {"couple", "💑"},
+    {"wrestling", "🤼"}, {"pilot", "🧑‍✈️"}, {"mechanic", "🧑‍🔧"}, {"scientist", "🧑‍🔬"},
+    {"judge", "🧑‍⚖️"}, {"office worker", "🧑‍💼"}, {"factory worker", "🧑‍🏭"}, {"feeding a baby", "🧑‍🍼"},
+    {"holding hands", "🧑‍🤝‍🧑"}, {"handball", "🤾"}, {"water polo", "🤽"}, {"standing", "🧍"},
+    {"kneeling", "🧎"}, {"student", "🧑‍🎓"}, {"hug", "🫂"}, {"bathing", "🛀"},
+    {"wheelchair user", "🧑‍🦽 🧑‍🦼"}, {"health worker", "🧑‍⚕️"},
     // The Joker and Bonus figures
     {"joker card", "🃏"}, {"clown", "🤡"}, {"masks", "🎭"}, {"villain", "🦹"}, {"disguise", "🥸"},
     {"magic wand", "🪄"}, {"top hat", "🎩"}, {"gift", "🎁"},
+};
+
+// Pictures of different subjects that look alike at a glance, judged by the picture as the
+// generator draws it, not by the name: each row one set, any two pictures of a row look alike.
+const char* const kDoppelgaenger[] = {
+    // Animals: the same shape of head or body, told apart only by size, colour or a detail
+    "🐭 🐹", "🐭 🐨", "🐹 🐨", "🐗 🐷 🐖 🐽", "🐇 🐁", "🐻 🐹", "🦝 🐨", "🦝 🐼", "🦌 🫎", "🐬 🐳 🐋 🦈", "🦛 🦏", "🐘 🦣",
+    "🐱 🐯 😺", "🐈 🐈‍⬛ 🐆 🐅", "🐴 🦄 🦓 🫏", "🐶 🐺", "🦍 🦧 🐒", "🦙 🐑 🐏", "🐂 🐃 🦬",
+    "🦨 🦡", "🦫 🐿️", "🐻‍❄️ 🐼", "🐐 🦌", "🦛 🦬", "🦭 🦦",
+    // Birds, fish and bugs
+    "🦢 🪿 🕊️", "🦗 🪳", "🦟 🪰", "🦅 🦇", "🐦 🐦‍⬛ 🐤", "🦎 🐊", "🐜 🕷️", "🦖 🐊", "🦃 🐓 🐔",
+    "🦃 🦚", "🦐 🦞 🦀", "🐎 🐪", "🐟 🐬", "🐙 🪼",
+    // Fruit, vegetables and food
+    "🍎 🍅", "🍅 🍊", "🍏 🍐", "🍊 🍑 🥭", "🧄 🧅", "🍞 🥪", "🥩 🍖", "🍚 🍛", "🍚 🥣", "🌮 🥙",
+    "🥯 🍩", "☕ 🍵", "🥛 🥤 🍵", "🫘 🌰", "🧇 🥞", "🍤 🥐", "🧀 🧈", "🥚 🥔",
+    // Plants and sky
+    "🌹 🌷", "🌸 💮 🪷 🌺", "🌻 🌼 🏵️", "🌱 🌿 🍃", "🍁 🍂", "🌝 🌞", "🌪️ 🌀", "🌴 🏝️", "🌵 🏜️",
+    // Vehicles and the road: trains seen from the front, cars, motorbikes, lanes to the horizon
+    "🚆 🚊 🚉 🚋 🚈", "🚃 🚞 🚟", "🚗 🚙 🚘 🛻", "🏍️ 🛵", "🛤️ 🛣️", "🛑 ⛔", "⛽ 📮", "🚤 🚣",
+    // Sports and games
+    "⚽ 🏐", "⚾ 🏐", "🏏 🏑 🏒", "⛸️ 🛼", "🎿 ⛷️", "🎾 🏸 🏓", "🪀 🎈",
+    // Clothes and things at home: every shoe is a shoe, every pair of glasses a pair of glasses
+    "👞 🥿 👟 🥾 👢 👠 👡 🩴 🩰", "👓 🕶️ 🥽 🤿", "👕 👚 👔", "👖 🩳", "🪡 🧷", "🪡 🧵", "🧹 🪥",
+    "👗 🩱", "👜 🧺", "🛏️ 🛋️", "🔔 🛎️ 💡",
+    // Buildings: tall houses that differ only by their sign, little houses with a sign
+    "🏢 🏬 🏥 🏨", "🏤 🏫", "🏣 🏪", "🏠 🏫", "🏥 🏪",
+    // Faces: round yellow faces that differ only by the mouth, the eyes or a small sign
+    "🙂 🙃 😉 😐 😑 😶 😏 😒 🙄 😔 😌 🤨 🫤 😕 🙁 ☹️ 😞 😟 🤒 🥴",
+    "😀 😃 😄 😁 😆 😊 ☺️", "😁 😬 🤐", "😂 🤣 😭 😢 😥 🥲", "😋 😛 😜 🤪 😝", "🥰 😍 🤩 😘 😻",
+    "🤭 🫢 🤫 🤔 🫡", "🤗 🫣", "😴 😪 🤤", "😮 😯 😲 😳 🥺 🥹 😦 😧 😨 😰 😱 🫨", "😡 🥵 🤬 👿",
+    "😤 😠", "😎 🤓 🧐 🥸", "😵 😵‍💫 🥴", "😷 🤐", "🤗 🤔",
+    // People: figures that differ only by what their arms do, faces that differ only by the hair
+    "🙋 🙅 🤷 🙆 💁 🙇 💆 💇 🧖 🙎 🙍 🧏 🧍 🧎", "🚶 🏃 ⛹️ 🏌️ 🧍 🤾", "🏊 🤽 🚣", "👶 👼 👴",
+    "👦 🧒 👧", "👧 👩", "👦 👩", "👮 🧑‍🔧", "👳 🧑‍🍳", "👴 👵 🧓", "🤴 👸 🫅", "👮 🧑‍✈️", "🤵 🧑‍⚖️ 🧛",
+    "🧑‍🎨 🧑‍⚕️ 🧑‍🎤 🧑‍💼", "🦽 🦼 🧑‍🦽 🧑‍🦼",
+    // Music, school and tools: golden horns, sticks to write and paint with, grey hardware
+    "🎷 🎺 📯", "✏️ 🖍️ 🖊️ 🖌️", "🔩 ⚙️", "🧰 🎒",
+    // Characters: an upright stroke, a round ring
+    "I 1 l |", "O 0",
 };
 
 // An emoji with and without the variation selector U+FE0F is the same picture.
@@ -202,6 +250,31 @@ QString themaVonEmoji(const QString& emoji)
         return h;
     }();
     return themen.value(ohneVariante(emoji));
+}
+
+std::span<const char* const> doppelgaengerTabelle()
+{
+    return kDoppelgaenger;
+}
+
+bool sehenGleichAus(const QString& a, const QString& b)
+{
+    const QString x = ohneVariante(a), y = ohneVariante(b);
+    if (x.isEmpty() || y.isEmpty())
+        return false;
+    if (x == y)
+        return true;
+    const QString thema = themaVonEmoji(x);
+    if (!thema.isEmpty() && thema == themaVonEmoji(y))
+        return true;
+    for (const char* zeile : kDoppelgaenger) {
+        QStringList bilder = teile(zeile);
+        for (QString& bild : bilder)
+            bild = ohneVariante(bild);
+        if (bilder.contains(x) && bilder.contains(y))
+            return true;
+    }
+    return false;
 }
 
 }
