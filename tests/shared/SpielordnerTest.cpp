@@ -568,7 +568,7 @@ TEST(Spielordner, ADamagedShippedTableIsRestoredAndNamed)
         {"group table emptied", "KZData/KZ_KDaten.dat", [](QByteArray) { return QByteArray(); }},
         {"group table cut short", "KZData/KZ_KDaten.dat", [](QByteArray b) { return b.left(b.size() / 2); }},
         {"group table garbled", "KZData/KZ_KDaten.dat",
-         [](QByteArray b) { return b.replace("\r\n62\r\n", "\r\n#!\r\n"); }},
+         [](QByteArray b) { return b.replace("\"Tiere\"\r\n3\r\n", "\"Tiere\"\r\n#!\r\n"); }},
         {"maxima emptied", "KZData/KZ_Max.ini", [](QByteArray) { return QByteArray(); }},
         {"maxima count garbled", "KZData/KZ_Max.ini", [](QByteArray b) { return b.replace("\r\n13\r\n", "\r\n1x\r\n"); }},
         {"maxima count wrong", "KZData/KZ_Max.ini", [](QByteArray b) { return b.replace("\r\n13\r\n", "\r\n99\r\n"); }},
