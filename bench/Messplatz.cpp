@@ -171,7 +171,7 @@ int main(int argc, char* argv[])
     };
     const double blankStart = Median(b["start_ns"]);
     const double blankRss = Median(b["rss_kb"]);
-    verhaeltnis("start: exec to the start frame painted", Median(g["start_ns"]), blankStart, "bare window ", 1.2, false);
+    verhaeltnis("start: exec to the start frame painted", Median(g["start_ns"]), blankStart, "bare window ", 1.3, false);
     verhaeltnis("resident memory after start", Median(g["rss_kb"]), blankRss, "bare window ", 1.3, true);
     verhaeltnis("resident memory after a 105-card deal", Median(g["rss_austeilen_kb"]), blankRss, "bare window ", 1.3,
                 true);

@@ -7,8 +7,6 @@
 #include <QImageReader>
 #include <QSet>
 #include <algorithm>
-#include <condition_variable>
-#include <mutex>
 #include <thread>
 #include <vector>
 #include <sys/stat.h>
@@ -161,82 +159,12 @@ QPixmap TrageEin(const QString& pfad, const Blick& blick, const QImage& bild)
 
 namespace Bildspeicher {
 
-struct Vorab::Auftraege {
-    struct Auftrag {
-        QString pfad;
-        QByteArray inhalt;  // the bytes decoded, read on the decoding thread
-        QImage bild;
-        bool fertig = false;
-    };
-    std::vector<Auftrag> liste;  // fixed before the thread starts
-    std::mutex schloss;
-    std::condition_variable fertig;
-    std::thread faden;
-
-    // The picture decoded from these bytes, waiting for its turn; false when the file was not among
-    // the orders or other bytes were decoded.
-    bool Nimm(const QString& pfad, const QByteArray& inhalt, QImage& bild)
-    {
-        const auto auftrag = std::find_if(liste.begin(), liste.end(), [&](const Auftrag& a) { return a.pfad == pfad; });
-        if (auftrag == liste.end())
-            return false;
-        std::unique_lock<std::mutex> warte(schloss);
-        fertig.wait(warte, [&] { return auftrag->fertig; });
-        if (auftrag->bild.isNull() || auftrag->inhalt != inhalt)
-            return false;
-        bild = std::move(auftrag->bild);
-        auftrag->bild = QImage();
-        return true;
-    }
-};
-
-namespace {
-// The orders of the live Vorab; only the showing thread sets and reads it.
-Vorab::Auftraege* Laufend = nullptr;
-}
-
-Vorab::Vorab(const QStringList& pfade)
-    : m_auftraege(std::make_unique<Auftraege>())
-{
-    for (const QString& pfad : pfade) {
-        if (!pfad.isEmpty())
-            m_auftraege->liste.push_back({pfad, {}, {}, false});
-    }
-    Auftraege* a = m_auftraege.get();
-    a->faden = std::thread([a] {
-        for (Auftraege::Auftrag& auftrag : a->liste) {
-            QByteArray inhalt;
-            QFile datei(auftrag.pfad);
-            if (datei.open(QIODevice::ReadOnly))
-                inhalt = datei.readAll();
-            QImage bild = inhalt.isEmpty() ? QImage() : DekodiereBild(inhalt, auftrag.pfad);
-            std::lock_guard<std::mutex> halte(a->schloss);
-            auftrag.inhalt = std::move(inhalt);
-            auftrag.bild = std::move(bild);
-            auftrag.fertig = true;
-            a->fertig.notify_all();
-        }
-    });
-    if (!Laufend)
-        Laufend = a;
-}
-
-Vorab::~Vorab()
-{
-    m_auftraege->faden.join();
-    if (Laufend == m_auftraege.get())
-        Laufend = nullptr;
-}
-
 QPixmap Bild(const QString& pfad)
 {
     const Blick blick = Schaue(pfad);
     if (blick.bekannt || !blick.gelesen)
         return blick.bild;
-    QImage bild;
-    if (!Laufend || !Laufend->Nimm(pfad, blick.inhalt, bild))
-        bild = DekodiereBild(blick.inhalt, pfad);
-    return TrageEin(pfad, blick, bild);
+    return TrageEin(pfad, blick, DekodiereBild(blick.inhalt, pfad));
 }
 
 std::vector<QPixmap> LiesVoraus(const QStringList& pfade)

@@ -2,7 +2,6 @@
 #include <QPixmap>
 #include <QString>
 #include <QStringList>
-#include <memory>
 #include <vector>
 
 // The decoded pictures of the program's picture files. A picture is taken from its file each time
@@ -22,23 +21,6 @@ QPixmap Bild(const QString& pfad);
 // Reads many pictures at once, as Bild() does each, the decoding spread over a few threads. The
 // pictures are kept while the result lives: hold it until the controls have taken them.
 std::vector<QPixmap> LiesVoraus(const QStringList& pfade);
-
-// Decodes pictures that are about to be shown on a thread of its own while the caller goes on
-// building, in the order given. Until the object ends, Bild() of such a file takes the picture
-// decoded there (waiting for it if need be) when the file still holds the bytes that were decoded;
-// otherwise it decodes the file as always. Make and end it on the thread that shows pictures.
-class Vorab {
-public:
-    explicit Vorab(const QStringList& pfade);
-    ~Vorab();
-    Vorab(const Vorab&) = delete;
-    Vorab& operator=(const Vorab&) = delete;
-
-    struct Auftraege;
-
-private:
-    std::unique_ptr<Auftraege> m_auftraege;
-};
 
 // Pictures kept now (for tests).
 int Anzahl();
