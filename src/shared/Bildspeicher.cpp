@@ -8,6 +8,7 @@
 #include <QSet>
 #include <algorithm>
 #include <thread>
+#include <utility>
 #include <vector>
 #include <sys/stat.h>
 #include <ctime>
@@ -60,7 +61,7 @@ qint64 UhrNs()
 
 // File times are coarse (some file systems keep them to two seconds): a change that soon after the
 // last one may not show in them.
-constexpr qint64 ZeitRaster = 2'000'000'000;
+qint64 ZeitRaster = 2'000'000'000;
 
 // Forgets the pictures that nothing but the store holds.
 void Vergiss()
@@ -202,6 +203,11 @@ std::vector<QPixmap> LiesVoraus(const QStringList& pfade)
             halter.push_back(bild);
     }
     return halter;
+}
+
+std::chrono::nanoseconds SetzeZeitRaster(std::chrono::nanoseconds raster)
+{
+    return std::chrono::nanoseconds(std::exchange(ZeitRaster, raster.count()));
 }
 
 int Anzahl()

@@ -2,6 +2,7 @@
 #include <QPixmap>
 #include <QString>
 #include <QStringList>
+#include <chrono>
 #include <vector>
 
 // The decoded pictures of the program's picture files. A picture is taken from its file each time
@@ -9,7 +10,7 @@
 // was (other size, file times or file); as long as it is, every control that shows it shares one
 // decoded copy. A file changed within the last two seconds is compared by its bytes, as file
 // times cannot tell two changes so close apart. A picture that no control shows any longer is
-// forgotten.
+// kept until the next picture is decoded, which forgets it.
 namespace Bildspeicher {
 
 // The picture of a file found as it is on disk (the caller resolves letter case); a null pixmap
@@ -21,6 +22,10 @@ QPixmap Bild(const QString& pfad);
 // Reads many pictures at once, as Bild() does each, the decoding spread over a few threads. The
 // pictures are kept while the result lives: hold it until the controls have taken them.
 std::vector<QPixmap> LiesVoraus(const QStringList& pfade);
+
+// How long after its last change a file is compared by its bytes (two seconds; tests shorten it).
+// Returns the one before.
+std::chrono::nanoseconds SetzeZeitRaster(std::chrono::nanoseconds raster);
 
 // Pictures kept now (for tests).
 int Anzahl();

@@ -13,6 +13,8 @@
 #include <chrono>
 #include <functional>
 #include <thread>
+#include <sys/stat.h>
+#include <ctime>
 
 namespace {
 
@@ -42,6 +44,29 @@ void SchreibeAnOrt(const QString& pfad, const QByteArray& inhalt, const QDateTim
 QColor Farbe(const QPixmap& bild)
 {
     return bild.toImage().pixelColor(0, 0);
+}
+
+// While it lives, a file counts as left alone as soon as the clock has passed its last change.
+struct KurzesZeitRaster {
+    const std::chrono::nanoseconds alt = Bildspeicher::SetzeZeitRaster(std::chrono::nanoseconds(0));
+    ~KurzesZeitRaster() { Bildspeicher::SetzeZeitRaster(alt); }
+};
+
+// Waits until the clock that file times come from has passed the file's last change (a tick of it
+// at most).
+void WarteBisNach(const QString& pfad)
+{
+    struct stat s {};
+    ASSERT_EQ(::stat(QFile::encodeName(pfad).constData(), &s), 0);
+    const auto ns = [](const timespec& t) { return static_cast<qint64>(t.tv_sec) * 1000000000 + t.tv_nsec; };
+    timespec jetzt{};
+    for (int i = 0; i < 1000; ++i) {
+        clock_gettime(CLOCK_REALTIME_COARSE, &jetzt);
+        if (ns(jetzt) > ns(s.st_ctim))
+            return;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    FAIL() << "the clock does not pass the file's change";
 }
 
 }
@@ -116,7 +141,8 @@ TEST(Bildspeicher, AFileWrittenAgainAndAgainShowsEachPicture)
 }
 
 // A file left alone for a while is judged by its times alone; a change still shows, even one that
-// keeps its size and sets its modification time back.
+// keeps its size and sets its modification time back. "A while" is shortened to nothing here: the
+// file counts as left alone once the clock has passed its last change.
 TEST(Bildspeicher, AFileUnchangedForAWhileIsJudgedByItsTimesAndAChangeStillShows)
 {
     LeererBaum baum;
@@ -124,7 +150,8 @@ TEST(Bildspeicher, AFileUnchangedForAWhileIsJudgedByItsTimesAndAChangeStillShows
     const QDateTime alt = QDateTime::currentDateTime().addSecs(-3600);
     baum.schreibe(QStringLiteral("KZData/Gra/Titelbild.jpg"), QByteArray());
     SchreibeAnOrt(pfad, Bmp(Qt::blue), alt);
-    std::this_thread::sleep_for(std::chrono::milliseconds(2100));
+    const KurzesZeitRaster raster;
+    WarteBisNach(pfad);
     BildLabel a, b;
     ASSERT_TRUE(a.ladeBild(pfad));
     ASSERT_TRUE(b.ladeBild(pfad));
