@@ -7,8 +7,10 @@
 #include <QImageReader>
 #include <QSet>
 #include <algorithm>
-#include <thread>
+#include <atomic>
+#include <system_error>
 #include <utility>
+#include <thread>
 #include <vector>
 #include <sys/stat.h>
 #include <ctime>
@@ -62,6 +64,12 @@ qint64 UhrNs()
 // File times are coarse (some file systems keep them to two seconds): a change that soon after the
 // last one may not show in them.
 qint64 ZeitRaster = 2'000'000'000;
+
+Bildspeicher::FadenStart& Faeden()
+{
+    static Bildspeicher::FadenStart start;
+    return start;
+}
 
 // Forgets the pictures that nothing but the store holds.
 void Vergiss()
@@ -183,20 +191,26 @@ std::vector<QPixmap> LiesVoraus(const QStringList& pfade)
         else if (blick.gelesen)
             offen.emplace_back(pfad, std::move(blick));
     }
-    // The decoding is spread over a few threads; reading the files and the store stay here.
+    // The decoding is spread over a few threads, each taking the next file; reading the files and
+    // the store stay here. A thread that cannot be started leaves its share to the others, and
+    // every thread started is joined, however this ends.
     std::vector<QImage> bilder(offen.size());
-    const size_t faeden = std::min<size_t>({offen.size(), std::max(1u, std::thread::hardware_concurrency()), 4});
-    const auto dekodiereTeil = [&](size_t erster) {
-        for (size_t i = erster; i < offen.size(); i += faeden)
+    std::atomic<size_t> naechstes{0};
+    const auto dekodiere = [&] {
+        for (size_t i = naechstes++; i < offen.size(); i = naechstes++)
             bilder[i] = DekodiereBild(offen[i].second.inhalt, offen[i].first);
     };
-    std::vector<std::thread> helfer;
-    for (size_t k = 1; k < faeden; ++k)
-        helfer.emplace_back(dekodiereTeil, k);
-    if (faeden > 0)
-        dekodiereTeil(0);
-    for (std::thread& t : helfer)
-        t.join();
+    const size_t faeden = std::min<size_t>({offen.size(), std::max(1u, std::thread::hardware_concurrency()), 4});
+    std::vector<std::jthread> helfer;
+    for (size_t k = 1; k < faeden; ++k) {
+        try {
+            helfer.push_back(Faeden() ? Faeden()(dekodiere) : std::jthread(dekodiere));
+        } catch (const std::system_error&) {
+            break;
+        }
+    }
+    dekodiere();
+    helfer.clear();
     for (size_t i = 0; i < offen.size(); ++i) {
         const QPixmap bild = TrageEin(offen[i].first, offen[i].second, bilder[i]);
         if (!bild.isNull())
@@ -208,6 +222,11 @@ std::vector<QPixmap> LiesVoraus(const QStringList& pfade)
 std::chrono::nanoseconds SetzeZeitRaster(std::chrono::nanoseconds raster)
 {
     return std::chrono::nanoseconds(std::exchange(ZeitRaster, raster.count()));
+}
+
+void SetzeFadenStart(FadenStart start)
+{
+    Faeden() = std::move(start);
 }
 
 int Anzahl()

@@ -10,6 +10,8 @@
 #include <cstdio>
 #include <gtest/gtest.h>
 #include <algorithm>
+#include <atomic>
+#include <system_error>
 #include <chrono>
 #include <functional>
 #include <thread>
@@ -239,4 +241,39 @@ TEST(Bildspeicher, PicturesReadAheadTogetherAreTheOnesShown)
 
     SchreibeAnOrt(pfade[0], Bmp(Qt::black), QDateTime::currentDateTime());
     EXPECT_EQ(Farbe(Bildspeicher::Bild(pfade[0])), QColor(Qt::black));
+}
+
+// A decoding thread that cannot be started leaves its share to the others: every picture is read
+// all the same, and every thread that did start has ended when the reading returns.
+TEST(Bildspeicher, PicturesReadAheadWhenADecodingThreadCannotStart)
+{
+    LeererBaum baum;
+    for (int gelingen : {0, 1}) {
+        SCOPED_TRACE(gelingen);
+        QStringList pfade;
+        for (int i = 0; i < 8; ++i) {
+            const QString name = QStringLiteral("KZKarten/Tiere%1/K%2.bmp").arg(gelingen).arg(i);
+            baum.schreibe(name, Bmp(QColor(10 * i, 0, 0)));
+            pfade << baum.datei(name);
+        }
+        int versucht = 0;
+        std::atomic<int> laufend{0};
+        Bildspeicher::SetzeFadenStart([&](std::function<void()> arbeit) {
+            if (versucht++ == gelingen)
+                throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again));
+            ++laufend;
+            return std::jthread([&laufend, arbeit] {
+                arbeit();
+                --laufend;
+            });
+        });
+        const std::vector<QPixmap> vorgelesen = Bildspeicher::LiesVoraus(pfade);
+        Bildspeicher::SetzeFadenStart({});
+        if (versucht <= gelingen)
+            GTEST_SKIP() << "too few processors for a second decoding thread";
+        EXPECT_EQ(laufend.load(), 0);
+        ASSERT_EQ(vorgelesen.size(), 8u);
+        for (int i = 0; i < 8; ++i)
+            EXPECT_EQ(Farbe(Bildspeicher::Bild(pfade[i])), QColor(10 * i, 0, 0)) << i;
+    }
 }
