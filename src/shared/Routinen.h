@@ -3,7 +3,9 @@
 
 #include <QString>
 #include <QUrl>
+#include <exception>
 #include <functional>
+#include <source_location>
 
 class QWidget;
 
@@ -65,13 +67,17 @@ bool IstNamenDatei(const QString& name);
 // case and surrounding blanks, given as its own lower-case name; empty for any other text.
 QString NamenDateiAus(const QString& text);
 
-// A step of a sequence that goes on after a run-time error: the error ends only this step.
+// A step of a sequence that goes on after a run-time error: the error ends only this step. What it
+// ends is logged (qWarning) with the place of the step, so that a player's report can say what
+// failed.
+void MeldeUebergangenenSchritt(const std::source_location& ort, const std::exception& fehler);
 template <typename Rumpf>
-void Schritt(Rumpf&& rumpf)
+void Schritt(Rumpf&& rumpf, const std::source_location ort = std::source_location::current())
 {
     try {
         rumpf();
-    } catch (const std::exception&) {
+    } catch (const std::exception& fehler) {
+        MeldeUebergangenenSchritt(ort, fehler);
     }
 }
 

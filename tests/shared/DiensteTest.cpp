@@ -211,6 +211,28 @@ TEST(SpieleTon, TheSoundEffectReadsAWaveFileWithTheWstExtension)
     EXPECT_EQ(effekt.status(), QSoundEffect::Ready);
 }
 
+// A step that fails is skipped, and a warning says where the step is and what failed.
+TEST(Schritt, LogsWhatItSwallowsWithThePlaceOfTheStep)
+{
+    static QStringList warnungen;
+    warnungen.clear();
+    const QtMessageHandler alt = qInstallMessageHandler([](QtMsgType art, const QMessageLogContext&, const QString& text) {
+        if (art == QtWarningMsg)
+            warnungen << text;
+    });
+    bool weiter = false;
+    const int zeile = __LINE__ + 1;
+    Schritt([] { throw LaufzeitFehler(QStringLiteral("Datei fehlt: KZ_Max.ini")); });
+    Schritt([&] { weiter = true; });
+    qInstallMessageHandler(alt);
+    EXPECT_TRUE(weiter);
+    ASSERT_EQ(warnungen.size(), 1) << warnungen.join(u'\n').toStdString();
+    const QString& w = warnungen[0];
+    EXPECT_TRUE(w.contains(QStringLiteral("Datei fehlt: KZ_Max.ini"))) << w.toStdString();
+    EXPECT_TRUE(w.contains(QStringLiteral("DiensteTest.cpp:%1").arg(zeile))) << w.toStdString();
+    EXPECT_TRUE(w.contains(QStringLiteral("LogsWhatItSwallowsWithThePlaceOfTheStep"))) << w.toStdString();
+}
+
 TEST(ZentriereFenster, PlacesTheWindowByMode)
 {
     QWidget fenster(nullptr, Qt::FramelessWindowHint);
