@@ -6,6 +6,7 @@
 // program goes on at once, and the sound asked for last meanwhile plays when the module is there
 // (each new sound cuts off the one before in any case).
 #include "Haupt.h"
+#include "Programmordner.h"
 #include "Routinen.h"
 #include "basis/Pfade.h"
 #include "ton/TonSpieler.h"
@@ -52,18 +53,17 @@ bool TonServerDa()
     return false;
 }
 
-// Beside the program (the build), where the installation put it (by its path from the program's
-// folder), or where the build made it.
+// Beside the program (the build's) or where the installation put it, by its path from the program's
+// folder; empty when it is in neither place.
 QString ModulDatei()
 {
-    const QString gebaut = QStringLiteral(KAZUMBO_TONMODUL);
-    const QString programm = QCoreApplication::applicationDirPath();
-    for (const QString& kandidat : {programm + u'/' + QFileInfo(gebaut).fileName(),
+    const QString programm = ProgrammOrdner();
+    for (const QString& kandidat : {programm + u'/' + QStringLiteral(KAZUMBO_TONMODUL),
                                     QDir::cleanPath(programm + u'/' + QStringLiteral(KAZUMBO_TONMODUL_INSTALLIERT))}) {
         if (QFileInfo::exists(kandidat))
             return kandidat;
     }
-    return gebaut;
+    return {};
 }
 
 void ModulGeladen()
@@ -73,7 +73,9 @@ void ModulGeladen()
     const auto macher = reinterpret_cast<Macher>(m.bibliothek.resolve(TonSpielerFunktion));
     m.spieler = macher ? macher() : nullptr;
     m.stand = m.spieler ? Tonmodul::Stand::Da : Tonmodul::Stand::Fehlt;
-    if (m.spieler && !m.wartend.isEmpty())
+    if (!m.spieler)
+        qWarning("kazumbo: the sound module cannot be loaded (%s); no sounds play", qPrintable(m.bibliothek.errorString()));
+    else if (!m.wartend.isEmpty())
         m.spieler->spiele(m.wartend);
     m.wartend.clear();
 }
@@ -81,8 +83,15 @@ void ModulGeladen()
 void LadeModul()
 {
     Tonmodul& m = Modul();
+    const QString datei = ModulDatei();
+    if (datei.isEmpty()) {
+        m.stand = Tonmodul::Stand::Fehlt;
+        m.wartend.clear();
+        qWarning("kazumbo: the sound module is missing; no sounds play");
+        return;
+    }
     m.stand = Tonmodul::Stand::Laedt;
-    m.bibliothek.setFileName(ModulDatei());
+    m.bibliothek.setFileName(datei);
     QThread* lader = QThread::create([] { Modul().bibliothek.load(); });
     QObject::connect(lader, &QThread::finished, QCoreApplication::instance(), [lader] {
         lader->deleteLater();
