@@ -23,6 +23,7 @@ FensterDienste& Dienste()
     static FensterDienste dienste{
         {},
         [] {
+            WarteAufTonModul();
             QApplication::closeAllWindows();
             std::exit(1);
         },

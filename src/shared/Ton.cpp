@@ -26,6 +26,7 @@ struct Tonmodul {
     QLibrary bibliothek;
     TonSpieler* spieler = nullptr;
     QString wartend;  // the sound asked for while the module loads
+    QThread* lader = nullptr;  // the loading thread, until the event loop has taken its end
 };
 
 // Lives as long as the program: a loading thread may still use it at the end.
@@ -69,6 +70,7 @@ QString ModulDatei()
 void ModulGeladen()
 {
     Tonmodul& m = Modul();
+    m.lader = nullptr;
     using Macher = TonSpieler* (*)();
     const auto macher = reinterpret_cast<Macher>(m.bibliothek.resolve(TonSpielerFunktion));
     m.spieler = macher ? macher() : nullptr;
@@ -92,13 +94,46 @@ void LadeModul()
     }
     m.stand = Tonmodul::Stand::Laedt;
     m.bibliothek.setFileName(datei);
+    // However the program ends, it waits for the loading first: a process must not end while one
+    // of its threads is inside the dynamic loader.
+    [[maybe_unused]] static const bool gemeldet = (qAddPostRoutine(WarteAufTonModul), true);
     QThread* lader = QThread::create([] { Modul().bibliothek.load(); });
+    m.lader = lader;
     QObject::connect(lader, &QThread::finished, QCoreApplication::instance(), [lader] {
         lader->deleteLater();
         ModulGeladen();
     });
     lader->start();
 }
+}
+
+void WarteAufTonModul()
+{
+    if (QThread* lader = Modul().lader)
+        lader->wait();
+}
+
+bool TonModulAngefordert()
+{
+    return Modul().stand != Tonmodul::Stand::Ungeladen;
+}
+
+bool TonModulLaedt()
+{
+    const QThread* lader = Modul().lader;
+    return lader && lader->isRunning();
+}
+
+void VergissTonModul()
+{
+    Tonmodul& m = Modul();
+    WarteAufTonModul();
+    // The loading's end, already on its way to the event loop, is taken now rather than later.
+    QCoreApplication::sendPostedEvents(QCoreApplication::instance(), QEvent::MetaCall);
+    m.stand = Tonmodul::Stand::Ungeladen;
+    m.spieler = nullptr;
+    m.wartend.clear();
+    m.lader = nullptr;
 }
 
 QString LetzteTonDatei()
