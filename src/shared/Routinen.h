@@ -97,6 +97,8 @@ void OeffneWebseite(const QString& adresse);
 QUrl WebAdresseAufloesen(const QString& adresse);
 // The sound file SpieleTon last handed to the player; empty when the last call stayed silent.
 QString LetzteTonDatei();
+// The sound name SpieleTon was last asked for, whether it played or not.
+QString LetzterTonWunsch();
 // The file the sound module's channel was last given; empty while the module is not loaded (it is
 // loaded only when there is a sound server, and then in the background).
 QString TonModulDatei();

@@ -19,6 +19,7 @@
 
 namespace {
 QString g_letzteDatei;
+QString g_letzterWunsch;
 
 struct Tonmodul {
     enum class Stand { Ungeladen, Laedt, Da, Fehlt };
@@ -147,8 +148,14 @@ QString TonModulDatei()
     return m.spieler ? m.spieler->datei() : QString();
 }
 
+QString LetzterTonWunsch()
+{
+    return g_letzterWunsch;
+}
+
 void SpieleTon(const QString& tonname)
 {
+    g_letzterWunsch = tonname;
     g_letzteDatei.clear();
     if (H().TonAus == -1)
         return;
