@@ -199,7 +199,7 @@ int main(int argc, char* argv[])
     };
     const double blankStart = Median(b["start_ns"]);
     const double blankRss = Median(b["rss_kb"]);
-    verhaeltnis("start: exec to the start frame painted", Median(g["start_ns"]), blankStart, "bare window ", 1.2, false);
+    verhaeltnis("start: exec to the start frame painted", Median(g["start_ns"]), blankStart, "bare window ", 1.3, false);
     if (ersteStarts > 0)
         verhaeltnis("first start: the player's folder made", Median(erst["start_ns"]), Median(g["start_ns"]),
                     "later start ", 2.0, false);

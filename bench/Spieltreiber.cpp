@@ -10,6 +10,7 @@
 #include "shared/BildLabel.h"
 #include "shared/BildTaste.h"
 #include "shared/Haupt.h"
+#include "shared/Programmordner.h"
 #include "shared/Prozess.h"
 #include "shared/basis/Pfade.h"
 
@@ -153,7 +154,8 @@ int main(int argc, char* argv[])
     // As the program's own main() starts; the program lies one folder up, beside its data tree.
     RichteProzessEin();
     QApplication app(argc, argv);
-    BetreteSpielordner(QCoreApplication::applicationDirPath() + QStringLiteral("/.."));
+    SetzeProgrammOrdner(QCoreApplication::applicationDirPath() + QStringLiteral("/.."));
+    BetreteSpielordner(ProgrammOrdner());
     A1_Main fenster;
     fenster.show();
     Messhilfe::Melde("gemalt_ns", Messhilfe::WarteAufMalen(fenster.Titelbild));

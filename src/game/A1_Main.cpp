@@ -88,8 +88,6 @@ void A1_Main::ladeStartbilder()
     const Haupt& h = H();
     LadeFallsMoeglich(Titelbild, h.GraPfad + QLatin1String(TitelbildDatei));
     LadeFallsMoeglich(MaraBild, h.GraPfad + QLatin1String(MaraDatei));
-    // The start's decoding ends here, before anything could end the program.
-    m_startbilder.reset();
 }
 
 void A1_Main::Form_Load()

@@ -1,6 +1,5 @@
 #pragma once
 #include "Spielzug.h"
-#include "shared/Bildspeicher.h"
 
 #include <QCursor>
 
@@ -8,7 +7,6 @@
 #include <QWidget>
 #include <array>
 #include <functional>
-#include <memory>
 #include <vector>
 
 class BildLabel;
@@ -208,8 +206,4 @@ private:
         int karten = KartenAnzahl;
     };
     Kartenzeiger m_kartenZeiger;
-
-    // The start frame's pictures, decoded on a thread of their own while the window is built; it
-    // ends once the start has taken them, so that no decoding outlives the start.
-    std::unique_ptr<Bildspeicher::Vorab> m_startbilder;
 };

@@ -7,17 +7,14 @@
 #include "Spiellogik.h"
 #include "TastenAblage.h"
 #include "shared/BildLabel.h"
-#include "shared/Bildspeicher.h"
 #include "shared/BildTaste.h"
 #include "shared/DesignBilder.h"
 #include "shared/Etikett.h"
 #include "shared/Routinen.h"
 #include "shared/Twips.h"
-#include "shared/basis/Pfade.h"
 
 #include "info/InfoSeite.h"
 
-#include <QDir>
 #include <QFrame>
 #include <QLabel>
 #include <QMouseEvent>
@@ -58,14 +55,6 @@ A1_Main::A1_Main(QWidget* eltern)
     : QWidget(eltern, Qt::Window | Qt::FramelessWindowHint)
     , Zug(*this)
 {
-    // The pictures of the start frame are decoded on a thread of their own while its controls are
-    // built, in the order they are asked for; the pointer comes first and is decoded here.
-    const auto design = [](const char* name) { return Design::Pfad(QString::fromLatin1(name)); };
-    const QString gra = GraOrdner(BasisAusStartOrdner(QDir::currentPath()));
-    m_startbilder = std::make_unique<Bildspeicher::Vorab>(QStringList{
-        design(Design::NamenEin), design(Design::Zeigehand), design(Design::StartOK), design(Design::Optionen_normal),
-        design(Design::Programmsymbol), Pfade::normal(gra + QLatin1String(TitelbildDatei)),
-        Pfade::normal(gra + QLatin1String(MaraDatei))});
     setWindowTitle(QStringLiteral("Kazumbo Plus"));
     QPalette farben = palette();
     farben.setColor(QPalette::Window, Hintergrund);

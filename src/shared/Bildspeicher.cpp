@@ -7,8 +7,9 @@
 #include <QImageReader>
 #include <QSet>
 #include <algorithm>
-#include <condition_variable>
-#include <mutex>
+#include <atomic>
+#include <system_error>
+#include <utility>
 #include <thread>
 #include <vector>
 #include <sys/stat.h>
@@ -62,7 +63,13 @@ qint64 UhrNs()
 
 // File times are coarse (some file systems keep them to two seconds): a change that soon after the
 // last one may not show in them.
-constexpr qint64 ZeitRaster = 2'000'000'000;
+qint64 ZeitRaster = 2'000'000'000;
+
+Bildspeicher::FadenStart& Faeden()
+{
+    static Bildspeicher::FadenStart start;
+    return start;
+}
 
 // Forgets the pictures that nothing but the store holds.
 void Vergiss()
@@ -161,82 +168,12 @@ QPixmap TrageEin(const QString& pfad, const Blick& blick, const QImage& bild)
 
 namespace Bildspeicher {
 
-struct Vorab::Auftraege {
-    struct Auftrag {
-        QString pfad;
-        QByteArray inhalt;  // the bytes decoded, read on the decoding thread
-        QImage bild;
-        bool fertig = false;
-    };
-    std::vector<Auftrag> liste;  // fixed before the thread starts
-    std::mutex schloss;
-    std::condition_variable fertig;
-    std::thread faden;
-
-    // The picture decoded from these bytes, waiting for its turn; false when the file was not among
-    // the orders or other bytes were decoded.
-    bool Nimm(const QString& pfad, const QByteArray& inhalt, QImage& bild)
-    {
-        const auto auftrag = std::find_if(liste.begin(), liste.end(), [&](const Auftrag& a) { return a.pfad == pfad; });
-        if (auftrag == liste.end())
-            return false;
-        std::unique_lock<std::mutex> warte(schloss);
-        fertig.wait(warte, [&] { return auftrag->fertig; });
-        if (auftrag->bild.isNull() || auftrag->inhalt != inhalt)
-            return false;
-        bild = std::move(auftrag->bild);
-        auftrag->bild = QImage();
-        return true;
-    }
-};
-
-namespace {
-// The orders of the live Vorab; only the showing thread sets and reads it.
-Vorab::Auftraege* Laufend = nullptr;
-}
-
-Vorab::Vorab(const QStringList& pfade)
-    : m_auftraege(std::make_unique<Auftraege>())
-{
-    for (const QString& pfad : pfade) {
-        if (!pfad.isEmpty())
-            m_auftraege->liste.push_back({pfad, {}, {}, false});
-    }
-    Auftraege* a = m_auftraege.get();
-    a->faden = std::thread([a] {
-        for (Auftraege::Auftrag& auftrag : a->liste) {
-            QByteArray inhalt;
-            QFile datei(auftrag.pfad);
-            if (datei.open(QIODevice::ReadOnly))
-                inhalt = datei.readAll();
-            QImage bild = inhalt.isEmpty() ? QImage() : DekodiereBild(inhalt, auftrag.pfad);
-            std::lock_guard<std::mutex> halte(a->schloss);
-            auftrag.inhalt = std::move(inhalt);
-            auftrag.bild = std::move(bild);
-            auftrag.fertig = true;
-            a->fertig.notify_all();
-        }
-    });
-    if (!Laufend)
-        Laufend = a;
-}
-
-Vorab::~Vorab()
-{
-    m_auftraege->faden.join();
-    if (Laufend == m_auftraege.get())
-        Laufend = nullptr;
-}
-
 QPixmap Bild(const QString& pfad)
 {
     const Blick blick = Schaue(pfad);
     if (blick.bekannt || !blick.gelesen)
         return blick.bild;
-    QImage bild;
-    if (!Laufend || !Laufend->Nimm(pfad, blick.inhalt, bild))
-        bild = DekodiereBild(blick.inhalt, pfad);
-    return TrageEin(pfad, blick, bild);
+    return TrageEin(pfad, blick, DekodiereBild(blick.inhalt, pfad));
 }
 
 std::vector<QPixmap> LiesVoraus(const QStringList& pfade)
@@ -254,26 +191,42 @@ std::vector<QPixmap> LiesVoraus(const QStringList& pfade)
         else if (blick.gelesen)
             offen.emplace_back(pfad, std::move(blick));
     }
-    // The decoding is spread over a few threads; reading the files and the store stay here.
+    // The decoding is spread over a few threads, each taking the next file; reading the files and
+    // the store stay here. A thread that cannot be started leaves its share to the others, and
+    // every thread started is joined, however this ends.
     std::vector<QImage> bilder(offen.size());
-    const size_t faeden = std::min<size_t>({offen.size(), std::max(1u, std::thread::hardware_concurrency()), 4});
-    const auto dekodiereTeil = [&](size_t erster) {
-        for (size_t i = erster; i < offen.size(); i += faeden)
+    std::atomic<size_t> naechstes{0};
+    const auto dekodiere = [&] {
+        for (size_t i = naechstes++; i < offen.size(); i = naechstes++)
             bilder[i] = DekodiereBild(offen[i].second.inhalt, offen[i].first);
     };
-    std::vector<std::thread> helfer;
-    for (size_t k = 1; k < faeden; ++k)
-        helfer.emplace_back(dekodiereTeil, k);
-    if (faeden > 0)
-        dekodiereTeil(0);
-    for (std::thread& t : helfer)
-        t.join();
+    const size_t faeden = std::min<size_t>({offen.size(), std::max(1u, std::thread::hardware_concurrency()), 4});
+    std::vector<std::jthread> helfer;
+    for (size_t k = 1; k < faeden; ++k) {
+        try {
+            helfer.push_back(Faeden() ? Faeden()(dekodiere) : std::jthread(dekodiere));
+        } catch (const std::system_error&) {
+            break;
+        }
+    }
+    dekodiere();
+    helfer.clear();
     for (size_t i = 0; i < offen.size(); ++i) {
         const QPixmap bild = TrageEin(offen[i].first, offen[i].second, bilder[i]);
         if (!bild.isNull())
             halter.push_back(bild);
     }
     return halter;
+}
+
+std::chrono::nanoseconds SetzeZeitRaster(std::chrono::nanoseconds raster)
+{
+    return std::chrono::nanoseconds(std::exchange(ZeitRaster, raster.count()));
+}
+
+void SetzeFadenStart(FadenStart start)
+{
+    Faeden() = std::move(start);
 }
 
 int Anzahl()

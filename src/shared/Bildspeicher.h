@@ -2,7 +2,9 @@
 #include <QPixmap>
 #include <QString>
 #include <QStringList>
-#include <memory>
+#include <chrono>
+#include <functional>
+#include <thread>
 #include <vector>
 
 // The decoded pictures of the program's picture files. A picture is taken from its file each time
@@ -10,7 +12,7 @@
 // was (other size, file times or file); as long as it is, every control that shows it shares one
 // decoded copy. A file changed within the last two seconds is compared by its bytes, as file
 // times cannot tell two changes so close apart. A picture that no control shows any longer is
-// forgotten.
+// kept until the next picture is decoded, which forgets it.
 namespace Bildspeicher {
 
 // The picture of a file found as it is on disk (the caller resolves letter case); a null pixmap
@@ -23,22 +25,15 @@ QPixmap Bild(const QString& pfad);
 // pictures are kept while the result lives: hold it until the controls have taken them.
 std::vector<QPixmap> LiesVoraus(const QStringList& pfade);
 
-// Decodes pictures that are about to be shown on a thread of its own while the caller goes on
-// building, in the order given. Until the object ends, Bild() of such a file takes the picture
-// decoded there (waiting for it if need be) when the file still holds the bytes that were decoded;
-// otherwise it decodes the file as always. Make and end it on the thread that shows pictures.
-class Vorab {
-public:
-    explicit Vorab(const QStringList& pfade);
-    ~Vorab();
-    Vorab(const Vorab&) = delete;
-    Vorab& operator=(const Vorab&) = delete;
+// How LiesVoraus starts a decoding thread: the system's way unless a test puts in its own (one
+// that fails as the system does when it is short of threads, with std::system_error). An empty
+// one puts back the system's.
+using FadenStart = std::function<std::jthread(std::function<void()>)>;
+void SetzeFadenStart(FadenStart start);
 
-    struct Auftraege;
-
-private:
-    std::unique_ptr<Auftraege> m_auftraege;
-};
+// How long after its last change a file is compared by its bytes (two seconds; tests shorten it).
+// Returns the one before.
+std::chrono::nanoseconds SetzeZeitRaster(std::chrono::nanoseconds raster);
 
 // Pictures kept now (for tests).
 int Anzahl();

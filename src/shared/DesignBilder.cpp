@@ -1,8 +1,8 @@
 #include "DesignBilder.h"
 
 #include "Bildspeicher.h"
+#include "Programmordner.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -10,8 +10,8 @@ namespace Design {
 
 QString Ordner(const QString& programmOrdner)
 {
-    for (const QString& kandidat : {programmOrdner + u'/' + QStringLiteral(KAZUMBO_INSTALL_DESIGN),
-                                    QStringLiteral(KAZUMBO_DESIGN_GEBAUT)}) {
+    for (const QString& kandidat : {programmOrdner + QStringLiteral("/design"),
+                                    programmOrdner + u'/' + QStringLiteral(KAZUMBO_INSTALL_DESIGN)}) {
         if (QFileInfo(kandidat).isDir())
             return QDir::cleanPath(kandidat);
     }
@@ -22,7 +22,7 @@ QString Pfad(const QString& name)
 {
     // Looked for once: the folder belongs to the program and does not move while it runs.
     static const QString ordner = [] {
-        const QString gefunden = Ordner(QCoreApplication::applicationDirPath());
+        const QString gefunden = Ordner(ProgrammOrdner());
         if (gefunden.isEmpty())
             qWarning("kazumbo: the folder of the design pictures is missing; windows show no pictures of their own");
         return gefunden;

@@ -54,7 +54,7 @@ QPixmap Knopf(const QString& grafikDatei);   // its "Gra/" + file name of the no
 QCursor Cursor(const QString& name);         // a design picture as a pointer, hot spot in the centre
 QString Pfad(const QString& name);           // the file of the design picture `name`; empty without the folder
 
-// The design folder of the program in `programmOrdner`: where the installation put it, else the
-// build's; empty when there is none.
+// The design folder of the program in `programmOrdner`: "design" beside it (the build's), or where
+// the installation put it by its path from there; empty when there is neither.
 QString Ordner(const QString& programmOrdner);
 }

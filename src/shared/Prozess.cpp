@@ -5,13 +5,16 @@
 
 #include <QCoreApplication>
 
+#if defined(__GLIBC__)
 #include <malloc.h>
+#endif
 
 void RichteProzessEin()
 {
-    // Before the first thread: a heap once made for a thread is never given back. Two heaps:
-    // the main thread's and one for all helper threads.
+#if defined(__GLIBC__)
+    // Before the first thread: a heap once made is never given back.
     mallopt(M_ARENA_MAX, 2);
+#endif
     LiesSchriftenVoraus();
 }
 

@@ -4,11 +4,11 @@
 
 // Sets up the process before anything else runs, the application object included: call it first
 // in main().
-// The program's few helper threads (reading the fonts, decoding pictures, loading the sound
-// module) live briefly; each would otherwise keep a heap of its own, with what it once held
-// still in memory after it ends. They share one heap beside the main thread's instead: one
-// heap, not the main thread's, so that the threads decoding the faces together do not wait for
-// the main thread's.
+// With glibc, the program keeps to two heaps (malloc arenas), which all its threads share. glibc
+// otherwise gives a thread a heap of its own at its first allocation (a new one, or one a thread
+// that has ended left behind), up to eight per processor core, and keeps every heap it has made:
+// the program's few brief helper threads (reading the fonts, decoding pictures, loading the sound
+// module) would leave heaps behind, holding what they once held.
 // Then the system's font configuration is read in the background (see Schriften.h).
 void RichteProzessEin();
 

@@ -16,17 +16,26 @@
 #include <QScreen>
 #include <QWidget>
 #include <cstdlib>
+#include <cstring>
 
 FensterDienste& Dienste()
 {
     static FensterDienste dienste{
         {},
         [] {
+            WarteAufTonModul();
             QApplication::closeAllWindows();
             std::exit(1);
         },
         [](const QString& text) { QMessageBox::information(nullptr, QStringLiteral("Kazumbo Plus"), text); }};
     return dienste;
+}
+
+void MeldeUebergangenenSchritt(const std::source_location& ort, const std::exception& fehler)
+{
+    const char* datei = std::strrchr(ort.file_name(), '/');
+    qWarning("kazumbo: a step of %s (%s:%u) failed and was skipped: %s", ort.function_name(),
+             datei ? datei + 1 : ort.file_name(), static_cast<unsigned>(ort.line()), fehler.what());
 }
 
 int Blaetterziel(int aktuell, int schritt, int anzahl)

@@ -3,7 +3,9 @@
 
 #include <QString>
 #include <QUrl>
+#include <exception>
 #include <functional>
+#include <source_location>
 
 class QWidget;
 
@@ -68,13 +70,17 @@ bool IstNamenDatei(const QString& name);
 // case and surrounding blanks, given as its own lower-case name; empty for any other text.
 QString NamenDateiAus(const QString& text);
 
-// A step of a sequence that goes on after a run-time error: the error ends only this step.
+// A step of a sequence that goes on after a run-time error: the error ends only this step. What it
+// ends is logged (qWarning) with the place of the step, so that a player's report can say what
+// failed.
+void MeldeUebergangenenSchritt(const std::source_location& ort, const std::exception& fehler);
 template <typename Rumpf>
-void Schritt(Rumpf&& rumpf)
+void Schritt(Rumpf&& rumpf, const std::source_location ort = std::source_location::current())
 {
     try {
         rumpf();
-    } catch (const std::exception&) {
+    } catch (const std::exception& fehler) {
+        MeldeUebergangenenSchritt(ort, fehler);
     }
 }
 
@@ -94,9 +100,20 @@ void OeffneWebseite(const QString& adresse);
 QUrl WebAdresseAufloesen(const QString& adresse);
 // The sound file SpieleTon last handed to the player; empty when the last call stayed silent.
 QString LetzteTonDatei();
+// The sound name SpieleTon was last asked for, whether it played or not.
+QString LetzterTonWunsch();
 // The file the sound module's channel was last given; empty while the module is not loaded (it is
 // loaded only when there is a sound server, and then in the background).
 QString TonModulDatei();
+// Waits until the sound module's loading thread, if one runs, has ended. Every end of the program
+// does so first.
+void WarteAufTonModul();
+// For tests: whether SpieleTon has set about loading the sound module (or has it, or found it
+// missing); whether the loading thread still runs; and forgetting the module, so that the next
+// sound loads it as the first one did.
+bool TonModulAngefordert();
+bool TonModulLaedt();
+void VergissTonModul();
 void EntladeAlleFenster();
 template <typename T> void Tausche(T& a, T& b) { T t = a; a = b; b = t; }
 void ErmittleOrdner();

@@ -6,6 +6,7 @@
 // program goes on at once, and the sound asked for last meanwhile plays when the module is there
 // (each new sound cuts off the one before in any case).
 #include "Haupt.h"
+#include "Programmordner.h"
 #include "Routinen.h"
 #include "basis/Pfade.h"
 #include "ton/TonSpieler.h"
@@ -18,6 +19,7 @@
 
 namespace {
 QString g_letzteDatei;
+QString g_letzterWunsch;
 
 struct Tonmodul {
     enum class Stand { Ungeladen, Laedt, Da, Fehlt };
@@ -25,6 +27,7 @@ struct Tonmodul {
     QLibrary bibliothek;
     TonSpieler* spieler = nullptr;
     QString wartend;  // the sound asked for while the module loads
+    QThread* lader = nullptr;  // the loading thread, until the event loop has taken its end
 };
 
 // Lives as long as the program: a loading thread may still use it at the end.
@@ -52,28 +55,30 @@ bool TonServerDa()
     return false;
 }
 
-// Beside the program (the build), where the installation put it (by its path from the program's
-// folder), or where the build made it.
+// Beside the program (the build's) or where the installation put it, by its path from the program's
+// folder; empty when it is in neither place.
 QString ModulDatei()
 {
-    const QString gebaut = QStringLiteral(KAZUMBO_TONMODUL);
-    const QString programm = QCoreApplication::applicationDirPath();
-    for (const QString& kandidat : {programm + u'/' + QFileInfo(gebaut).fileName(),
+    const QString programm = ProgrammOrdner();
+    for (const QString& kandidat : {programm + u'/' + QStringLiteral(KAZUMBO_TONMODUL),
                                     QDir::cleanPath(programm + u'/' + QStringLiteral(KAZUMBO_TONMODUL_INSTALLIERT))}) {
         if (QFileInfo::exists(kandidat))
             return kandidat;
     }
-    return gebaut;
+    return {};
 }
 
 void ModulGeladen()
 {
     Tonmodul& m = Modul();
+    m.lader = nullptr;
     using Macher = TonSpieler* (*)();
     const auto macher = reinterpret_cast<Macher>(m.bibliothek.resolve(TonSpielerFunktion));
     m.spieler = macher ? macher() : nullptr;
     m.stand = m.spieler ? Tonmodul::Stand::Da : Tonmodul::Stand::Fehlt;
-    if (m.spieler && !m.wartend.isEmpty())
+    if (!m.spieler)
+        qWarning("kazumbo: the sound module cannot be loaded (%s); no sounds play", qPrintable(m.bibliothek.errorString()));
+    else if (!m.wartend.isEmpty())
         m.spieler->spiele(m.wartend);
     m.wartend.clear();
 }
@@ -81,15 +86,55 @@ void ModulGeladen()
 void LadeModul()
 {
     Tonmodul& m = Modul();
+    const QString datei = ModulDatei();
+    if (datei.isEmpty()) {
+        m.stand = Tonmodul::Stand::Fehlt;
+        m.wartend.clear();
+        qWarning("kazumbo: the sound module is missing; no sounds play");
+        return;
+    }
     m.stand = Tonmodul::Stand::Laedt;
-    m.bibliothek.setFileName(ModulDatei());
+    m.bibliothek.setFileName(datei);
+    // However the program ends, it waits for the loading first: a process must not end while one
+    // of its threads is inside the dynamic loader.
+    [[maybe_unused]] static const bool gemeldet = (qAddPostRoutine(WarteAufTonModul), true);
     QThread* lader = QThread::create([] { Modul().bibliothek.load(); });
+    m.lader = lader;
     QObject::connect(lader, &QThread::finished, QCoreApplication::instance(), [lader] {
         lader->deleteLater();
         ModulGeladen();
     });
     lader->start();
 }
+}
+
+void WarteAufTonModul()
+{
+    if (QThread* lader = Modul().lader)
+        lader->wait();
+}
+
+bool TonModulAngefordert()
+{
+    return Modul().stand != Tonmodul::Stand::Ungeladen;
+}
+
+bool TonModulLaedt()
+{
+    const QThread* lader = Modul().lader;
+    return lader && lader->isRunning();
+}
+
+void VergissTonModul()
+{
+    Tonmodul& m = Modul();
+    WarteAufTonModul();
+    // The loading's end, already on its way to the event loop, is taken now rather than later.
+    QCoreApplication::sendPostedEvents(QCoreApplication::instance(), QEvent::MetaCall);
+    m.stand = Tonmodul::Stand::Ungeladen;
+    m.spieler = nullptr;
+    m.wartend.clear();
+    m.lader = nullptr;
 }
 
 QString LetzteTonDatei()
@@ -103,8 +148,14 @@ QString TonModulDatei()
     return m.spieler ? m.spieler->datei() : QString();
 }
 
+QString LetzterTonWunsch()
+{
+    return g_letzterWunsch;
+}
+
 void SpieleTon(const QString& tonname)
 {
+    g_letzterWunsch = tonname;
     g_letzteDatei.clear();
     if (H().TonAus == -1)
         return;

@@ -123,15 +123,18 @@ TEST_P(WebseitenSprache, KopfTexteTippsUndGitarre)
 
 INSTANTIATE_TEST_SUITE_P(Sprachen, WebseitenSprache, ::testing::ValuesIn(AlleSprachfaelle()), SprachfallName);
 
+// With the sound off the window asks for its sound all the same, and SpieleTon keeps it silent.
 TEST(Webseiten, MitAbgeschaltetemTonStill)
 {
     Datenbaum baum;
     H().Sprache = QStringLiteral("E");
     H().TonAus = -1;
-    SpieleTon(QStringLiteral("Gitarre"));
+    SpieleTon(QString());
     B3_Webseiten fenster;
     Bediene(fenster, fenster.Verlassen, [&] { EXPECT_EQ(fenster.Text1->text(), QString::fromUtf16(Einleitung[1])); });
+    EXPECT_EQ(LetzterTonWunsch(), QStringLiteral("Gitarre"));
     EXPECT_TRUE(LetzteTonDatei().isEmpty());
+    EXPECT_EQ(H().TonAus, -1);
 }
 
 TEST(Webseiten, BeschriftungenUndMarken)
@@ -405,15 +408,18 @@ TEST(Programminfo, EigeneTexteJeSpracheOhneZahlungsweg)
     EXPECT_EQ(QSet<QString>(gesehen.begin(), gesehen.end()).size(), gesehen.size());
 }
 
+// With the sound off the page asks for its sound all the same, and SpieleTon keeps it silent.
 TEST(Programminfo, MitAbgeschaltetemTonStill)
 {
     Datenbaum baum;
     H().Sprache = QStringLiteral("NL");
     H().TonAus = -1;
-    SpieleTon(QStringLiteral("Gitarre"));
+    SpieleTon(QString());
     Info03 seite;
     Bediene(seite, seite.Verlassen, [&] { EXPECT_EQ(seite.Label11->text(), QStringLiteral("Version: 26.5")); });
+    EXPECT_EQ(LetzterTonWunsch(), QStringLiteral("Gitarre"));
     EXPECT_TRUE(LetzteTonDatei().isEmpty());
+    EXPECT_EQ(H().TonAus, -1);
 }
 
 TEST(Programminfo, OhneKopfbildGehtDieSeiteAuf)

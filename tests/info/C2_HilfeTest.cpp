@@ -129,6 +129,7 @@ TEST_P(HilfeSprache, ZeigtDieTexteDerSpracheOderDesEntwurfs)
 
 INSTANTIATE_TEST_SUITE_P(Sprachen, HilfeSprache, ::testing::ValuesIn(AlleSprachfaelle()), SprachfallName);
 
+// The help window asks for no sound, with the sound on or off.
 TEST(Hilfe, StillAuchMitTon)
 {
     Datenbaum baum;
@@ -138,6 +139,7 @@ TEST(Hilfe, StillAuchMitTon)
         SpieleTon(QString());
         C2_Hilfe fenster;
         Bediene(fenster, fenster.Verlassen);
+        EXPECT_TRUE(LetzterTonWunsch().isEmpty()) << tonAus << ": " << LetzterTonWunsch().toStdString();
         EXPECT_TRUE(LetzteTonDatei().isEmpty()) << tonAus;
     }
 }

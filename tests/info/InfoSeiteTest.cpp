@@ -240,15 +240,17 @@ INSTANTIATE_TEST_SUITE_P(AlleSeiten, InfoSeiteSprache, ::testing::ValuesIn(AlleF
                              return QStringLiteral("Info%1_%2").arg(info.param.seite, 2, 10, QLatin1Char('0')).arg(code).toStdString();
                          });
 
+// With the sound off every page asks for its sound all the same, and SpieleTon keeps it silent.
 TEST(InfoSeite, MitAbgeschaltetemTonStill)
 {
     Datenbaum baum;
     H().Sprache = QStringLiteral("S");
     H().TonAus = -1;
     for (int nummer : Seiten) {
-        SpieleTon(QStringLiteral("Hallo"));  // silent too, and clears what an earlier test left
+        SpieleTon(QString());
         auto seite = NeueSeite(nummer);
         OeffneUndSchliesse(*seite);
+        EXPECT_EQ(LetzterTonWunsch(), QStringLiteral("Hallo")) << nummer;
         EXPECT_TRUE(LetzteTonDatei().isEmpty()) << nummer;
         EXPECT_EQ(seite->TextFeld.back()->text().isEmpty(), false) << nummer;
     }

@@ -164,9 +164,12 @@ TEST_P(Ausgaenge, LeavesTheGroupAndTheTablesAsTheButtonSays)
         gezeigt = true;
         if (a.klick)
             QTest::mouseClick(f.Bild[a.klick], Qt::LeftButton);
-        // What the last reading left: a cancel reads the tables once more.
+        // What the last reading left: a cancel reads the tables once more. The load has set
+        // the group to 1; another one now, so that only an OK that stores the chosen group (or a
+        // cancel that reads the start settings again) gives the group expected.
         H().AnzahlGruppen = 4;
         H().GruppenName[1] = QStringLiteral("alt");
+        H().Gruppe = 5;
         if (a.taste == 0)
             QTest::mouseClick(f.OKTaste, Qt::LeftButton);
         else if (a.taste == 1)

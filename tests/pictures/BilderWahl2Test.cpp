@@ -102,8 +102,10 @@ TEST_F(Privatwahl, OkStoresThePrivateGroupAndLeavesThePrivateTables)
     Gruppenbaum::Privat(baum, {{12, 2}, {30, 1}, {7, 3}});
     for (int klick : {0, 3}) {
         SCOPED_TRACE(klick);
-        H().Gruppe = 2;
         auto f = OeffnePrivatwahl();
+        // The load has set the group to 1: another one now, so that only an OK that stores the
+        // chosen group gives the group expected.
+        H().Gruppe = 2;
         if (klick)
             QTest::mouseClick(f->Bild[klick], Qt::LeftButton);
         Mauszeiger(11);

@@ -87,8 +87,9 @@ TEST_F(Beschreibung, LeavesWhatOnlyTheStandardTablesAndTheWindowSet)
 {
     ASSERT_TRUE(LadeStandardGruppen());
     Haupt& h = H();
-    h.Gruppe = 1;
-    h.BilderQuelle = 2;
+    // Values neither the reader nor the window would write (the window sets group 1 and source 2).
+    h.Gruppe = 4;
+    h.BilderQuelle = 3;
     h.PrivatGruppenZahl = 3;
     h.RueckenPfad = QStringLiteral("vorher");
     h.GewaehlterOrdner = baum.datei(QStringLiteral("DLO/"));
@@ -96,12 +97,14 @@ TEST_F(Beschreibung, LeavesWhatOnlyTheStandardTablesAndTheWindowSet)
     const Haupt vorher = h;
     datei({"\"Kopf\"", "\"Tiere\"", "2", "40", "1"});
     LadeDownloadGruppe();
+    EXPECT_EQ(h.AnzahlGruppen, 1);
+    EXPECT_EQ(h.DownloadOrdner, QStringLiteral("Tiere\\"));
     EXPECT_EQ(h.BilderGesamt, vorher.BilderGesamt);
     EXPECT_EQ(h.GruppenFormat, vorher.GruppenFormat);
     EXPECT_EQ(h.GruppenName, vorher.GruppenName);
     EXPECT_EQ(h.GruppenInhalt, vorher.GruppenInhalt);
-    EXPECT_EQ(h.Gruppe, 1);
-    EXPECT_EQ(h.BilderQuelle, 2);
+    EXPECT_EQ(h.Gruppe, 4);
+    EXPECT_EQ(h.BilderQuelle, 3);
     EXPECT_EQ(h.PrivatGruppenZahl, 3);
     EXPECT_EQ(h.RueckenPfad, QStringLiteral("vorher"));
     EXPECT_EQ(h.GewaehlterOrdner, vorher.GewaehlterOrdner);
@@ -111,7 +114,8 @@ TEST_F(Beschreibung, LeavesWhatOnlyTheStandardTablesAndTheWindowSet)
 struct Unlesbar {
     const char* name;
     QStringList zeilen;
-    bool gruppenNeu;  // the failure comes after the group arrays were made anew
+    bool gruppenNeu;     // the failure comes after the group arrays were made anew
+    bool ordnerGelesen;  // and after the folder ("Tiere") was read
 };
 
 void PrintTo(const Unlesbar& f, std::ostream* aus)
@@ -125,35 +129,35 @@ QStringList MitOrdner(const QString& ordner)
 }
 
 const Unlesbar UnlesbareDateien[] = {
-    {"Leer", {}, false},
-    {"NurKopf", {"\"Kopf\""}, true},
-    {"VierEintraege", {"\"Kopf\"", "\"Tiere\"", "2", "40"}, true},
-    {"ZahlIstKeineZahl", {"\"Kopf\"", "\"Tiere\"", "zwei", "40", "1"}, true},
-    {"BilderzahlIstKeineZahl", {"\"Kopf\"", "\"Tiere\"", "2", "vierzig", "1"}, true},
-    {"FormatIstKeineZahl", {"\"Kopf\"", "\"Tiere\"", "2", "40", "eins"}, true},
-    {"UeberSechzehnBit", {"\"Kopf\"", "\"Tiere\"", "2", "40", "40000"}, true},
-    {"ZuVieleJoker", {"\"Kopf\"", "\"Tiere\"", "100", "40", "1"}, true},
-    {"NegativeJoker", {"\"Kopf\"", "\"Tiere\"", "-1", "40", "1"}, true},
-    {"ZuVieleBilder", {"\"Kopf\"", "\"Tiere\"", "2", "10000", "1"}, true},
-    {"NegativeBilder", {"\"Kopf\"", "\"Tiere\"", "2", "-1", "1"}, true},
+    {"Leer", {}, false, false},
+    {"NurKopf", {"\"Kopf\""}, true, false},
+    {"VierEintraege", {"\"Kopf\"", "\"Tiere\"", "2", "40"}, true, true},
+    {"ZahlIstKeineZahl", {"\"Kopf\"", "\"Tiere\"", "zwei", "40", "1"}, true, true},
+    {"BilderzahlIstKeineZahl", {"\"Kopf\"", "\"Tiere\"", "2", "vierzig", "1"}, true, true},
+    {"FormatIstKeineZahl", {"\"Kopf\"", "\"Tiere\"", "2", "40", "eins"}, true, true},
+    {"UeberSechzehnBit", {"\"Kopf\"", "\"Tiere\"", "2", "40", "40000"}, true, true},
+    {"ZuVieleJoker", {"\"Kopf\"", "\"Tiere\"", "100", "40", "1"}, true, true},
+    {"NegativeJoker", {"\"Kopf\"", "\"Tiere\"", "-1", "40", "1"}, true, true},
+    {"ZuVieleBilder", {"\"Kopf\"", "\"Tiere\"", "2", "10000", "1"}, true, true},
+    {"NegativeBilder", {"\"Kopf\"", "\"Tiere\"", "2", "-1", "1"}, true, true},
     // Folder items that would lead the picture paths out of the description file's folder.
-    {"LeererOrdner", MitOrdner("\"\""), true},
-    {"NurBlanks", MitOrdner("\"   \""), true},
-    {"NurSchlussTrenner", MitOrdner("\"\\\""), true},
-    {"Punkt", MitOrdner("\".\""), true},
-    {"Hinauf", MitOrdner("\"..\""), true},
-    {"HinaufMitTrenner", MitOrdner("\"..\\\""), true},
-    {"HinaufUndWeiter", MitOrdner("\"..\\Tiere\""), true},
-    {"HinaufMitSchraegstrich", MitOrdner("\"../Tiere\""), true},
-    {"HinabUndHinauf", MitOrdner("\"Tiere\\..\\..\""), true},
-    {"AbsoluterPfad", MitOrdner("\"/etc\""), true},
-    {"AbsoluterPfadMitRueckstrich", MitOrdner("\"\\etc\""), true},
-    {"Laufwerk", MitOrdner("\"C:\\Tiere\""), true},
-    {"LaufwerkOhneTrenner", MitOrdner("\"C:Tiere\""), true},
-    {"Netzfreigabe", MitOrdner("\"\\\\server\\Tiere\""), true},
-    {"Unterordner", MitOrdner("\"Tiere\\Katzen\""), true},
-    {"ZweiSchlussTrenner", MitOrdner("\"Tiere\\\\\""), true},
-    {"NulImNamen", MitOrdner(QStringLiteral("\"Tiere") + QChar(u'\0') + QStringLiteral("x\"")), true},
+    {"LeererOrdner", MitOrdner("\"\""), true, false},
+    {"NurBlanks", MitOrdner("\"   \""), true, false},
+    {"NurSchlussTrenner", MitOrdner("\"\\\""), true, false},
+    {"Punkt", MitOrdner("\".\""), true, false},
+    {"Hinauf", MitOrdner("\"..\""), true, false},
+    {"HinaufMitTrenner", MitOrdner("\"..\\\""), true, false},
+    {"HinaufUndWeiter", MitOrdner("\"..\\Tiere\""), true, false},
+    {"HinaufMitSchraegstrich", MitOrdner("\"../Tiere\""), true, false},
+    {"HinabUndHinauf", MitOrdner("\"Tiere\\..\\..\""), true, false},
+    {"AbsoluterPfad", MitOrdner("\"/etc\""), true, false},
+    {"AbsoluterPfadMitRueckstrich", MitOrdner("\"\\etc\""), true, false},
+    {"Laufwerk", MitOrdner("\"C:\\Tiere\""), true, false},
+    {"LaufwerkOhneTrenner", MitOrdner("\"C:Tiere\""), true, false},
+    {"Netzfreigabe", MitOrdner("\"\\\\server\\Tiere\""), true, false},
+    {"Unterordner", MitOrdner("\"Tiere\\Katzen\""), true, false},
+    {"ZweiSchlussTrenner", MitOrdner("\"Tiere\\\\\""), true, false},
+    {"NulImNamen", MitOrdner(QStringLiteral("\"Tiere") + QChar(u'\0') + QStringLiteral("x\"")), true, false},
 };
 
 class UnlesbareBeschreibung : public Beschreibung, public ::testing::WithParamInterface<Unlesbar> {};
@@ -162,19 +166,23 @@ TEST_P(UnlesbareBeschreibung, FailsAndNoForeignFolderLandsInTheState)
 {
     const Unlesbar& f = GetParam();
     ASSERT_TRUE(LadeStandardGruppen());
-    const int vorher = H().AnzahlGruppen;
-    H().DownloadOrdner = QStringLiteral("vorher\\");
+    Haupt& h = H();
+    const int vorher = h.AnzahlGruppen;
+    h.DownloadOrdner = QStringLiteral("vorher\\");
+    h.KartenOrdner = QStringLiteral("vorher");
+    h.BildFormat = 77;
     datei(f.zeilen);
     EXPECT_THROW(LadeDownloadGruppe(), LaufzeitFehler);
-    // What the reader did before the failing item stays; the caller reads the standard groups.
-    EXPECT_EQ(H().AnzahlGruppen, f.gruppenNeu ? 1 : vorher);
+    // What the reader did before the failing item stays; the caller reads the standard groups. A
+    // folder item that is refused lands nowhere.
+    EXPECT_EQ(h.AnzahlGruppen, f.gruppenNeu ? 1 : vorher);
     if (f.gruppenNeu) {
-        EXPECT_EQ(H().GruppenOrdner.size(), 2u);
-        EXPECT_FALSE(H().GruppenOrdner[1].contains(QStringLiteral(".."))) << H().GruppenOrdner[1].toStdString();
+        ASSERT_EQ(h.GruppenOrdner.size(), 2u);
+        EXPECT_EQ(h.GruppenOrdner[1], f.ordnerGelesen ? QStringLiteral("DLO\\Tiere\\") : QString());
     }
-    const bool ordnerGelesen = H().DownloadOrdner != QStringLiteral("vorher\\");
-    EXPECT_TRUE(!ordnerGelesen || Pfade::istSchlichterName(H().DownloadOrdner.chopped(1)))
-        << H().DownloadOrdner.toStdString();
+    EXPECT_EQ(h.DownloadOrdner, f.ordnerGelesen ? QStringLiteral("Tiere\\") : QStringLiteral("vorher\\"));
+    EXPECT_EQ(h.KartenOrdner, f.ordnerGelesen ? QStringLiteral("DLO") : QStringLiteral("vorher"));
+    EXPECT_EQ(h.BildFormat, 77) << "the format is the last item";
 }
 
 INSTANTIATE_TEST_SUITE_P(Dateien, UnlesbareBeschreibung, ::testing::ValuesIn(UnlesbareDateien),

@@ -10,9 +10,13 @@
 #include <cstdio>
 #include <gtest/gtest.h>
 #include <algorithm>
+#include <atomic>
+#include <system_error>
 #include <chrono>
 #include <functional>
 #include <thread>
+#include <sys/stat.h>
+#include <ctime>
 
 namespace {
 
@@ -42,6 +46,29 @@ void SchreibeAnOrt(const QString& pfad, const QByteArray& inhalt, const QDateTim
 QColor Farbe(const QPixmap& bild)
 {
     return bild.toImage().pixelColor(0, 0);
+}
+
+// While it lives, a file counts as left alone as soon as the clock has passed its last change.
+struct KurzesZeitRaster {
+    const std::chrono::nanoseconds alt = Bildspeicher::SetzeZeitRaster(std::chrono::nanoseconds(0));
+    ~KurzesZeitRaster() { Bildspeicher::SetzeZeitRaster(alt); }
+};
+
+// Waits until the clock that file times come from has passed the file's last change (a tick of it
+// at most).
+void WarteBisNach(const QString& pfad)
+{
+    struct stat s {};
+    ASSERT_EQ(::stat(QFile::encodeName(pfad).constData(), &s), 0);
+    const auto ns = [](const timespec& t) { return static_cast<qint64>(t.tv_sec) * 1000000000 + t.tv_nsec; };
+    timespec jetzt{};
+    for (int i = 0; i < 1000; ++i) {
+        clock_gettime(CLOCK_REALTIME_COARSE, &jetzt);
+        if (ns(jetzt) > ns(s.st_ctim))
+            return;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    FAIL() << "the clock does not pass the file's change";
 }
 
 }
@@ -116,7 +143,8 @@ TEST(Bildspeicher, AFileWrittenAgainAndAgainShowsEachPicture)
 }
 
 // A file left alone for a while is judged by its times alone; a change still shows, even one that
-// keeps its size and sets its modification time back.
+// keeps its size and sets its modification time back. "A while" is shortened to nothing here: the
+// file counts as left alone once the clock has passed its last change.
 TEST(Bildspeicher, AFileUnchangedForAWhileIsJudgedByItsTimesAndAChangeStillShows)
 {
     LeererBaum baum;
@@ -124,7 +152,8 @@ TEST(Bildspeicher, AFileUnchangedForAWhileIsJudgedByItsTimesAndAChangeStillShows
     const QDateTime alt = QDateTime::currentDateTime().addSecs(-3600);
     baum.schreibe(QStringLiteral("KZData/Gra/Titelbild.jpg"), QByteArray());
     SchreibeAnOrt(pfad, Bmp(Qt::blue), alt);
-    std::this_thread::sleep_for(std::chrono::milliseconds(2100));
+    const KurzesZeitRaster raster;
+    WarteBisNach(pfad);
     BildLabel a, b;
     ASSERT_TRUE(a.ladeBild(pfad));
     ASSERT_TRUE(b.ladeBild(pfad));
@@ -214,51 +243,37 @@ TEST(Bildspeicher, PicturesReadAheadTogetherAreTheOnesShown)
     EXPECT_EQ(Farbe(Bildspeicher::Bild(pfade[0])), QColor(Qt::black));
 }
 
-// Pictures decoded ahead on a thread of their own are the ones shown, as long as their files still
-// hold the bytes that were decoded: a file changed meanwhile shows its new picture, and files that
-// cannot be read or decoded, or were not among those decoded ahead, are read as always.
-TEST(Bildspeicher, PicturesDecodedAheadAreShownUnlessTheirFilesChangedMeanwhile)
+// A decoding thread that cannot be started leaves its share to the others: every picture is read
+// all the same, and every thread that did start has ended when the reading returns.
+TEST(Bildspeicher, PicturesReadAheadWhenADecodingThreadCannotStart)
 {
     LeererBaum baum;
-    const auto datei = [&](const char* name, const QByteArray& inhalt) {
-        const QString pfad = QStringLiteral("KZData/Gra/") + QLatin1String(name);
-        if (!inhalt.isNull())
-            baum.schreibe(pfad, inhalt);
-        return baum.datei(pfad);
-    };
-    const QString geaendert = datei("geaendert.bmp", Bmp(Qt::green));
-    const QString gleich = datei("gleich.bmp", Bmp(Qt::red));
-    const QString keinBild = datei("kein.bmp", "kein Bild");
-    const QString fehlt = datei("fehlt.bmp", QByteArray());
-    const QString nichtVorab = datei("spaeter.bmp", Bmp(Qt::yellow));
-    {
-        const Bildspeicher::Vorab vorab({geaendert, gleich, keinBild, fehlt});
-        // The files are decoded in the order given: once the second is shown, the first has been
-        // read, and the change comes after its reading.
-        EXPECT_EQ(Farbe(Bildspeicher::Bild(gleich)), QColor(Qt::red));
-        SchreibeAnOrt(geaendert, Bmp(Qt::blue), QDateTime::currentDateTime());
-
-        EXPECT_EQ(Farbe(Bildspeicher::Bild(geaendert)), QColor(Qt::blue));
-        EXPECT_TRUE(Bildspeicher::Bild(keinBild).isNull());
-        EXPECT_TRUE(Bildspeicher::Bild(fehlt).isNull());
-        EXPECT_EQ(Farbe(Bildspeicher::Bild(nichtVorab)), QColor(Qt::yellow));
+    for (int gelingen : {0, 1}) {
+        SCOPED_TRACE(gelingen);
+        QStringList pfade;
+        for (int i = 0; i < 8; ++i) {
+            const QString name = QStringLiteral("KZKarten/Tiere%1/K%2.bmp").arg(gelingen).arg(i);
+            baum.schreibe(name, Bmp(QColor(10 * i, 0, 0)));
+            pfade << baum.datei(name);
+        }
+        int versucht = 0;
+        std::atomic<int> laufend{0};
+        Bildspeicher::SetzeFadenStart([&](std::function<void()> arbeit) {
+            if (versucht++ == gelingen)
+                throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again));
+            ++laufend;
+            return std::jthread([&laufend, arbeit] {
+                arbeit();
+                --laufend;
+            });
+        });
+        const std::vector<QPixmap> vorgelesen = Bildspeicher::LiesVoraus(pfade);
+        Bildspeicher::SetzeFadenStart({});
+        if (versucht <= gelingen)
+            GTEST_SKIP() << "too few processors for a second decoding thread";
+        EXPECT_EQ(laufend.load(), 0);
+        ASSERT_EQ(vorgelesen.size(), 8u);
+        for (int i = 0; i < 8; ++i)
+            EXPECT_EQ(Farbe(Bildspeicher::Bild(pfade[i])), QColor(10 * i, 0, 0)) << i;
     }
-    // Once it has ended, the files are read as always.
-    SchreibeAnOrt(gleich, Bmp(Qt::cyan), QDateTime::currentDateTime());
-    EXPECT_EQ(Farbe(Bildspeicher::Bild(gleich)), QColor(Qt::cyan));
-}
-
-// Pictures decoded ahead that nobody asks for end with the object; it ends even while its thread
-// still has work.
-TEST(Bildspeicher, PicturesDecodedAheadButNeverShownEndWithTheirObject)
-{
-    LeererBaum baum;
-    QStringList pfade;
-    for (int i = 0; i < 20; ++i) {
-        const QString name = QStringLiteral("KZData/Gra/B%1.bmp").arg(i);
-        baum.schreibe(name, Bmp(Qt::green, {400, 400}));
-        pfade << baum.datei(name);
-    }
-    { const Bildspeicher::Vorab vorab(pfade); }
-    EXPECT_EQ(Farbe(Bildspeicher::Bild(pfade.last())), QColor(Qt::green));
 }

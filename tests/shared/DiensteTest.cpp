@@ -16,10 +16,12 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QScreen>
-#include <QSet>
 #include <QSignalSpy>
 #include <QSoundEffect>
+#include <QTemporaryDir>
 #include <QTest>
+#include <cstdio>
+#include <cstdlib>
 #include <gtest/gtest.h>
 
 namespace {
@@ -114,21 +116,6 @@ bool TonModulGeladen()
 // How long the loading test waits for the module to come: this many looks, 50 ms apart.
 constexpr int TonModulBlicke = 200;
 
-// The ids of this process's threads.
-QSet<QString> Faeden()
-{
-    const QStringList ids = QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
-    return QSet<QString>(ids.begin(), ids.end());
-}
-
-// Waits until the threads started since `vorher` have ended, as long as the loading test may wait
-// for the module: a loading thread among them has then done its work, however slow the build.
-void WarteAufNeueFaeden(const QSet<QString>& vorher)
-{
-    for (int i = 0; i < TonModulBlicke && !(Faeden() - vorher).isEmpty(); ++i)
-        QTest::qWait(50);
-}
-
 // An environment variable set (or removed, for a null value) while the object lives.
 class Umgebung {
 public:
@@ -159,22 +146,16 @@ private:
 
 TEST(SpieleTon, WithoutASoundServerTheSoundModuleIsNotLoaded)
 {
-    if (TonModulGeladen())
-        GTEST_SKIP() << "an earlier test of this process has loaded it";
     if (QFileInfo::exists(QStringLiteral("/run/pulse/native")) || QFileInfo::exists(QStringLiteral("/var/run/pulse/native")))
         GTEST_SKIP() << "this machine runs a system-wide sound server";
     LeererBaum baum;
     baum.schreibe(QStringLiteral("KZData/Ton/Ding.wst"), kleineWelle());
     const Umgebung server("PULSE_SERVER", QByteArray()), pfad("PULSE_RUNTIME_PATH", QByteArray()),
         laufzeit("XDG_RUNTIME_DIR", QFile::encodeName(baum.datei(QStringLiteral("KZData"))));
-    const QSet<QString> vorher = Faeden();
+    VergissTonModul();
     SpieleTon(QStringLiteral("Ding"));
     EXPECT_TRUE(LetzteTonDatei().endsWith(QStringLiteral("KZData/Ton/Ding.wst")));
-    // A load started later from the event loop has a moment to start; every thread started since
-    // then (a loading one among them) is waited for.
-    QTest::qWait(300);
-    WarteAufNeueFaeden(vorher);
-    EXPECT_FALSE(TonModulGeladen());
+    EXPECT_FALSE(TonModulAngefordert());
     EXPECT_EQ(TonModulDatei(), QString());
 }
 
@@ -185,6 +166,7 @@ TEST(SpieleTon, WithASoundServerTheModuleLoadsInTheBackgroundAndPlaysTheLastSoun
         baum.schreibe(QStringLiteral("KZData/Ton/%1.wst").arg(QLatin1String(ton)), kleineWelle());
     // A server that does not answer: the module loads, and its channel is given the files.
     const Umgebung server("PULSE_SERVER", "unix:" + QFile::encodeName(baum.datei(QStringLiteral("keinServer"))));
+    VergissTonModul();
     SpieleTon(QStringLiteral("Ding"));
     EXPECT_EQ(TonModulDatei(), QString()) << "the program does not wait for the module";
     SpieleTon(QStringLiteral("Dong"));
@@ -199,6 +181,30 @@ TEST(SpieleTon, WithASoundServerTheModuleLoadsInTheBackgroundAndPlaysTheLastSoun
     EXPECT_TRUE(TonModulDatei().endsWith(QStringLiteral("KZData/Ton/Applaus.wst"))) << "muted";
 }
 
+// The end without pictures waits until the module's loading thread has ended: a process must not
+// end while one of its threads is inside the dynamic loader. The end is made in a process of its own.
+TEST(SpieleTonDeathTest, TheEndOfTheProgramWaitsForTheModuleBeingLoaded)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            static QTemporaryDir baum;
+            H().TonPfad = baum.path() + QStringLiteral("/");
+            QFile welle(baum.filePath(QStringLiteral("Ding.wst")));
+            if (welle.open(QIODevice::WriteOnly))
+                welle.write(kleineWelle());
+            welle.close();
+            qputenv("PULSE_SERVER", "unix:" + QFile::encodeName(baum.filePath(QStringLiteral("keinServer"))));
+            H().TonAus = 0;
+            SpieleTon(QStringLiteral("Ding"));
+            std::atexit([] {
+                std::fputs(TonModulGeladen() && !TonModulLaedt() ? "loaded before the end\n" : "still loading\n", stderr);
+            });
+            Dienste().programmBeenden();
+        },
+        ::testing::ExitedWithCode(1), "loaded before the end");
+}
+
 TEST(SpieleTon, TheSoundEffectReadsAWaveFileWithTheWstExtension)
 {
     LeererBaum baum;
@@ -209,6 +215,28 @@ TEST(SpieleTon, TheSoundEffectReadsAWaveFileWithTheWstExtension)
     for (int i = 0; i < 50 && effekt.status() != QSoundEffect::Ready && effekt.status() != QSoundEffect::Error; ++i)
         spion.wait(100);
     EXPECT_EQ(effekt.status(), QSoundEffect::Ready);
+}
+
+// A step that fails is skipped, and a warning says where the step is and what failed.
+TEST(Schritt, LogsWhatItSwallowsWithThePlaceOfTheStep)
+{
+    static QStringList warnungen;
+    warnungen.clear();
+    const QtMessageHandler alt = qInstallMessageHandler([](QtMsgType art, const QMessageLogContext&, const QString& text) {
+        if (art == QtWarningMsg)
+            warnungen << text;
+    });
+    bool weiter = false;
+    const int zeile = __LINE__ + 1;
+    Schritt([] { throw LaufzeitFehler(QStringLiteral("Datei fehlt: KZ_Max.ini")); });
+    Schritt([&] { weiter = true; });
+    qInstallMessageHandler(alt);
+    EXPECT_TRUE(weiter);
+    ASSERT_EQ(warnungen.size(), 1) << warnungen.join(u'\n').toStdString();
+    const QString& w = warnungen[0];
+    EXPECT_TRUE(w.contains(QStringLiteral("Datei fehlt: KZ_Max.ini"))) << w.toStdString();
+    EXPECT_TRUE(w.contains(QStringLiteral("DiensteTest.cpp:%1").arg(zeile))) << w.toStdString();
+    EXPECT_TRUE(w.contains(QStringLiteral("LogsWhatItSwallowsWithThePlaceOfTheStep"))) << w.toStdString();
 }
 
 TEST(ZentriereFenster, PlacesTheWindowByMode)

@@ -1,4 +1,5 @@
 #include "Webzeuge.h"
+#include "shared/Programmordner.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>
@@ -11,6 +12,8 @@ int main(int argc, char* argv[])
         qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=") + KAZUMBO_SCREEN_CONFIG);
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
+    // The tests lie in a folder of their own; the program's files lie beside the build's program.
+    SetzeProgrammOrdner(QStringLiteral(KAZUMBO_BUILD_DIR));
     // No test starts a browser.
     Browserwache::Einrichten();
     return RUN_ALL_TESTS();

@@ -8,6 +8,7 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
@@ -47,32 +48,39 @@ QString spiele(const QString& programm, const QString& datenHeim)
     return ordner;
 }
 
+// Installs this build under `praefix`.
+::testing::AssertionResult installiere(const QString& praefix)
+{
+    QProcess installation;
+    installation.setProcessChannelMode(QProcess::MergedChannels);
+    installation.start(QStringLiteral(KAZUMBO_CMAKE_COMMAND),
+                       {QStringLiteral("--install"), QStringLiteral(KAZUMBO_BUILD_DIR), QStringLiteral("--prefix"), praefix});
+    if (!installation.waitForFinished(120000) || installation.exitCode() != 0)
+        return ::testing::AssertionFailure() << installation.readAll().toStdString();
+    return ::testing::AssertionSuccess();
+}
+
 }
 
 TEST(Installation, TheGamePlaysInThePlayersFolderAndARebuildKeepsThePlayersFiles)
 {
     QTemporaryDir praefix;
-    QProcess installation;
-    installation.setProcessChannelMode(QProcess::MergedChannels);
-    installation.start(QStringLiteral(KAZUMBO_CMAKE_COMMAND),
-                       {QStringLiteral("--install"), QStringLiteral(KAZUMBO_BUILD_DIR), QStringLiteral("--prefix"),
-                        praefix.path()});
-    ASSERT_TRUE(installation.waitForFinished(120000));
-    ASSERT_EQ(installation.exitCode(), 0) << installation.readAll().toStdString();
+    ASSERT_TRUE(installiere(praefix.path()));
     const QString p = praefix.path();
     EXPECT_TRUE(QFileInfo(p + QStringLiteral("/share/applications/kazumbo-plus.desktop")).isFile());
     EXPECT_FALSE(QImage(p + QStringLiteral("/share/icons/hicolor/256x256/apps/kazumbo-plus.png")).isNull());
     EXPECT_TRUE(DateiInhalt(p + QStringLiteral("/share/applications/kazumbo-plus.desktop"))
                     .contains("\nIcon=kazumbo-plus\n"));
-    // The windows' design pictures are read where the installation put them; a program without
-    // an installation around it reads the build's.
+    // The windows' design pictures are read where the installation put them, and the build's
+    // beside the build's program; a program with neither has none.
     const QString design = p + QStringLiteral("/share/kazumbo-plus/design");
     EXPECT_EQ(Design::Ordner(p + QStringLiteral("/bin")).toStdString(), design.toStdString());
     for (const char* bild : {Design::Zeigehand, "Gra/Button01n.jpg"})
         EXPECT_FALSE(QImage(design + u'/' + QString::fromUtf8(bild)).isNull()) << bild;
-    const QString gebaut = Design::Ordner(QDir::tempPath());
-    EXPECT_NE(gebaut, design);
+    const QString gebaut = Design::Ordner(QFileInfo(QStringLiteral(KAZUMBO_PROGRAMM)).path());
+    EXPECT_EQ(gebaut.toStdString(), QDir::cleanPath(QStringLiteral(KAZUMBO_BUILD_DIR "/design")).toStdString());
     EXPECT_FALSE(QImage(gebaut + u'/' + QLatin1String(Design::Zeigehand)).isNull());
+    EXPECT_EQ(Design::Ordner(QDir::tempPath()), QString());
 
     struct Fall {
         const char* titel;
@@ -119,4 +127,46 @@ TEST(Installation, TheGamePlaysInThePlayersFolderAndARebuildKeepsThePlayersFiles
         EXPECT_EQ(DateiInhalt(ordner + QStringLiteral("/PRI/Urlaub/K0001.jpg")), "Bild des Spielers");
         EXPECT_EQ(DateiInhalt(ordner + QStringLiteral("/DLO/Mein.kzd")), "Beschreibung des Spielers");
     }
+}
+
+// An installed program reads its own files only, by their path from its folder: with its design
+// pictures and its sound module gone, it does without them and says so, rather than reading the
+// build's. A sound server is named, so that the start's sound asks for the module.
+TEST(Installation, AnInstalledProgramNeverReadsTheBuildsFiles)
+{
+    QTemporaryDir praefix, heim;
+    ASSERT_TRUE(installiere(praefix.path()));
+    const QString p = praefix.path();
+    ASSERT_TRUE(QDir(p + QStringLiteral("/share/kazumbo-plus/design")).removeRecursively());
+    QDirIterator module(p, {QStringLiteral("kazumbo_ton.so")}, QDir::Files, QDirIterator::Subdirectories);
+    ASSERT_TRUE(module.hasNext());
+    ASSERT_TRUE(QFile::remove(module.next()));
+
+    QProcess spiel;
+    QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+    umgebung.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    umgebung.insert(QStringLiteral("XDG_DATA_HOME"), heim.path());
+    umgebung.insert(QStringLiteral("PULSE_SERVER"), QStringLiteral("unix:") + heim.filePath(QStringLiteral("keinServer")));
+    spiel.setProcessEnvironment(umgebung);
+    spiel.setWorkingDirectory(QDir::tempPath());
+    spiel.start(p + QStringLiteral("/bin/kazumbo"), {});
+    ASSERT_TRUE(spiel.waitForStarted(30000));
+    const QByteArray ohneDesign = "the folder of the design pictures is missing";
+    const QByteArray ohneModul = "the sound module is missing";
+    QByteArray fehler;
+    QByteArray karte;
+    for (int i = 0; i < 1200 && spiel.state() == QProcess::Running; ++i) {
+        spiel.waitForReadyRead(50);
+        fehler += spiel.readAllStandardError();
+        if (fehler.contains(ohneDesign) && fehler.contains(ohneModul))
+            break;
+    }
+    QFile speicherKarte(QStringLiteral("/proc/%1/maps").arg(spiel.processId()));
+    if (speicherKarte.open(QIODevice::ReadOnly))
+        karte = speicherKarte.readAll();
+    spiel.kill();
+    spiel.waitForFinished(30000);
+    EXPECT_TRUE(fehler.contains(ohneDesign)) << fehler.toStdString();
+    EXPECT_TRUE(fehler.contains(ohneModul)) << fehler.toStdString();
+    EXPECT_FALSE(karte.contains(QFile::encodeName(QStringLiteral(KAZUMBO_BUILD_DIR))));
 }
