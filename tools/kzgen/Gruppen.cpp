@@ -120,7 +120,7 @@ std::vector<Gruppe> baueStandard()
          "Maisons, portes, fenêtres, châteaux, tours, montagnes, îles, ponts et panneaux : le tour du monde avec carte et valise.",
          "Huizen, deuren, ramen, kastelen, torens, bergen, eilanden, bruggen en verkeersborden: met kaart en koffer de wereld rond."}));
     g.push_back(emojiGruppe("Gesichter", 0, 5, 55,
-        "😀 😂 🙂 😇 😛 😍 🤑 🤔 😴 😷 🤕 😡 🥶 🤠 🥳 😎 😮 🫠 🤧 🤥 🌞 🌛 🤖 👽 😺 🙈 🤡 "
+        "😀 😂 🙂 😇 😛 😍 🤑 🤔 😴 😷 🤕 😡 🥶 🤠 🥳 😎 😮 🫠 🤧 🤥 🌞 🌛 🤖 🧑‍🚀 😺 🙈 🤡 "
         "🐶 🐭 🐰 🦊 🐻 🐼 🦁 🐮 🐷 🐸 🐔 🐴 👶 👧 🧔 👱 🎅 👸 👮 👷 🧑‍🍳 🧑‍🚒 👵 🧕 😵‍💫",
         {"Lustige Gesichter", "Funny faces", "Caras divertidas", "Drôles de têtes", "Grappige gezichten"},
         {"Lachen, staunen, schlafen, frieren: lustige Gesichter von Menschen, Tieren, Sonne und Mond, die man gut auseinanderhalten muss.",
