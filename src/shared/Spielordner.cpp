@@ -2,6 +2,7 @@
 
 #include "Routinen.h"
 #include "basis/GanzeDatei.h"
+#include "basis/Lesen.h"
 #include "basis/Pfade.h"
 
 #include <QDir>
@@ -24,8 +25,8 @@ bool istBaum(const QString& ordner)
 
 QByteArray inhalt(const QString& pfad, bool& lesbar)
 {
-    QFile datei(pfad);
-    lesbar = datei.open(QIODevice::ReadOnly);
+    QFile datei;
+    lesbar = Lesen::oeffne(datei, pfad);
     return lesbar ? datei.readAll() : QByteArray();
 }
 

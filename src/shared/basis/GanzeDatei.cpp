@@ -1,8 +1,8 @@
 #include "GanzeDatei.h"
 
 #include "LaufzeitFehler.h"
+#include "Lesen.h"
 
-#include <QFile>
 #include <QSaveFile>
 #include <unistd.h>
 
@@ -43,13 +43,7 @@ void schreibe(const QString& pfad, const QByteArray& inhalt)
 
 void kopiere(const QString& von, const QString& nach)
 {
-    QFile quelle(von);
-    if (!quelle.open(QIODevice::ReadOnly))
-        throw LaufzeitFehler(QStringLiteral("Datei kann nicht gelesen werden: ") + von);
-    const QByteArray inhalt = quelle.readAll();
-    if (quelle.error() != QFileDevice::NoError)
-        throw LaufzeitFehler(QStringLiteral("Datei kann nicht gelesen werden: ") + von);
-    schreibe(nach, inhalt);
+    schreibe(nach, Lesen::alles(von));
 }
 
 }
