@@ -8,28 +8,62 @@
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <stdlib.h>
+#include <string>
+#include <system_error>
+#include <unistd.h>
 
 namespace Fuzz {
 
-// The tree, made once per process; the current directory stays where it is.
-inline const QString& Basis()
-{
-    static QTemporaryDir* ordner = [] {
+// The tree, made once per process (on a RAM disk when there is one) and removed when the process
+// ends: libFuzzer ends a run that has done its -runs or its -max_total_time through exit(), which
+// destroys this object. A broken rule removes it before it aborts; only a crash that the
+// sanitizers catch, or a timeout, leaves it behind. Removed without Qt, whose own objects may be
+// gone by then.
+class Baum {
+public:
+    Baum()
+    {
         const QString ram = QStringLiteral("/dev/shm");
-        auto* o = new QTemporaryDir(QDir(ram).exists() ? ram + QStringLiteral("/kazumbo-fuzz-XXXXXX")
-                                                       : QDir::tempPath() + QStringLiteral("/kazumbo-fuzz-XXXXXX"));
-        if (!o->isValid()) {
+        // Named after the process, so that scripts/fuzz.sh can see that it has gone.
+        QByteArray vorlage = QFile::encodeName((QDir(ram).exists() ? ram : QDir::tempPath()) +
+                                               QStringLiteral("/kazumbo-fuzz-%1-XXXXXX").arg(::getpid()));
+        if (!::mkdtemp(vorlage.data())) {
             std::fprintf(stderr, "fuzz: no temporary folder\n");
             std::abort();
         }
-        QDir().mkpath(o->path() + QStringLiteral("/KZData"));
-        return o;
-    }();
-    static const QString basis = ordner->path() + QStringLiteral("/");
+        m_pfad = vorlage.toStdString();
+        QDir().mkpath(QFile::decodeName(vorlage) + QStringLiteral("/KZData"));
+    }
+    ~Baum() { raeume(); }
+    Baum(const Baum&) = delete;
+    Baum& operator=(const Baum&) = delete;
+
+    const std::string& pfad() const { return m_pfad; }
+    void raeume() const
+    {
+        std::error_code egal;
+        std::filesystem::remove_all(m_pfad, egal);
+    }
+
+private:
+    std::string m_pfad;
+};
+
+inline const Baum& DerBaum()
+{
+    static const Baum baum;
+    return baum;
+}
+
+// The tree's folder with a closing "/"; the current directory stays where it is.
+inline const QString& Basis()
+{
+    static const QString basis = QFile::decodeName(QByteArray::fromStdString(DerBaum().pfad())) + QStringLiteral("/");
     return basis;
 }
 
@@ -72,6 +106,7 @@ inline int Anzahl(const uint8_t*& daten, size_t& groesse)
     do {                                                                                              \
         if (!(bedingung)) {                                                                           \
             std::fprintf(stderr, "fuzz: broken rule %s at %s:%d\n", #bedingung, __FILE__, __LINE__); \
+            Fuzz::DerBaum().raeume();                                                                 \
             std::abort();                                                                             \
         }                                                                                             \
     } while (false)

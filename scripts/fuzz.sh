@@ -50,5 +50,13 @@ for ziel in "${ziele[@]}"; do
   echo "fuzz: $ziel ${optionen[*]}"
   UBSAN_OPTIONS=print_stacktrace=1 \
     "build-fuzz/fuzz/fuzz_$ziel" "${optionen[@]}" -timeout=10 -print_final_stats=1 \
-      -artifact_prefix="build-fuzz/funde/$ziel-" "$korpus" "$saat/$ziel"
+      -artifact_prefix="build-fuzz/funde/$ziel-" "$korpus" "$saat/$ziel" &
+  pid=$!
+  wait "$pid"
+  # Each target keeps its data tree in a folder named after its process, removed when it ends.
+  rest=$(find /dev/shm "${TMPDIR:-/tmp}" -maxdepth 1 -name "kazumbo-fuzz-$pid-*" 2>/dev/null)
+  if [ -n "$rest" ]; then
+    echo "fuzz: $ziel left its folder behind: $rest" >&2
+    exit 1
+  fi
 done

@@ -382,16 +382,20 @@ void A1_Main::Karten_auslegen()
     h.RestJoker = h.Jokerzahl;
     h.RestBonus = h.Bonuszahl;
     ZeigeAnsichtsFeld();
-    h.JokerBild = Spiel::ZieheJokerBild();
+    // Only a Joker picture that exists is shown.
+    h.JokerBild = Spiel::ZieheJokerBild(Spiel::VorhandeneJoker());
 }
 
 void A1_Main::DoSetzeKarten()
 {
-    if (!Spiel::DoSetzeKarten())
-        meldeZuWenigBilder();
+    // Only the pictures that exist are dealt: a picture missing from the folder would be a card
+    // without a face.
+    const std::vector<int> bilder = Spiel::VorhandeneBilder();
+    if (!Spiel::DoSetzeKarten(bilder))
+        meldeZuWenigBilder(static_cast<int>(bilder.size()) < Spiel::GruppenWert(H().GruppenBilderzahl, H().Gruppe));
 }
 
-void A1_Main::meldeZuWenigBilder()
+void A1_Main::meldeZuWenigBilder(bool ordnerUnvollstaendig)
 {
     // Told once for each group and deck size, not at every deal.
     const Haupt& h = H();
@@ -400,7 +404,7 @@ void A1_Main::meldeZuWenigBilder()
     if (schluessel == m_zuWenigBilderGemeldet)
         return;
     m_zuWenigBilderGemeldet = schluessel;
-    const QString text = ZuWenigBilderText(h.Sprache);
+    const QString text = ZuWenigBilderText(h.Sprache, ordnerUnvollstaendig);
     if (Dienste().meldung)
         Dienste().meldung(text);
 }

@@ -181,7 +181,9 @@ private:
     void setzeZeiger(QWidget* steuerelement, const QString& name, const QCursor& zeiger);
     void gibKarteDenZeiger(int index);
     bool leisteGezeigt() const;
-    void meldeZuWenigBilder();
+    // The deal repeats pictures; `ordnerUnvollstaendig`: the group's folder holds fewer pictures
+    // than its table or description file gives.
+    void meldeZuWenigBilder(bool ordnerUnvollstaendig);
 
     // The steps that the bar's buttons share (A1_Main_Leiste.cpp).
     bool Abbruchfrage();        // false: the running game goes on and the click ends here

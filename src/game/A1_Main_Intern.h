@@ -18,8 +18,9 @@ inline constexpr const char* MaraDatei = "Mara.jpg";
 // Text colour of a control and, when given, its own filled background.
 void Farben(QWidget* w, const QColor& text, const QColor* hinten = nullptr);
 
-// The message about a group with fewer pictures than the deck has pairs; German for a language
+// The message about a group with fewer pictures than the deck has pairs, led by the reason when its
+// folder holds fewer pictures than its table or description file gives; German for a language
 // code other than the five: the player must learn it in any case.
-QString ZuWenigBilderText(const QString& sprache);
+QString ZuWenigBilderText(const QString& sprache, bool ordnerUnvollstaendig);
 
 }

@@ -117,9 +117,16 @@ void A1_Main::SetzeTischTexte()
                         " Ouvrir le fichier image ", " Open afbeelding "}));
 }
 
-QString Tisch::ZuWenigBilderText(const QString& sprache)
+QString Tisch::ZuWenigBilderText(const QString& sprache, bool ordnerUnvollstaendig)
 {
-    return NachSpracheSonstDeutsch(
+    const QString grund = !ordnerUnvollstaendig ? QString() : NachSpracheSonstDeutsch(
+        sprache,
+        {"Der Ordner dieser Bildergruppe enthält weniger Bilder, als für sie angegeben sind. ",
+         "The folder of this picture group holds fewer pictures than are given for it. ",
+         "La carpeta de este grupo de imágenes contiene menos imágenes de las indicadas para él. ",
+         "Le dossier de ce groupe d'images contient moins d'images que ce qui est indiqué pour lui. ",
+         "De map van deze beeldengroep bevat minder beelden dan ervoor zijn opgegeven. "});
+    return grund + NachSpracheSonstDeutsch(
         sprache,
         {"Diese Bildergruppe hat weniger Bilder, als das Spiel Paare braucht. Einige Bilder kommen deshalb mehrfach vor.",
          "This picture group has fewer pictures than the game has pairs. Some pictures are therefore used more than once.",

@@ -4,7 +4,11 @@
 #include "shared/Routinen.h"
 #include "shared/Sprachtext.h"
 #include "shared/Zufall.h"
+#include "shared/basis/Pfade.h"
 
+#include <QDir>
+#include <QSet>
+#include <algorithm>
 #include <vector>
 
 namespace Spiel {
@@ -37,15 +41,15 @@ void Setze(int position, int wert)
 }
 }
 
-bool DoSetzeKarten()
+bool DoSetzeKarten(const std::vector<int>& bilder)
 {
     Haupt& h = H();
     StapelGrenze();
-    const int n = std::max(0, GruppenWert(h.GruppenBilderzahl, h.Gruppe));
+    const int n = static_cast<int>(bilder.size());
     std::vector<int> pool(static_cast<size_t>(n) + 1);
     auto fuelle = [&] {
-        for (int i = 0; i <= n; ++i)
-            pool[i] = i;
+        pool[0] = 0;
+        std::copy(bilder.begin(), bilder.end(), pool.begin() + 1);
         return n;
     };
     int rest = fuelle();
@@ -92,10 +96,10 @@ void DoMischeKarten(const std::function<void(int, int)>& beiTausch)
     }
 }
 
-int ZieheJokerBild()
+int ZieheJokerBild(const std::vector<int>& joker)
 {
-    const Haupt& h = H();
-    return static_cast<int>(Rnd() * GruppenWert(h.GruppenJokerzahl, h.Gruppe)) + 1;
+    const int index = static_cast<int>(Rnd() * static_cast<double>(joker.size()));
+    return joker.empty() ? 1 : joker[static_cast<size_t>(index)];
 }
 
 void MitSpielerMischen()
@@ -123,19 +127,52 @@ QString BildPrefix()
         return h.GewaehlterOrdner + h.DownloadOrdner;
     return {};
 }
+
+QString JokerBildDatei(int nummer)
+{
+    Haupt& h = H();
+    BildeNummernName(GruppenText(h.JokerVorlage, h.Gruppe), nummer);
+    return BildPrefix() + h.Dateiname + h.BildEndung;
+}
+
+// The numbers 1..anzahl whose picture `datei(n)` lies in the one folder all of them share.
+std::vector<int> Vorhanden(int anzahl, const std::function<QString(int)>& datei)
+{
+    std::vector<int> da;
+    if (anzahl <= 0)
+        return da;
+    const auto trenner = [](const QString& pfad) { return std::max(pfad.lastIndexOf(u'/'), pfad.lastIndexOf(u'\\')); };
+    const QString erste = datei(1);
+    QSet<QString> namen;
+    for (const QString& eintrag : QDir(Pfade::finde(erste.left(trenner(erste) + 1))).entryList(QDir::Files))
+        namen.insert(eintrag.toLower());
+    for (int n = 1; n <= anzahl; ++n) {
+        const QString pfad = datei(n);
+        if (namen.contains(pfad.mid(trenner(pfad) + 1).toLower()))
+            da.push_back(n);
+    }
+    return da;
+}
 }
 
 QString KartenBildDatei(int kartenArt)
 {
     Haupt& h = H();
-    const QString prefix = BildPrefix();
-    if (kartenArt == KartenArt::Joker) {
-        BildeNummernName(GruppenText(h.JokerVorlage, h.Gruppe), h.JokerBild);
-        return prefix + h.Dateiname + h.BildEndung;
-    }
+    if (kartenArt == KartenArt::Joker)
+        return JokerBildDatei(h.JokerBild);
     const int nummer = kartenArt == KartenArt::Bonus ? 0 : kartenArt;
-    BildeNummernName(prefix + GruppenText(h.KartenVorlage, h.Gruppe), nummer);
+    BildeNummernName(BildPrefix() + GruppenText(h.KartenVorlage, h.Gruppe), nummer);
     return h.Dateiname + h.BildEndung;
+}
+
+std::vector<int> VorhandeneBilder()
+{
+    return Vorhanden(GruppenWert(H().GruppenBilderzahl, H().Gruppe), KartenBildDatei);
+}
+
+std::vector<int> VorhandeneJoker()
+{
+    return Vorhanden(GruppenWert(H().GruppenJokerzahl, H().Gruppe), JokerBildDatei);
 }
 
 QString RueckenBildDatei()

@@ -1,23 +1,33 @@
 #pragma once
 #include <QString>
 #include <functional>
+#include <vector>
 
 // The parts of the game table that need no window: the deal, the players' order, the counter
 // line and the names of the card pictures. Everything works on H().
 namespace Spiel {
 
-// The unshuffled deck in Kartenstapel(1..Kartensumme): one picture per pair drawn from the group's
-// pictures not used yet, then the Jokers, then the Bonus cards. Returns false when the group has
-// fewer pictures than the deck has pairs: the pool is then filled again once it is used up, so
-// pictures repeat (two pairs of one picture) and nothing is read outside the pool.
-bool DoSetzeKarten();
+// The picture numbers 1..GruppenBilderzahl(Gruppe) of the group in use whose card picture lies in
+// its folder, in ascending order; and the same for its Joker pictures 1..GruppenJokerzahl(Gruppe).
+// A table or a description file may promise more pictures than the folder holds: only these can
+// show a face. The folder is listed once and the names are compared without regard to letter
+// case, as a picture is found.
+std::vector<int> VorhandeneBilder();
+std::vector<int> VorhandeneJoker();
+
+// The unshuffled deck in Kartenstapel(1..Kartensumme): one picture per pair drawn from `bilder`
+// (the pictures that exist) not used yet, then the Jokers, then the Bonus cards. Returns false when
+// there are fewer pictures than the deck has pairs: the pool is then filled again once it is used
+// up, so pictures repeat (two pairs of one picture) and nothing is dealt outside the pool. Without
+// any picture every pair gets picture 1, which shows no face, so that the game can still be played.
+bool DoSetzeKarten(const std::vector<int>& bilder);
 
 // Exactly Kartensumme exchanges of two different deck positions; a draw of two equal positions
 // is drawn again without counting. `beiTausch` (tests) sees each exchange.
 void DoMischeKarten(const std::function<void(int a, int b)>& beiTausch = {});
 
-// The Joker picture of a deal, 1..GruppenJokerzahl(Gruppe); 1 for a group without Jokers.
-int ZieheJokerBild();
+// The Joker picture of a deal, drawn from `joker` (the Joker pictures that exist); 1 without any.
+int ZieheJokerBild(const std::vector<int>& joker);
 
 // 25 attempts to exchange two players' names (equal positions count as an attempt), then every
 // player's points anew at 0.

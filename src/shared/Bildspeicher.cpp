@@ -1,5 +1,7 @@
 #include "Bildspeicher.h"
 
+#include "basis/Lesen.h"
+
 #include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
@@ -129,8 +131,8 @@ Blick Schaue(const QString& pfad)
     }
 
     const qint64 gelesenNs = UhrNs();
-    QFile datei(pfad);
-    if (!datei.open(QIODevice::ReadOnly)) {
+    QFile datei;
+    if (!Lesen::oeffne(datei, pfad)) {
         Speicher().remove(pfad);
         return blick;
     }

@@ -1,7 +1,10 @@
 // The start settings file and the maxima file.
 #include "Haupt.h"
 #include "Routinen.h"
+#include "Sprachtext.h"
 #include "basis/Kopfzeilen.h"
+#include "basis/Lesen.h"
+#include "basis/Pfade.h"
 #include "basis/SeqDatei.h"
 
 namespace {
@@ -15,15 +18,40 @@ void StartIniVorgaben(Haupt& h)
     h.StarteMitFragen = 0;
     h.NamenDatei = QStringLiteral("skz_names1.dat");
 }
+
+// A settings file that is there but cannot be read costs the player the settings it held, and the
+// next save replaces it with the defaults: the player is told, once for each such file (the
+// settings are read again whenever the standard groups are), in the language of the defaults.
+// Without a file there is nothing to lose, and nothing is said.
+void MeldeUnlesbar(const QString& pfad, const QByteArray& inhalt)
+{
+    static QByteArray gemeldet;
+    const QByteArray fall = pfad.toUtf8() + '\0' + inhalt;
+    if (fall == gemeldet || !Pfade::existiert(pfad))
+        return;
+    gemeldet = fall;
+    static const FuenfTexte text{
+        "Die Einstellungen konnten nicht gelesen werden. Es gelten die Grundeinstellungen.",
+        "The settings could not be read. The default settings are used.",
+        "No se pudieron leer los ajustes. Se usan los ajustes predeterminados.",
+        "Les réglages n'ont pas pu être lus. Les réglages par défaut sont utilisés.",
+        "De instellingen konden niet worden gelezen. De standaardinstellingen worden gebruikt."};
+    if (Dienste().meldung)
+        Dienste().meldung(NachSpracheSonstDeutsch(H().Sprache, text));
+}
 }
 
 void LeseStartIni()
 {
     Haupt& h = H();
+    const QString pfad = Pfade::finde(StartIniPfad());
+    QByteArray inhalt;
     try {
-        SeqLeser datei(StartIniPfad());
+        inhalt = Lesen::alles(pfad);
+        SeqLeser datei = SeqLeser::ausBytes(inhalt);
         if (datei.leseText() != QLatin1String(Kopfzeile::StartIni)) {
             StartIniVorgaben(h);
+            MeldeUnlesbar(pfad, inhalt);
             return;
         }
         datei.leseText();
@@ -40,6 +68,7 @@ void LeseStartIni()
         h.StarteMitFragen = datei.leseZahl();
     } catch (const std::exception&) {
         StartIniVorgaben(h);
+        MeldeUnlesbar(pfad, inhalt);
     }
 }
 

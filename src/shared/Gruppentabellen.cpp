@@ -7,7 +7,6 @@
 #include "basis/SeqDatei.h"
 
 #include <QDir>
-#include <QFileInfo>
 
 namespace {
 const QString Fehltext = QStringLiteral("Bilder fehlen / No Pictures / Pas des images / No imagenes / Geen belden");
@@ -243,10 +242,6 @@ void LadeDownloadGruppe()
 void LadeDownloadGruppe(const QString& pfad)
 {
     Haupt& h = H();
-    // A description file comes from a download: a device or a pipe under its name would never
-    // end, so only a plain file is read.
-    if (!QFileInfo(Pfade::finde(pfad)).isFile())
-        throw LaufzeitFehler(QStringLiteral("Keine Datei: ") + pfad);
     SeqLeser datei(pfad);
     datei.leseText();
     h.AnzahlGruppen = 1;

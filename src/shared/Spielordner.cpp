@@ -3,6 +3,7 @@
 #include "Routinen.h"
 #include "Sprachtext.h"
 #include "basis/GanzeDatei.h"
+#include "basis/Lesen.h"
 #include "basis/Pfade.h"
 
 #include <QDir>
@@ -38,8 +39,8 @@ bool istBaum(const QString& ordner)
 // The bytes of a regular file; anything else (a pipe would never end) counts as unreadable.
 QByteArray inhalt(const QString& pfad, bool& lesbar)
 {
-    QFile datei(pfad);
-    lesbar = QFileInfo(pfad).isFile() && datei.open(QIODevice::ReadOnly);
+    QFile datei;
+    lesbar = Lesen::oeffne(datei, pfad);
     const QByteArray bytes = lesbar ? datei.readAll() : QByteArray();
     lesbar = lesbar && datei.error() == QFileDevice::NoError;
     return bytes;

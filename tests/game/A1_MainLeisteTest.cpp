@@ -699,6 +699,10 @@ const Download Downloads[] = {
     {"WenigerBilderAlsPaare", {"\"Kopf\"", "\"Buchstaben\"", "2", "3", "2"}, 34, "DLO\\Buchstaben\\", true, true, true},
     // A folder without any picture: every card keeps its back, the game still ends.
     {"KeinBildUndKeinJoker", {"\"Kopf\"", "\"Leer\"", "0", "0", "3"}, 34, "DLO\\Leer\\", true, true, false},
+    // The description promises more pictures and Jokers than the folder's 40 and two: only those
+    // that exist are dealt.
+    {"MehrBilderVersprochenAlsDa", {"\"Kopf\"", "\"Buchstaben\"", "9", "105", "2"}, 34, "DLO\\Buchstaben\\", true, false, true},
+    {"MehrBilderVersprochenAlsDerTischBraucht", {"\"Kopf\"", "\"Buchstaben\"", "9", "9999", "2"}, 69, "DLO\\Buchstaben\\", true, true, true},
     {"Unlesbar", {"\"Kopf\"", "\"..\"", "2", "40", "1"}, 34, "KZKarten\\Tiere\\", false, false, true},
 };
 
@@ -743,6 +747,11 @@ TEST_P(HeruntergeladeneGruppe, WirdGewaehltUndBisZumEndeGespielt)
         EXPECT_TRUE(bild.startsWith(ordner)) << i << ": " << bild.toStdString();
     }
     EXPECT_EQ(ruecken > 0, !d.alleBilder) << ruecken;
+
+    // The next deal of the same group says nothing again.
+    const qsizetype gemeldet = meldungen.size();
+    fenster->SpielBeginn_Click();
+    EXPECT_EQ(meldungen.size(), gemeldet);
 }
 
 INSTANTIATE_TEST_SUITE_P(Leiste, HeruntergeladeneGruppe, ::testing::ValuesIn(Downloads),

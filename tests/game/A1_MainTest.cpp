@@ -633,6 +633,59 @@ TEST_F(Tisch, ZuWenigeBilderWerdenEinmalGemeldetUndDasSpielBleibtSpielbar)
     EXPECT_EQ(meldungen.size(), 1) << "told once";
 }
 
+// A group table may promise more pictures than the group's folder holds. Only pictures that exist
+// are dealt, so every card shows a face; when fewer exist than the deck has pairs, the deal repeats
+// pictures and the player is told once why.
+struct Bildermangel {
+    const char* name;
+    int tabelleBilder, tabelleJoker;
+    int imOrdner;  // the folder keeps K0001 .. this one (and its three Jokers)
+    int kartenCode;
+    bool gemeldet;
+};
+
+void PrintTo(const Bildermangel& f, std::ostream* aus)
+{
+    *aus << f.name;
+}
+
+class MehrBilderInDerTabelleAlsImOrdner : public Tisch, public ::testing::WithParamInterface<Bildermangel> {};
+
+TEST_P(MehrBilderInDerTabelleAlsImOrdner, JedeKarteZeigtEinBildUndDerMangelWirdEinmalGemeldet)
+{
+    const Bildermangel& f = GetParam();
+    Haupt& h = H();
+    ASSERT_EQ(h.GruppenOrdner[1], QStringLiteral("KZKarten\\Tiere\\"));
+    const QString ordner = baum.datei(QStringLiteral("KZKarten/Tiere/"));
+    for (int n = f.imOrdner + 1; QFile::exists(ordner + QStringLiteral("K%1.jpg").arg(n, 4, 10, QChar(u'0'))); ++n)
+        ASSERT_TRUE(QFile::remove(ordner + QStringLiteral("K%1.jpg").arg(n, 4, 10, QChar(u'0'))));
+    h.GruppenBilderzahl[1] = f.tabelleBilder;
+    h.GruppenJokerzahl[1] = f.tabelleJoker;
+
+    Starte(f.kartenCode);
+    ASSERT_EQ(meldungen.size(), f.gemeldet ? 1 : 0) << meldungen.join(u'|').toStdString();
+    if (f.gemeldet) {
+        EXPECT_TRUE(meldungen[0].startsWith(
+            QStringLiteral("Der Ordner dieser Bildergruppe enthält weniger Bilder, als für sie angegeben sind. Diese")))
+            << meldungen[0].toStdString();
+    }
+    SpieleZuEnde();
+    ASSERT_EQ(h.SpielLaeuft, 0);
+    // The end shows every card of the deal face up: each one a picture of the group's folder.
+    for (int i = 0; i < h.Kartenzahl; ++i) {
+        const QString bild = Pfade::normal(fenster->Karte[i]->property("BildDatei").toString());
+        EXPECT_TRUE(bild.startsWith(ordner) && QFile::exists(bild)) << i << ": " << bild.toStdString();
+    }
+    fenster->SpielBeginn_Click();
+    EXPECT_EQ(meldungen.size(), f.gemeldet ? 1 : 0) << "told once, not at every deal";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tisch, MehrBilderInDerTabelleAlsImOrdner,
+    ::testing::Values(Bildermangel{"GenugBilderImOrdner", 9999, 99, 62, 34, false},
+                      Bildermangel{"ZuWenigeFuerDasSpiel", 105, 9, 20, 69, true}),
+    [](const ::testing::TestParamInfo<Bildermangel>& info) { return std::string(info.param.name); });
+
 TEST_F(Tisch, VerlassenSchreibtDieStarteinstellungen)
 {
     H().Sprache = QStringLiteral("E");

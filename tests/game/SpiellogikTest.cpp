@@ -3,7 +3,10 @@
 #include "shared/Haupt.h"
 #include "shared/Zufall.h"
 
+#include <QDir>
+#include <QFile>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <algorithm>
 #include <map>
@@ -23,12 +26,13 @@ protected:
         ReDim(H().Kartenstapel, 110);
         Randomize(4711);
     }
-    static void Gruppe(int bilder, int joker = 3)
+    // The pictures 1..n, every one of them in the group's folder.
+    static std::vector<int> Bilder(int n)
     {
-        Haupt& h = H();
-        h.Gruppe = 1;
-        h.GruppenBilderzahl = {0, bilder};
-        h.GruppenJokerzahl = {0, joker};
+        std::vector<int> bilder;
+        for (int i = 1; i <= n; ++i)
+            bilder.push_back(i);
+        return bilder;
     }
     static void Konfiguration(const Deck& d)
     {
@@ -54,10 +58,9 @@ TEST_F(Geben, JedesBildLiegtAufGenauZweiKarten)
 {
     for (const Deck& d : Konfigurationen) {
         SCOPED_TRACE(testing::Message() << d.paare << " pairs");
-        Gruppe(60);
         Konfiguration(d);
         H().Kartenstapel[H().Kartensumme + 1] = -7;  // behind the deck: untouched
-        EXPECT_TRUE(Spiel::DoSetzeKarten());
+        EXPECT_TRUE(Spiel::DoSetzeKarten(Bilder(60)));
         const std::vector<int> stapel = Stapel();
         std::map<int, int> anzahl;
         for (int wert : stapel)
@@ -81,11 +84,20 @@ TEST_F(Geben, JedesBildLiegtAufGenauZweiKarten)
 
 TEST_F(Geben, GruppeMitGenauSovielenBildernBrauchtJedesBildEinmal)
 {
-    Gruppe(6);
     Konfiguration({6, 1, 2});
-    EXPECT_TRUE(Spiel::DoSetzeKarten());
+    EXPECT_TRUE(Spiel::DoSetzeKarten(Bilder(6)));
     std::set<int> bilder(H().Kartenstapel.begin() + 1, H().Kartenstapel.begin() + 7);
     EXPECT_EQ(bilder, (std::set<int>{1, 2, 3, 4, 5, 6}));
+}
+
+TEST_F(Geben, NurDieBilderDesPoolsWerdenGegeben)
+{
+    // Pictures 1..60 promised, only these lie in the folder.
+    const std::vector<int> vorhanden{2, 3, 5, 8, 13, 21, 34, 55};
+    Konfiguration({6, 1, 2});
+    EXPECT_TRUE(Spiel::DoSetzeKarten(vorhanden));
+    for (int j = 1; j <= 6; ++j)
+        EXPECT_TRUE(std::count(vorhanden.begin(), vorhanden.end(), H().Kartenstapel[j]) == 1) << H().Kartenstapel[j];
 }
 
 TEST_F(Geben, ZuWenigeBilderWiederholenBilderInnerhalbDesPools)
@@ -96,9 +108,8 @@ TEST_F(Geben, ZuWenigeBilderWiederholenBilderInnerhalbDesPools)
     };
     for (const Fall& f : {Fall{3, {6, 1, 2}}, Fall{1, {5, 0, 0}}, Fall{0, {5, 0, 0}}, Fall{10, {52, 1, 0}}}) {
         SCOPED_TRACE(testing::Message() << f.bilder << " pictures for " << f.deck.paare << " pairs");
-        Gruppe(f.bilder);
         Konfiguration(f.deck);
-        EXPECT_FALSE(Spiel::DoSetzeKarten());
+        EXPECT_FALSE(Spiel::DoSetzeKarten(Bilder(f.bilder)));
         std::map<int, int> anzahl;
         for (int wert : Stapel())
             ++anzahl[wert];
@@ -120,9 +131,8 @@ TEST_F(Geben, MischenTauschtGenauKartensummeMalZweiVerschiedenePlaetze)
 {
     for (const Deck& d : {Deck{6, 1, 2}, Deck{42, 10, 11}, Deck{1, 0, 0}}) {
         SCOPED_TRACE(testing::Message() << d.paare << " pairs");
-        Gruppe(60);
         Konfiguration(d);
-        Spiel::DoSetzeKarten();
+        Spiel::DoSetzeKarten(Bilder(60));
         std::vector<int> nachgespielt = Stapel();
         int tausche = 0;
         Spiel::DoMischeKarten([&](int a, int b) {
@@ -140,24 +150,53 @@ TEST_F(Geben, MischenTauschtGenauKartensummeMalZweiVerschiedenePlaetze)
     }
 }
 
-TEST_F(Geben, JokerBildKommtAusDerGruppe)
+TEST_F(Geben, VorhandenSindDieBilderderenDateiImOrdnerLiegt)
 {
-    Gruppe(60, 0);
-    EXPECT_EQ(Spiel::ZieheJokerBild(), 1);
-    Gruppe(60, 3);
-    std::set<int> gesehen;
-    for (int i = 0; i < 200; ++i)
-        gesehen.insert(Spiel::ZieheJokerBild());
-    EXPECT_EQ(gesehen, (std::set<int>{1, 2, 3}));
+    QTemporaryDir basis;
+    const QString ordner = basis.path() + QStringLiteral("/PRI/Gruppe/");
+    ASSERT_TRUE(QDir().mkpath(ordner + QStringLiteral("K0004.jpg")));  // a folder is no picture
+    for (const char* name : {"K0001.jpg", "k0003.JPG", "J02.jpg", "K0000.jpg"}) {
+        QFile datei(ordner + QLatin1String(name));
+        ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
+    }
+    Haupt& h = H();
+    h.Gruppe = 1;
+    h.BilderQuelle = 1;
+    h.BilderBasis = basis.path() + u'/';
+    // The table's folder name and the files differ in letter case, as a picture is found.
+    h.GruppenOrdner = {QString(), QStringLiteral("pri\\gruppe\\")};
+    h.KartenVorlage = {QString(), QStringLiteral("K0000")};
+    h.JokerVorlage = {QString(), QStringLiteral("J00")};
+    h.GruppenBilderzahl = {0, 5};
+    h.GruppenJokerzahl = {0, 3};
+    h.BildEndung = QStringLiteral(".jpg");
+    EXPECT_EQ(Spiel::VorhandeneBilder(), (std::vector<int>{1, 3}));
+    EXPECT_EQ(Spiel::VorhandeneJoker(), std::vector<int>{2});
+
+    // A downloaded group's pictures lie in its own folder.
+    h.BilderQuelle = 2;
+    h.GewaehlterOrdner = basis.path() + QStringLiteral("/PRI/");
+    h.DownloadOrdner = QStringLiteral("Gruppe\\");
+    EXPECT_EQ(Spiel::VorhandeneBilder(), (std::vector<int>{1, 3}));
 }
 
-TEST_F(Geben, GruppenTabellenDieNichtGelesenWurdenGebenKeineBilder)
+TEST_F(Geben, JokerBildKommtAusDenVorhandenenJokerbildern)
+{
+    EXPECT_EQ(Spiel::ZieheJokerBild({}), 1);
+    for (const std::vector<int>& joker : {std::vector<int>{1, 2, 3}, std::vector<int>{2, 5}}) {
+        std::set<int> gesehen;
+        for (int i = 0; i < 200; ++i)
+            gesehen.insert(Spiel::ZieheJokerBild(joker));
+        EXPECT_EQ(gesehen, std::set<int>(joker.begin(), joker.end()));
+    }
+}
+
+TEST_F(Geben, GruppenTabellenDieNichtGelesenWurdenHabenKeineBilder)
 {
     // The loading chain ended early: the group arrays are empty.
     H().Gruppe = 1;
-    Konfiguration({5, 0, 0});
-    EXPECT_FALSE(Spiel::DoSetzeKarten());
-    EXPECT_EQ(Spiel::ZieheJokerBild(), 1);
+    EXPECT_TRUE(Spiel::VorhandeneBilder().empty());
+    EXPECT_TRUE(Spiel::VorhandeneJoker().empty());
 }
 
 TEST(MitSpielerMischen, OrdnetDieNamenNeuUndSetztDiePunkteAufNull)

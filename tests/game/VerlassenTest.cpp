@@ -8,8 +8,14 @@
 #include "TestHilfe.h"
 #include "VollerDatentraeger.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QMessageBox>
+#include <QProcess>
+#include <QTimer>
+#include <cstdio>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -95,4 +101,66 @@ TEST_F(Verlassen, AFullDiskLeavesTheOldSettingsWholeAndIsTold)
     QFile nachher(alt);
     ASSERT_TRUE(nachher.open(QIODevice::ReadOnly));
     EXPECT_EQ(nachher.readAll(), bytes) << "the old settings stay byte for byte";
+}
+
+// A message at start, before the main window exists (the launcher's, about the player's folder),
+// must not cost the player the message on leaving. The program's own end runs, so this runs in a
+// child process of the test program, with the event loop of the program.
+namespace {
+constexpr const char* KindOrdner = "KAZUMBO_VERLASSEN_NACH_STARTMELDUNG";
+}
+
+TEST(VerlassenNachStartmeldung, DieMeldungBeimVerlassenBleibtBisSieGeschlossenWird)
+{
+    Datenbaum baum;
+    QProcess kind;
+    QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+    umgebung.insert(QString::fromLatin1(KindOrdner), baum.basis());
+    kind.setProcessEnvironment(umgebung);
+    kind.setProcessChannelMode(QProcess::MergedChannels);
+    kind.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=VerlassenNachStartmeldungKind.*")});
+    ASSERT_TRUE(kind.waitForFinished(120000));
+    const QString ausgabe = QString::fromLocal8Bit(kind.readAll());
+    EXPECT_EQ(kind.exitStatus(), QProcess::NormalExit) << ausgabe.toStdString();
+    EXPECT_EQ(kind.exitCode(), 0) << ausgabe.toStdString();
+    EXPECT_TRUE(ausgabe.contains(QStringLiteral("START GESEHEN"))) << ausgabe.toStdString();
+    EXPECT_TRUE(ausgabe.contains(QStringLiteral("GESEHEN: ") + QString::fromUtf8(Deutsch))) << ausgabe.toStdString();
+    EXPECT_TRUE(ausgabe.contains(QStringLiteral("PROGRAMMENDE"))) << ausgabe.toStdString();
+}
+
+TEST(VerlassenNachStartmeldungKind, Ablauf)
+{
+    if (qEnvironmentVariableIsEmpty(KindOrdner))
+        GTEST_SKIP() << "runs in the child process, whose event loop the program ends";
+    const QString basis = qEnvironmentVariable(KindOrdner);
+    ASSERT_TRUE(QDir::setCurrent(basis));
+    H() = Haupt{};
+    const auto druck = [](const QString& text) {
+        std::printf("%s\n", text.toLocal8Bit().constData());
+        std::fflush(stdout);
+    };
+    // The launcher's message, closed by the player.
+    BeantworteModal([&](QWidget* w) {
+        druck(QStringLiteral("START GESEHEN"));
+        qobject_cast<QMessageBox*>(w)->button(QMessageBox::Ok)->click();
+    });
+    Dienste().meldung(QStringLiteral("Startmeldung"));
+
+    A1_Main fenster;
+    Dienste().zeigeInfoSeite = [](int) {};
+    fenster.show();
+    H().Sprache = QStringLiteral("D");
+    // The settings cannot be written: a folder stands in the file's place.
+    QFile::remove(QStringLiteral("KZData/KZ_Start.ini"));
+    ASSERT_TRUE(QDir().mkpath(QStringLiteral("KZData/KZ_Start.ini/darin")));
+
+    BeantworteModal([&](QWidget* w) {
+        auto* box = qobject_cast<QMessageBox*>(w);
+        ASSERT_NE(box, nullptr);
+        druck(QStringLiteral("GESEHEN: ") + box->text());
+        box->button(QMessageBox::Ok)->click();
+    });
+    QTimer::singleShot(0, &fenster, &A1_Main::Verlassen_Click);
+    QApplication::exec();
+    druck(QStringLiteral("PROGRAMMENDE"));
 }

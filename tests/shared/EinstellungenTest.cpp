@@ -12,6 +12,8 @@ namespace {
 QString q(const QString& text) { return u'"' + text + u'"'; }
 const QString StartKopf = QLatin1String(Kopfzeile::StartIni);
 const QString MaxKopf = QLatin1String(Kopfzeile::MaxIni);
+const QString UnlesbarDeutsch =
+    QStringLiteral("Die Einstellungen konnten nicht gelesen werden. Es gelten die Grundeinstellungen.");
 
 QStringList startIni(const QString& sprache, const QString& ruecken, const QString& namen, const QString& fragen)
 {
@@ -78,6 +80,8 @@ TEST(StartIni, EveryBadFileGivesAllFiveDefaults)
     keineZahl[4] = QStringLiteral("drei");
     QStringList grosseZahl = voll;
     grosseZahl[4] = QStringLiteral("40000");
+    QStringList zahlMitBuchstabe = voll;
+    zahlMitBuchstabe[4] = QStringLiteral("7x");
 
     const Fall faelle[] = {
         {"missing file", {}, true},
@@ -86,20 +90,60 @@ TEST(StartIni, EveryBadFileGivesAllFiveDefaults)
         {"other case", Cp1252Zeilen(kleinerKopf), false},
         {"ends after the language", Cp1252Zeilen(voll.mid(0, 3)), false},
         {"ends after the names-list file", Cp1252Zeilen(voll.mid(0, 7)), false},
+        {"last item missing", Cp1252Zeilen(voll.mid(0, 8)), false},
         {"card back not a number", Cp1252Zeilen(keineZahl), false},
+        {"card back 7x", Cp1252Zeilen(zahlMitBuchstabe), false},
         {"card back out of range", Cp1252Zeilen(grosseZahl), false},
     };
+    FensterDienste alt = Dienste();
+    QStringList meldungen;
+    Dienste().meldung = [&](const QString& text) { meldungen << text; };
     for (const Fall& f : faelle) {
         LeererBaum baum;
         QFile::remove(baum.datei(QStringLiteral("KZData/KZ_Start.ini")));
         if (!f.fehlt)
             baum.schreibe(QStringLiteral("KZData/KZ_Start.ini"), f.inhalt);
         setzeFremdeWerte();
+        meldungen.clear();
         LeseStartIni();
         erwarteVorgaben(f.name);
         // The file is not rewritten by the reader.
         EXPECT_EQ(QFile::exists(baum.datei(QStringLiteral("KZData/KZ_Start.ini"))), !f.fehlt) << f.name;
+        // A file that is there but cannot be read loses the player's settings: that is told, in
+        // the language in use from now on, the default German. Without a file nothing is lost.
+        EXPECT_EQ(meldungen, f.fehlt ? QStringList() : QStringList{UnlesbarDeutsch}) << f.name;
     }
+    Dienste() = alt;
+}
+
+TEST(StartIni, AnUnreadableFileIsToldOnceHoweverOftenItIsRead)
+{
+    FensterDienste alt = Dienste();
+    QStringList meldungen;
+    Dienste().meldung = [&](const QString& text) { meldungen << text; };
+    LeererBaum baum;
+    const QStringList voll = startIni(QStringLiteral("E"), QStringLiteral("3"), QStringLiteral("skz_names2.dat"), QStringLiteral("1"));
+    baum.schreibe(QStringLiteral("KZData/KZ_Start.ini"), Cp1252Zeilen(voll.mid(0, 8)));
+    // The standard groups, the names window and the group buttons read the settings again.
+    for (int mal = 0; mal < 3; ++mal)
+        LeseStartIni();
+    EXPECT_EQ(meldungen.size(), 1);
+
+    // Written whole, it reads without a word; damaged anew, it is told anew.
+    SchreibeStartIni();
+    LeseStartIni();
+    EXPECT_EQ(meldungen.size(), 1);
+    baum.schreibe(QStringLiteral("KZData/KZ_Start.ini"), Cp1252Zeilen(voll.mid(0, 5)));
+    LeseStartIni();
+    EXPECT_EQ(meldungen.size(), 2);
+
+    // Something that is no file in the file's place cannot be read either.
+    QFile::remove(baum.datei(QStringLiteral("KZData/KZ_Start.ini")));
+    ASSERT_TRUE(QDir().mkpath(baum.datei(QStringLiteral("KZData/KZ_Start.ini"))));
+    H().Sprache = QStringLiteral("E");
+    LeseStartIni();
+    EXPECT_EQ(meldungen, QStringList(3, UnlesbarDeutsch));
+    Dienste() = alt;
 }
 
 TEST(StartIni, ValuesAreTakenAsTheyAreButOnlyNamesListFilesAsFileName)

@@ -1,5 +1,7 @@
 #include "GanzeDatei.h"
 
+#include "Lesen.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -148,13 +150,7 @@ void schreibe(const QString& pfad, const QByteArray& inhalt, Sicherung sicherung
 
 void kopiere(const QString& von, const QString& nach, Sicherung sicherung)
 {
-    QFile quelle(von);
-    if (!quelle.open(QIODevice::ReadOnly))
-        throw LaufzeitFehler(QStringLiteral("Datei kann nicht gelesen werden: ") + von);
-    const QByteArray inhalt = quelle.readAll();
-    if (quelle.error() != QFileDevice::NoError)
-        throw LaufzeitFehler(QStringLiteral("Datei kann nicht gelesen werden: ") + von);
-    schreibe(nach, inhalt, sicherung);
+    schreibe(nach, Lesen::alles(von), sicherung);
 }
 
 void sichere(const QString& ordner)

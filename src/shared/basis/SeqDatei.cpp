@@ -3,9 +3,8 @@
 #include "Cp1252.h"
 #include "GanzeDatei.h"
 #include "LaufzeitFehler.h"
+#include "Lesen.h"
 #include "Pfade.h"
-
-#include <QFile>
 
 namespace {
 bool istBlank(QChar c) { return c == u' ' || c == u'\t'; }
@@ -14,10 +13,7 @@ bool istZeilenende(QChar c) { return c == u'\r' || c == u'\n'; }
 
 SeqLeser::SeqLeser(const QString& pfad)
 {
-    QFile datei(Pfade::finde(pfad));
-    if (!datei.open(QIODevice::ReadOnly))
-        throw LaufzeitFehler(QStringLiteral("Datei nicht gefunden: ") + pfad);
-    m_text = Cp1252::dekodiere(datei.readAll());
+    m_text = Cp1252::dekodiere(Lesen::alles(Pfade::finde(pfad)));
 }
 
 SeqLeser SeqLeser::ausBytes(const QByteArray& bytes)

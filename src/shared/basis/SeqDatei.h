@@ -6,7 +6,8 @@
 // integers bare. Every failure is a LaufzeitFehler.
 class SeqLeser {
 public:
-    // Opens the file (found without regard to letter case); a missing file is an error.
+    // Reads the file (found without regard to letter case); a missing file, and anything but a
+    // regular file, is an error.
     explicit SeqLeser(const QString& pfad);
     // Builds a reader over bytes already in memory (tests, or a file read elsewhere).
     static SeqLeser ausBytes(const QByteArray& bytes);

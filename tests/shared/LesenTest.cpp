@@ -1,0 +1,110 @@
+// Only regular files are read. A named pipe under a data file's name would block its reader until
+// something writes into it, so the start, a button or a window would wait for ever: every reader
+// refuses it at once and takes the path it takes for a file that cannot be read.
+#include "LeererBaum.h"
+#include "TestHilfe.h"
+#include "shared/Haupt.h"
+#include "shared/Routinen.h"
+#include "shared/basis/Lesen.h"
+#include "shared/basis/SeqDatei.h"
+
+#include <QFile>
+#include <chrono>
+#include <fcntl.h>
+#include <functional>
+#include <future>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
+
+namespace {
+
+// Runs `lies` on a thread of its own. A reader that still waits after a while fails the test and is
+// then let go: the pipe's other end is opened and closed, so that it reads an empty file.
+void OhneWarten(const QString& pipe, const std::function<void()>& lies)
+{
+    std::promise<void> fertig;
+    std::future<void> ende = fertig.get_future();
+    std::thread faden([&] {
+        lies();
+        fertig.set_value();
+    });
+    if (ende.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
+        ADD_FAILURE() << "the reader waits on the pipe " << pipe.toStdString();
+        const int fd = ::open(QFile::encodeName(pipe).constData(), O_WRONLY | O_NONBLOCK);
+        if (fd >= 0)
+            ::close(fd);
+    }
+    faden.join();
+}
+
+bool Wirft(const std::function<void()>& lies)
+{
+    try {
+        lies();
+    } catch (const LaufzeitFehler&) {
+        return true;
+    }
+    return false;
+}
+
+struct Fall {
+    const char* datei;             // made a named pipe
+    std::function<bool()> lies;    // true when the reader took the path of an unreadable file
+};
+
+}
+
+TEST(NurGewoehnlicheDateien, EinePipeWirdVonJedemLeserAbgewiesenOhneZuWarten)
+{
+    const Fall faelle[] = {
+        {"KZData/KZ_Start.ini",
+         [] {
+             H().Sprache = QStringLiteral("F");
+             LeseStartIni();
+             return H().Sprache == QStringLiteral("D");
+         }},
+        {"KZData/skz_names1.dat",
+         [] {
+             H().NamenDatei = QStringLiteral("skz_names1.dat");
+             LadeNamenListe();
+             return H().NamenGelesenAus.isEmpty() && H().NamenListe[1] == QStringLiteral("Anna");
+         }},
+        {"Private.dat", [] { return Wirft(LadePrivatGruppen); }},
+        {"KZData/KZ_Max.ini", [] { return Wirft(LeseMaxIni); }},
+        {"KZData/Sprache_de.dat",
+         [] {
+             H().Sprache = QStringLiteral("D");
+             return Wirft(LadeSprachDatei);
+         }},
+        {"DLO/Gruppe.kzd", [] { return Wirft([] { LadeDownloadGruppe(H().BasisPfad + QStringLiteral("DLO/Gruppe.kzd")); }); }},
+        {"Roh.dat", [] { return Wirft([] { Lesen::alles(H().BasisPfad + QStringLiteral("Roh.dat")); }); }},
+    };
+    FensterDienste alt = Dienste();
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.datei);
+        LeererBaum baum;
+        // The reader's message, if any, comes from the reading thread: it is only counted.
+        Dienste().meldung = [](const QString&) {};
+        const QString pipe = baum.datei(QLatin1String(f.datei));
+        QDir().mkpath(QFileInfo(pipe).path());
+        ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+        bool abgewiesen = false;
+        OhneWarten(pipe, [&] { abgewiesen = f.lies(); });
+        EXPECT_TRUE(abgewiesen);
+    }
+    Dienste() = alt;
+}
+
+TEST(NurGewoehnlicheDateien, EinOrdnerIstKeineDateiEineGewoehnlicheDateiWirdGelesen)
+{
+    LeererBaum baum;
+    baum.schreibe(QStringLiteral("Datei.dat"), "\"Inhalt\"\r\n");
+    EXPECT_EQ(Lesen::alles(baum.datei(QStringLiteral("Datei.dat"))), QByteArray("\"Inhalt\"\r\n"));
+    EXPECT_THROW(Lesen::alles(baum.datei(QStringLiteral("KZData"))), LaufzeitFehler);
+    EXPECT_THROW(Lesen::alles(baum.datei(QStringLiteral("fehlt.dat"))), LaufzeitFehler);
+    // A link to a regular file is read like the file.
+    ASSERT_TRUE(QFile::link(baum.datei(QStringLiteral("Datei.dat")), baum.datei(QStringLiteral("Verweis.dat"))));
+    EXPECT_EQ(Lesen::alles(baum.datei(QStringLiteral("Verweis.dat"))), QByteArray("\"Inhalt\"\r\n"));
+}
