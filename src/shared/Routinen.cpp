@@ -31,11 +31,11 @@ FensterDienste& Dienste()
     return dienste;
 }
 
-void MeldeUebergangenenSchritt(const std::source_location& ort, const std::exception& fehler)
+void MeldeUebergangenenSchritt(const char* datei, unsigned zeile, const char* funktion, const std::exception& fehler)
 {
-    const char* datei = std::strrchr(ort.file_name(), '/');
-    qWarning("kazumbo: a step of %s (%s:%u) failed and was skipped: %s", ort.function_name(),
-             datei ? datei + 1 : ort.file_name(), static_cast<unsigned>(ort.line()), fehler.what());
+    const char* name = std::strrchr(datei, '/');
+    qWarning("kazumbo: a step of %s (%s:%u) failed and was skipped: %s", funktion, name ? name + 1 : datei, zeile,
+             fehler.what());
 }
 
 int Blaetterziel(int aktuell, int schritt, int anzahl)

@@ -5,7 +5,6 @@
 #include <QUrl>
 #include <exception>
 #include <functional>
-#include <source_location>
 
 class QWidget;
 
@@ -73,14 +72,17 @@ QString NamenDateiAus(const QString& text);
 // A step of a sequence that goes on after a run-time error: the error ends only this step. What it
 // ends is logged (qWarning) with the place of the step, so that a player's report can say what
 // failed.
-void MeldeUebergangenenSchritt(const std::source_location& ort, const std::exception& fehler);
+// The place of the step, where Schritt is called, comes from the compiler's built-ins: clang 14
+// cannot give std::source_location with Debian's standard library.
+void MeldeUebergangenenSchritt(const char* datei, unsigned zeile, const char* funktion, const std::exception& fehler);
 template <typename Rumpf>
-void Schritt(Rumpf&& rumpf, const std::source_location ort = std::source_location::current())
+void Schritt(Rumpf&& rumpf, const char* datei = __builtin_FILE(), unsigned zeile = __builtin_LINE(),
+             const char* funktion = __builtin_FUNCTION())
 {
     try {
         rumpf();
     } catch (const std::exception& fehler) {
-        MeldeUebergangenenSchritt(ort, fehler);
+        MeldeUebergangenenSchritt(datei, zeile, funktion, fehler);
     }
 }
 

@@ -236,7 +236,8 @@ TEST(Schritt, LogsWhatItSwallowsWithThePlaceOfTheStep)
     const QString& w = warnungen[0];
     EXPECT_TRUE(w.contains(QStringLiteral("Datei fehlt: KZ_Max.ini"))) << w.toStdString();
     EXPECT_TRUE(w.contains(QStringLiteral("DiensteTest.cpp:%1").arg(zeile))) << w.toStdString();
-    EXPECT_TRUE(w.contains(QStringLiteral("LogsWhatItSwallowsWithThePlaceOfTheStep"))) << w.toStdString();
+    // The function that holds the step: a test's body is its TestBody.
+    EXPECT_TRUE(w.contains(QStringLiteral("a step of TestBody"))) << w.toStdString();
 }
 
 TEST(ZentriereFenster, PlacesTheWindowByMode)
