@@ -6,8 +6,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
-#include <QRegularExpression>
 
+#include <cctype>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -187,9 +187,16 @@ void erlaubeNichts(const QString& grund)
 
 QString kopieVon(const QString& name)
 {
-    static const QRegularExpression muster(QStringLiteral("^(.+)") + QRegularExpression::escape(Kennung) +
-                                           QStringLiteral("[A-Za-z0-9]{%1}$").arg(Zufallszeichen));
-    return muster.match(name).captured(1);
+    // Looked at by hand rather than by a regular expression: every start looks at the data
+    // folder, and the expression engine would be loaded for that alone.
+    const qsizetype kennung = name.size() - Zufallszeichen - Kennung.size();
+    if (kennung < 1 || !QStringView(name).sliced(kennung, Kennung.size()).startsWith(Kennung))
+        return {};
+    for (const QChar c : QStringView(name).sliced(name.size() - Zufallszeichen)) {
+        if (!(c.unicode() < 128 && std::isalnum(static_cast<unsigned char>(c.unicode()))))
+            return {};
+    }
+    return name.left(kennung);
 }
 
 bool entferneVerwaisteKopie(const QString& pfad)
