@@ -39,11 +39,14 @@ bool istBaum(const QString& ordner)
 // The bytes of a regular file; anything else (a pipe would never end) counts as unreadable.
 QByteArray inhalt(const QString& pfad, bool& lesbar)
 {
-    QFile datei;
-    lesbar = Lesen::oeffne(datei, pfad);
-    const QByteArray bytes = lesbar ? datei.readAll() : QByteArray();
-    lesbar = lesbar && datei.error() == QFileDevice::NoError;
-    return bytes;
+    try {
+        QByteArray bytes = Lesen::alles(pfad);
+        lesbar = true;
+        return bytes;
+    } catch (const std::exception&) {
+        lesbar = false;
+        return {};
+    }
 }
 
 // The state of a shipped tree as its stamp tells it: the file "<tree>.stamp" beside it, touched
