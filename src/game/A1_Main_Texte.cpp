@@ -50,22 +50,22 @@ void A1_Main::SetzeStartTexte()
                                     "Kazumbo Plus is freeware: een spel voor het hele gezin."}));
     LizenzText->setText(NachSprache(
         s,
-        {"Kazumbo Plus ist ein Paare-Spiel (Memory) für bis zu achtzehn Spieler an einem Computer, von einem "
+        {"Kazumbo Plus ist ein Paare-Spiel für bis zu achtzehn Spieler an einem Computer, von einem "
          "kleinen Team als Familienspiel geschrieben. Es ist Freeware: Sie dürfen es kostenlos und unverändert "
          "weitergeben. Bilder und Klänge stammen aus dem eigenen Generator des Spiels, einige Kartenbilder aus "
          "der freien Schrift Noto Color Emoji.",
-         "Kazumbo Plus is a pairs game (memory) for up to eighteen players at one computer, written as a family "
+         "Kazumbo Plus is a pairs game for up to eighteen players at one computer, written as a family "
          "game by a small team. It is freeware: you may pass it on free of charge and unchanged. Pictures and "
          "sounds come from the game's own generator, some card pictures from the free Noto Color Emoji font.",
-         "Kazumbo Plus es un juego de parejas (memoria) para hasta dieciocho jugadores en un ordenador, escrito "
+         "Kazumbo Plus es un juego de parejas para hasta dieciocho jugadores en un ordenador, escrito "
          "como juego familiar por un pequeño equipo. Es freeware: puede pasarlo a otros gratis y sin cambios. "
          "Las imágenes y los sonidos vienen del propio generador del juego, algunas imágenes de naipes de la "
          "fuente libre Noto Color Emoji.",
-         "Kazumbo Plus est un jeu de paires (memory) pour dix-huit joueurs au plus sur un ordinateur, écrit "
+         "Kazumbo Plus est un jeu de paires pour dix-huit joueurs au plus sur un ordinateur, écrit "
          "comme jeu familial par une petite équipe. C'est un freeware : vous pouvez le transmettre gratuitement "
          "et sans modification. Les images et les sons viennent du générateur propre au jeu, certaines images "
          "de cartes de la police libre Noto Color Emoji.",
-         "Kazumbo Plus is een memoryspel voor maximaal achttien spelers aan één computer, door een klein team "
+         "Kazumbo Plus is een paartjesspel voor maximaal achttien spelers aan één computer, door een klein team "
          "geschreven als gezinsspel. Het is freeware: u mag het gratis en ongewijzigd doorgeven. Beelden en "
          "geluiden komen uit de eigen generator van het spel, sommige kaartbeelden uit het vrije lettertype "
          "Noto Color Emoji."}));

@@ -129,8 +129,8 @@ void Spielzug::überprüfe_auf_gleiche_Karten()
                 "APPLAUS2");
     } else {
         schwebe(Ungleich, h.PunkteUngleich,
-                NachSprache(h.Sprache, {"Ungleiche Karten.", "Different cards.", "Dispar!", "Cartes inégalées.",
-                                        "Ongeëvenaarde kaarten."}),
+                NachSprache(h.Sprache, {"Ungleiche Karten.", "Different cards.", "Dispar!", "Cartes inégales.",
+                                        "Ongelijke kaarten."}),
                 "Ungleich");
     }
 }
@@ -235,7 +235,7 @@ void Spielzug::auf_Weiterklick_warten()
         h.RestKarten -= 2;
         break;
     case Ungleich:
-        meldung({"Die Karten waren ungleich.", "Cards are different!", "Naipes igual!",
+        meldung({"Die Karten waren ungleich.", "Cards are different!", "Naipes distintos!",
                  "Les cartes étaient inégales !", "De kaarten waren ongelijk!"});
         SpielerWeiter();
         Karte_wieder_herumdrehen(2);

@@ -156,7 +156,7 @@ void startseite(const QString& basis)
         "<p>Bienvenue dans <b>Kazumbo Plus</b>, le jeu de paires pour toute la famille ! Ces pages sont livrées "
         "avec le jeu et s'ouvrent sans connexion internet. Vous y lirez comment jouer, d'où viennent les images et "
         "comment faire vos propres groupes d'images.</p>",
-        "<p>Welkom bij <b>Kazumbo Plus</b>, het memoryspel voor het hele gezin! Deze pagina's horen bij het spel "
+        "<p>Welkom bij <b>Kazumbo Plus</b>, het paartjesspel voor het hele gezin! Deze pagina's horen bij het spel "
         "en gaan open zonder internetverbinding. Hier lees je hoe je speelt, waar de afbeeldingen vandaan komen en "
         "hoe je zelf afbeeldingsgroepen maakt.</p>"};
     const char* const aufEnglisch[5] = {" (auf Englisch)", "", " (en inglés)", " (en anglais)", " (in het Engels)"};
@@ -176,7 +176,7 @@ void spielseite(const QString& basis)
 {
     mehrsprachigeSeite(basis, Webadresse::Spiel, fuenf({
         // Deutsch
-        "<p><b>Kazumbo Plus</b> ist ein Paare-Spiel (Memory) für bis zu achtzehn Spieler an einem Computer. "
+        "<p><b>Kazumbo Plus</b> ist ein Paare-Spiel für bis zu achtzehn Spieler an einem Computer. "
         "Mit einer passenden Bildergruppe können schon Kinder ab vier Jahren mitspielen. Wie gespielt wird und "
         "wie die Punkte zählen, steht auf der Seite <a href=\"{regeln}\">Spielregeln und Punkte</a>.</p>"
         "<h3>Was man wählen kann</h3><ul>"
@@ -195,7 +195,7 @@ void spielseite(const QString& basis)
         "<a href=\"{kzd}\">Die Beschreibungsdatei</a> (auf Englisch). Ein Beispiel liegt dem Spiel bei: "
         "<code>DLO/Beispiel.kzd</code>.</p>",
         // English
-        "<p><b>Kazumbo Plus</b> is a pairs game (memory) for up to eighteen players at one computer. With a "
+        "<p><b>Kazumbo Plus</b> is a pairs game for up to eighteen players at one computer. With a "
         "suitable picture group children can play from the age of four. How to play and how the points are "
         "counted: see <a href=\"{regeln}\">Rules and points</a>.</p>"
         "<h3>What you can choose</h3><ul>"
@@ -214,7 +214,7 @@ void spielseite(const QString& basis)
         "<a href=\"{kzd}\">The description file of a picture group</a>. The game comes with a sample: "
         "<code>DLO/Beispiel.kzd</code>.</p>",
         // Español
-        "<p><b>Kazumbo Plus</b> es un juego de parejas (memoria) para hasta dieciocho jugadores en un ordenador. "
+        "<p><b>Kazumbo Plus</b> es un juego de parejas para hasta dieciocho jugadores en un ordenador. "
         "Con un grupo de imágenes adecuado pueden jugar niños desde los cuatro años. Cómo se juega y cómo se "
         "cuentan los puntos: <a href=\"{regeln}\">Reglas y puntos</a>.</p>"
         "<h3>Qué se puede elegir</h3><ul>"
@@ -233,7 +233,7 @@ void spielseite(const QString& basis)
         "<a href=\"{kzd}\">El archivo de descripción</a> (en inglés). El juego trae un ejemplo: "
         "<code>DLO/Beispiel.kzd</code>.</p>",
         // Français
-        "<p><b>Kazumbo Plus</b> est un jeu de paires (memory) pour dix-huit joueurs au plus sur un ordinateur. "
+        "<p><b>Kazumbo Plus</b> est un jeu de paires pour dix-huit joueurs au plus sur un ordinateur. "
         "Avec un groupe d'images adapté, les enfants peuvent jouer dès quatre ans. Comment jouer et comment les "
         "points sont comptés : <a href=\"{regeln}\">Règles et points</a>.</p>"
         "<h3>Ce que l'on peut choisir</h3><ul>"
@@ -253,7 +253,7 @@ void spielseite(const QString& basis)
         "<a href=\"{kzd}\">Le fichier de description</a> (en anglais). Le jeu fournit un exemple : "
         "<code>DLO/Beispiel.kzd</code>.</p>",
         // Nederlands
-        "<p><b>Kazumbo Plus</b> is een memoryspel voor maximaal achttien spelers aan één computer. Met een "
+        "<p><b>Kazumbo Plus</b> is een paartjesspel voor maximaal achttien spelers aan één computer. Met een "
         "geschikte afbeeldingsgroep kunnen kinderen vanaf vier jaar meespelen. Hoe je speelt en hoe de punten "
         "tellen: <a href=\"{regeln}\">Spelregels en punten</a>.</p>"
         "<h3>Wat je kunt kiezen</h3><ul>"
