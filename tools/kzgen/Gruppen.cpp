@@ -213,13 +213,13 @@ namespace {
 const char* const kFormen[12] = {"circle", "square", "triangle", "star", "heart", "cloud",
                                  "hexagon", "lightning", "crescent", "ring", "flower", "arrow"};
 const char* const kFarbnamen[5] = {"red", "blue", "green", "yellow", "purple"};
-constexpr int kMond = 8;
+constexpr int kRoterMond = 8;
 
 // Shapes card n as its place in the full grid of twelve shapes by five colours. A red crescent
 // on a light ground is the emblem of the Red Crescent, whose use is restricted: the grid skips it.
 int formPlatz(int n)
 {
-    return n - 1 + (n - 1 >= kMond ? 1 : 0);
+    return n - 1 + (n - 1 >= kRoterMond ? 1 : 0);
 }
 }
 

@@ -97,8 +97,8 @@ void zeichneForm(QPainter& p, const QRectF& r, int form, const QColor& farbe)
         // A lightning bolt.
         const QPointF ecken[] = {{0.2, -1}, {-0.7, 0.15}, {-0.05, 0.15}, {-0.35, 1}, {0.7, -0.2}, {0.05, -0.2}, {0.6, -1}};
         pfad.moveTo(m + ecken[0] * s);
-        for (const QPointF& e : ecken)
-            pfad.lineTo(m + e * s);
+        for (size_t i = 1; i < std::size(ecken); ++i)
+            pfad.lineTo(m + ecken[i] * s);
         pfad.closeSubpath();
         break;
     }
