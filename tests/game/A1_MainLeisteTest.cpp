@@ -339,7 +339,7 @@ const Knopf Knoepfe[] = {
          EXPECT_EQ(H().RueckenPfad, H().RueckenPfadR);
          EXPECT_FALSE(f.Karte[0]->einfacherRahmen());
          EXPECT_TRUE(f.Karte[0]->property("BildDatei").toString().startsWith(H().RueckenPfadR));
-         EXPECT_EQ(f.Directory_Text->text(), QStringLiteral("DLO\\Buchstaben\\"));
+         EXPECT_EQ(f.Directory_Text->text(), QStringLiteral("DLO\\Bauernhof\\"));
      }},
     {"PrivatButton", &A1_Main::PrivatButton, [](QWidget* w) { BedieneGruppenwahl<BilderWahl2>(w, 1); },
      [](A1_Main& f) {
@@ -694,15 +694,15 @@ void PrintTo(const Download& d, std::ostream* aus)
 }
 
 const Download Downloads[] = {
-    {"Beispiel", {}, 34, "DLO\\Buchstaben\\", true, false, true},
-    {"BeispielGroessterTisch", {}, 69, "DLO\\Buchstaben\\", true, true, true},
-    {"WenigerBilderAlsPaare", {"\"Kopf\"", "\"Buchstaben\"", "2", "3", "2"}, 34, "DLO\\Buchstaben\\", true, true, true},
+    {"Beispiel", {}, 34, "DLO\\Bauernhof\\", true, false, true},
+    {"BeispielGroessterTisch", {}, 69, "DLO\\Bauernhof\\", true, false, true},
+    {"WenigerBilderAlsPaare", {"\"Kopf\"", "\"Bauernhof\"", "2", "3", "2"}, 34, "DLO\\Bauernhof\\", true, true, true},
     // A folder without any picture: every card keeps its back, the game still ends.
     {"KeinBildUndKeinJoker", {"\"Kopf\"", "\"Leer\"", "0", "0", "3"}, 34, "DLO\\Leer\\", true, true, false},
-    // The description promises more pictures and Jokers than the folder's 40 and two: only those
+    // The description promises more pictures and Jokers than the folder's 56 and two: only those
     // that exist are dealt.
-    {"MehrBilderVersprochenAlsDa", {"\"Kopf\"", "\"Buchstaben\"", "9", "105", "2"}, 34, "DLO\\Buchstaben\\", true, false, true},
-    {"MehrBilderVersprochenAlsDerTischBraucht", {"\"Kopf\"", "\"Buchstaben\"", "9", "9999", "2"}, 69, "DLO\\Buchstaben\\", true, true, true},
+    {"MehrBilderVersprochenAlsDa", {"\"Kopf\"", "\"Bauernhof\"", "9", "105", "2"}, 34, "DLO\\Bauernhof\\", true, false, true},
+    {"MehrBilderVersprochenAlsDerTischBraucht", {"\"Kopf\"", "\"Bauernhof\"", "9", "9999", "2"}, 69, "DLO\\Bauernhof\\", true, false, true},
     {"Unlesbar", {"\"Kopf\"", "\"..\"", "2", "40", "1"}, 34, "KZKarten\\Tiere\\", false, false, true},
 };
 

@@ -148,7 +148,7 @@ TEST_F(Oeffnen, OpensOnTheDownloadFolderWithNothingChosen)
         EXPECT_EQ(f.VerzeichnisPfad(), dlo);
         EXPECT_EQ(f.DateienPfad(), dlo);
         EXPECT_EQ(f.PfadAnzeigeFeld->text(), dlo);
-        EXPECT_EQ(eintraege(f.Verzeichnis), (QStringList{"..", "Buchstaben"}));
+        EXPECT_EQ(eintraege(f.Verzeichnis), (QStringList{"..", "Bauernhof"}));
         EXPECT_EQ(eintraege(f.DateienFeld), QStringList{"Beispiel.kzd"});
         EXPECT_FALSE(f.OKTaste->isVisible());
         EXPECT_EQ(H().GewaehlteDatei, QStringLiteral("leer"));
@@ -193,7 +193,7 @@ TEST_F(Oeffnen, TheFileListShowsDescriptionFilesWhateverTheirLetterCase)
     C1_OEffnen f;
     bediene(f, [&] {
         EXPECT_EQ(eintraege(f.DateienFeld), (QStringList{"Beispiel.kzd", "gemischt.Kzd", "GROSS.KZD"}));
-        EXPECT_EQ(eintraege(f.Verzeichnis), (QStringList{"..", "Buchstaben", "Ordner.kzd"}));
+        EXPECT_EQ(eintraege(f.Verzeichnis), (QStringList{"..", "Bauernhof", "Ordner.kzd"}));
         klicke(f.Verlassen);
     });
 }
@@ -256,9 +256,9 @@ TEST_F(Oeffnen, OKReadsTheExampleAndMakesItTheOnlyGroup)
     EXPECT_EQ(h.GewaehlteDatei, QStringLiteral("Beispiel.kzd"));
     EXPECT_EQ(h.AnzahlGruppen, 1);
     EXPECT_EQ(h.Gruppe, 1);
-    EXPECT_EQ(h.GruppenOrdner[1], QStringLiteral("DLO\\Buchstaben\\"));
-    EXPECT_EQ(h.DownloadOrdner, QStringLiteral("Buchstaben\\"));
-    EXPECT_EQ(h.GruppenBilderzahl[1], 40);
+    EXPECT_EQ(h.GruppenOrdner[1], QStringLiteral("DLO\\Bauernhof\\"));
+    EXPECT_EQ(h.DownloadOrdner, QStringLiteral("Bauernhof\\"));
+    EXPECT_EQ(h.GruppenBilderzahl[1], 56);
     EXPECT_EQ(h.GruppenJokerzahl[1], 2);
     EXPECT_EQ(h.BilderQuelle, 2);
     EXPECT_EQ(h.BildFormat, 1);
@@ -276,7 +276,7 @@ TEST_F(Oeffnen, TheFormatClassChoosesTheBackFolder)
                            {3, &Haupt::RueckenPfadR3}, {7, nullptr}, {-1, nullptr}};
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.format);
-        beschreibung(QStringLiteral("DLO/Klasse.kzd"), {"\"Kopf\"", "\"Buchstaben\"", "2", "40", QString::number(fall.format)});
+        beschreibung(QStringLiteral("DLO/Klasse.kzd"), {"\"Kopf\"", "\"Bauernhof\"", "2", "40", QString::number(fall.format)});
         H().RueckenPfad = QStringLiteral("vorher");
         C1_OEffnen f;
         bediene(f, [&] {
@@ -307,7 +307,7 @@ TEST_F(Oeffnen, AChoiceStaysWhileAnotherFolderIsOpened)
         EXPECT_EQ(H().GewaehlteDatei, QStringLiteral("Beispiel.kzd"));
         klicke(f.OKTaste);
     });
-    EXPECT_EQ(H().GruppenOrdner[1], QStringLiteral("DLO\\Buchstaben\\"));
+    EXPECT_EQ(H().GruppenOrdner[1], QStringLiteral("DLO\\Bauernhof\\"));
     EXPECT_EQ(H().GewaehlterOrdner, baum.datei(QStringLiteral("DLO/")));
 }
 
@@ -337,8 +337,8 @@ TEST_F(Oeffnen, AFolderThatCannotBeOpenedLeavesTheListsWhereTheyWere)
         EXPECT_EQ(f.VerzeichnisPfad(), vorher);
         EXPECT_EQ(eintraege(f.DateienFeld), QStringList{"Beispiel.kzd"});
         // The folder list's entry of a folder that went away meanwhile.
-        ASSERT_TRUE(QDir(baum.datei(QStringLiteral("DLO/Buchstaben"))).removeRecursively());
-        oeffneOrdner(f, QStringLiteral("Buchstaben"));
+        ASSERT_TRUE(QDir(baum.datei(QStringLiteral("DLO/Bauernhof"))).removeRecursively());
+        oeffneOrdner(f, QStringLiteral("Bauernhof"));
         EXPECT_EQ(f.VerzeichnisPfad(), vorher);
         klicke(f.Verlassen);
     });
@@ -428,12 +428,12 @@ TEST_P(OeffnenUnlesbar, OKTellsThePlayerAndBringsTheStandardGroupsBack)
 
 INSTANTIATE_TEST_SUITE_P(
     Dateien, OeffnenUnlesbar,
-    ::testing::Values(Fehlerfall{"VierEintraege", {"\"Kopf\"", "\"Buchstaben\"", "2", "40"}},
-                      Fehlerfall{"ZahlIstKeineZahl", {"\"Kopf\"", "\"Buchstaben\"", "zwei", "40", "1"}},
+    ::testing::Values(Fehlerfall{"VierEintraege", {"\"Kopf\"", "\"Bauernhof\"", "2", "40"}},
+                      Fehlerfall{"ZahlIstKeineZahl", {"\"Kopf\"", "\"Bauernhof\"", "zwei", "40", "1"}},
                       Fehlerfall{"OrdnerNachOben", {"\"Kopf\"", "\"..\"", "2", "40", "1"}},
                       Fehlerfall{"AbsoluterOrdner", {"\"Kopf\"", "\"/usr/share\"", "2", "40", "1"}},
-                      Fehlerfall{"ZuVieleBilder", {"\"Kopf\"", "\"Buchstaben\"", "2", "10000", "1"}},
-                      Fehlerfall{"ZuVieleJoker", {"\"Kopf\"", "\"Buchstaben\"", "100", "40", "1"}}),
+                      Fehlerfall{"ZuVieleBilder", {"\"Kopf\"", "\"Bauernhof\"", "2", "10000", "1"}},
+                      Fehlerfall{"ZuVieleJoker", {"\"Kopf\"", "\"Bauernhof\"", "100", "40", "1"}}),
     [](const ::testing::TestParamInfo<Fehlerfall>& info) { return std::string(info.param.name); });
 
 TEST_F(Oeffnen, AFileThatWentAwayAfterTheChoiceIsUnreadableToo)

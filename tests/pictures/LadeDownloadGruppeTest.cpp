@@ -230,12 +230,12 @@ void PrintTo(const Bildfall& f, std::ostream* aus)
 }
 
 const Bildfall Bildfaelle[] = {
-    {"Bild", "DLO/", "\"Buchstaben\"", 12, "DLO/Buchstaben/K0012.jpg"},
-    {"Bonus", "DLO/", "\"Buchstaben\"", 20000, "DLO/Buchstaben/K0000.jpg"},
-    {"Joker", "DLO/", "\"Buchstaben\"", 10000, "DLO/Buchstaben/J02.jpg"},
-    {"MitSchlussTrenner", "DLO/", "\"Buchstaben\\\"", 40, "DLO/Buchstaben/K0040.jpg"},
-    {"AndereSchreibung", "DLO/", "\"BUCHSTABEN\"", 7, "DLO/Buchstaben/K0007.jpg"},
-    {"AusserhalbVonDLO", "Anderswo/Tief/", "\"Buchstaben\"", 3, "Anderswo/Tief/Buchstaben/K0003.jpg"},
+    {"Bild", "DLO/", "\"Bauernhof\"", 12, "DLO/Bauernhof/K0012.jpg"},
+    {"Bonus", "DLO/", "\"Bauernhof\"", 20000, "DLO/Bauernhof/K0000.jpg"},
+    {"Joker", "DLO/", "\"Bauernhof\"", 10000, "DLO/Bauernhof/J02.jpg"},
+    {"MitSchlussTrenner", "DLO/", "\"Bauernhof\\\"", 40, "DLO/Bauernhof/K0040.jpg"},
+    {"AndereSchreibung", "DLO/", "\"BAUERNHOF\"", 7, "DLO/Bauernhof/K0007.jpg"},
+    {"AusserhalbVonDLO", "Anderswo/Tief/", "\"Bauernhof\"", 3, "Anderswo/Tief/Bauernhof/K0003.jpg"},
 };
 
 class DownloadBilder : public Beschreibung, public ::testing::WithParamInterface<Bildfall> {};
@@ -245,7 +245,7 @@ TEST_P(DownloadBilder, FacesComeFromTheFilesOwnFolder)
     const Bildfall& f = GetParam();
     if (f.dateiOrdner != QStringLiteral("DLO/")) {
         ASSERT_TRUE(QDir().mkpath(baum.datei(f.dateiOrdner)));
-        ASSERT_TRUE(QDir().rename(baum.datei(QStringLiteral("DLO/Buchstaben")), baum.datei(f.dateiOrdner + "Buchstaben")));
+        ASSERT_TRUE(QDir().rename(baum.datei(QStringLiteral("DLO/Bauernhof")), baum.datei(f.dateiOrdner + "Bauernhof")));
     }
     datei({"\"Kopf\"", f.ordnerEintrag, "2", "40", "1"}, f.dateiOrdner + "Gruppe.kzd");
     Haupt& h = H();

@@ -66,7 +66,7 @@ const QStringList Ausgeliefert{
     "KZData/KZ_Start.ini",    "KZData/KZ_Max.ini",   "KZData/KZ_KDaten.dat",     "KZData/Sprache_de.dat",
     "KZData/skz_names1.dat",  "KZData/skz_names6.dat", "KZData/Gra/Button01n.jpg", "KZData/Ton/Titel.wst",
     "KZData/XRn/R0001.jpg",   "KZData/Web/index.html", "KZKarten/Tiere/K0001.jpg", "Private.dat",
-    "PRI/Leute/K0001.jpg",    "DLO/Beispiel.kzd",    "DLO/Buchstaben/K0001.jpg"};
+    "PRI/Leute/K0001.jpg",    "DLO/Beispiel.kzd",    "DLO/Bauernhof/K0001.jpg"};
 
 void schreibeAusgeliefert(const QString& baum, const QByteArray& fassung)
 {

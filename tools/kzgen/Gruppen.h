@@ -9,7 +9,7 @@
 
 namespace kzgen {
 
-enum class Motiv { Emoji, Zahlen, Formen, Buchstaben };
+enum class Motiv { Emoji, Zahlen, Formen };
 
 struct Gruppe {
     QString ordner;                   // folder name under KZKarten, PRI or DLO
@@ -21,6 +21,8 @@ struct Gruppe {
     int bilder = 0;                   // number of card pictures K0001..
     std::array<QString, 5> titel;     // de, en, es, fr, nl
     std::array<QString, 5> inhalt;
+    // Figures that fit what the group holds though no card shows them: never its Joker.
+    QStringList keinJoker;
 };
 
 // The language suffixes in the order of the titles above.
@@ -45,7 +47,8 @@ struct ThemenZeile {
     const char* emoji;  // every emoji that shows it, blank-separated
 };
 std::span<const ThemenZeile> themenTabelle();
-// The rows of pictures (emoji or characters, blank-separated) that look alike.
+// The rows of pictures (emoji, characters, or the shapes of the drawn shapes group; blank-separated)
+// that look alike.
 std::span<const char* const> doppelgaengerTabelle();
 // The subject of an emoji; empty when the table does not know it.
 QString themaVonEmoji(const QString& emoji);
@@ -54,18 +57,21 @@ QString themaVonEmoji(const QString& emoji);
 bool sehenGleichAus(const QString& a, const QString& b);
 // The subject of card picture n (1..bilder) of a group, the drawn groups included.
 QString kartenThema(const Gruppe& g, int n);
-// What card n shows as a picture the look-alike table can name: its emoji, or the character of a
-// letters group; empty for the drawn shapes and numbers, whose subject says it all.
+// What card n shows as a picture the look-alike table can name: its emoji, the number of a numbers
+// card, or the shape of a shapes card without its colour.
 QString kartenZeichen(const Gruppe& g, int n);
-// Whether cards a and b of a group look alike.
+// Whether cards a and b of a group look alike. A drawn card's colour tells it apart at a glance
+// from a card of a clearly different colour, whatever the table says of their shapes or digits.
 bool kartenSehenGleichAus(const Gruppe& g, int a, int b);
 
-// What the drawn groups draw on card n: a shape (0..11) in a colour (0..4), or a character.
+// What the drawn groups draw on card n: a shape (0..11) in a colour (0..4); the hue of a number,
+// on the scale of kraeftigeFarbe (0..319, the yellows left out).
 int formNummer(int n);
 int formFarbe(int n);
-QString buchstabe(int n);
+int zahlFarbton(int n);
 
-// The figure of Joker picture k (1..) of a group: never like one of the group's cards.
+// The figure of Joker picture k (1..) of a group: a jester's or a magician's thing that fits no
+// card of the group.
 QString jokerFigur(const Gruppe& g, int k);
 // The figure of every group's Bonus picture.
 inline const QString kBonusFigur = QStringLiteral("🎁");

@@ -82,14 +82,24 @@ void zeichneForm(QPainter& p, const QRectF& r, int form, const QColor& farbe)
     case 2: pfad = vieleckPfad(m + QPointF(0, s * 0.15), s * 1.05, 3); break;
     case 3: pfad = sternPfad(m, s * 1.05, s * 0.45, 5); break;
     case 4: pfad = herzPfad(QRectF(m.x() - s, m.y() - s * 0.9, s * 2, s * 1.9)); break;
-    case 5: pfad = vieleckPfad(m, s * 1.05, 4); break;
-    case 6: pfad = vieleckPfad(m, s, 6, 0); break;
-    case 7: {
-        const qreal d = s * 0.36;
-        pfad.addRect(QRectF(m.x() - d, m.y() - s, 2 * d, 2 * s));
-        pfad.addRect(QRectF(m.x() - s, m.y() - d, 2 * s, 2 * d));
+    case 5: {
+        // A cloud: three puffs on a flat bottom.
+        pfad.addEllipse(m + QPointF(-s * 0.55, s * 0.1), s * 0.45, s * 0.45);
+        pfad.addEllipse(m + QPointF(-s * 0.05, -s * 0.22), s * 0.6, s * 0.6);
+        pfad.addEllipse(m + QPointF(s * 0.55, s * 0.08), s * 0.45, s * 0.45);
+        pfad.addRoundedRect(QRectF(m.x() - s, m.y() + s * 0.05, 2 * s, s * 0.5), s * 0.25, s * 0.25);
         pfad.setFillRule(Qt::WindingFill);
         pfad = pfad.simplified();
+        break;
+    }
+    case 6: pfad = vieleckPfad(m, s, 6, 0); break;
+    case 7: {
+        // A lightning bolt.
+        const QPointF ecken[] = {{0.2, -1}, {-0.7, 0.15}, {-0.05, 0.15}, {-0.35, 1}, {0.7, -0.2}, {0.05, -0.2}, {0.6, -1}};
+        pfad.moveTo(m + ecken[0] * s);
+        for (size_t i = 1; i < std::size(ecken); ++i)
+            pfad.lineTo(m + ecken[i] * s);
+        pfad.closeSubpath();
         break;
     }
     case 8: {
@@ -143,7 +153,7 @@ void zeichneForm(QPainter& p, const QRectF& r, int form, const QColor& farbe)
 
 void zeichneZahl(QPainter& p, const QRectF& r, int n)
 {
-    const QColor farbe = kraeftigeFarbe(n * 67);
+    const QColor farbe = kraeftigeFarbe(zahlFarbton(n));
     const QRectF oben(r.x(), r.y(), r.width(), r.height() * 0.62);
     zeichneText(p, oben, QString::number(n), farbe, 58, true, Qt::white, 2.5);
     // Tens as bars and units as dots, so the number can be counted.
@@ -166,12 +176,6 @@ void zeichneZahl(QPainter& p, const QRectF& r, int n)
     p.restore();
 }
 
-void zeichneBuchstabe(QPainter& p, const QRectF& r, int n)
-{
-    zeichneText(p, r, buchstabe(n), kraeftigeFarbe(n * 83), 80, true, Qt::white, 3,
-                QStringLiteral("Liberation Serif"));
-}
-
 void zeichneMotiv(QPainter& p, const QRectF& r, const Gruppe& g, int n)
 {
     switch (g.motiv) {
@@ -183,9 +187,6 @@ void zeichneMotiv(QPainter& p, const QRectF& r, const Gruppe& g, int n)
         break;
     case Motiv::Formen:
         zeichneForm(p, r.adjusted(3, 6, -3, -6), formNummer(n), kFormFarben[formFarbe(n)]);
-        break;
-    case Motiv::Buchstaben:
-        zeichneBuchstabe(p, r, n);
         break;
     }
 }
@@ -208,27 +209,14 @@ QImage bonusBild(const Gruppe& g)
     return bild;
 }
 
-QImage jokerBild(const Gruppe& g, int k)
+const QColor kJokerRahmen(60, 20, 80);
+const QRectF kJokerScheibe(kKarteBreite / 2.0 - 36, 12, 72, 72);
+const QRectF kJokerBand(10, 96, kKarteBreite - 20, 23);
+
+// The frame and the pale ground of card n; returns the area left for the picture.
+QRectF maleGrund(QPainter& p, const Gruppe& g, int nummer)
 {
-    QImage bild = leeresBild(kKarteBreite, kKarteHoehe, Qt::white);
-    QPainter p(&bild);
-    const QColor ton = hsv(280 + k * 25, 60, 250);
-    const QRectF innen = rahmen(p, g.format, ton, hsv(280 + k * 25, 170, 170));
-    // Diamonds along the top, as on a jester's collar.
-    p.save();
-    bereite(p);
-    p.setPen(Qt::NoPen);
-    for (int i = 0; i < 4; ++i) {
-        p.setBrush(i % 2 ? QColor(230, 50, 60) : QColor(40, 120, 220));
-        const qreal x = innen.x() + innen.width() * (i + 0.5) / 4;
-        p.drawPath(vieleckPfad(QPointF(x, innen.y() + 6), 6, 4));
-    }
-    p.restore();
-    zeichneEmoji(p, QRectF(innen.x() + 6, innen.y() + 15, innen.width() - 12, innen.height() - 46),
-                 jokerFigur(g, k));
-    zeichneText(p, QRectF(innen.x(), innen.bottom() - 28, innen.width(), 26), QStringLiteral("JOKER"),
-                QColor(120, 30, 150), 22, true, Qt::white, 2);
-    return bild;
+    return rahmen(p, g.format, kartenTon(g, nummer), gruppenFarbe(g));
 }
 
 // Back n: pattern (n - 1) mod 8; backs with the same pattern lie a third of the colour wheel apart.
@@ -319,8 +307,61 @@ QImage kartenBild(const Gruppe& g, int nummer)
         return bonusBild(g);
     QImage bild = leeresBild(kKarteBreite, kKarteHoehe, Qt::white);
     QPainter p(&bild);
-    const QRectF innen = rahmen(p, g.format, kartenTon(g, nummer), gruppenFarbe(g));
+    const QRectF innen = maleGrund(p, g, nummer);
     zeichneMotiv(p, innen, g, nummer);
+    return bild;
+}
+
+QImage kartenGrund(const Gruppe& g, int nummer)
+{
+    QImage bild = leeresBild(kKarteBreite, kKarteHoehe, Qt::white);
+    QPainter p(&bild);
+    maleGrund(p, g, nummer);
+    return bild;
+}
+
+QImage jokerGrund()
+{
+    QImage bild = leeresBild(kKarteBreite, kKarteHoehe, Qt::white);
+    QPainter p(&bild);
+    bereite(p);
+    // A jester's suit of diamonds in four strong colours, each unlike its neighbours. Diamond
+    // (u, v) has the neighbours (u ± 1, v) and (u, v ± 1).
+    const QColor farben[4] = {QColor(225, 45, 60), QColor(250, 190, 20), QColor(40, 110, 215), QColor(40, 165, 85)};
+    const qreal breite = kKarteBreite / 3.0, hoehe = kKarteHoehe / 3.0;
+    p.setPen(Qt::NoPen);
+    for (int u = -2; u <= 8; ++u)
+        for (int v = -5; v <= 5; ++v) {
+            const QPointF mitte(kKarteBreite / 2.0 + (u - v) * breite / 2, (u + v) * hoehe / 2);
+            QPainterPath raute;
+            raute.moveTo(mitte + QPointF(0, -hoehe / 2));
+            raute.lineTo(mitte + QPointF(breite / 2, 0));
+            raute.lineTo(mitte + QPointF(0, hoehe / 2));
+            raute.lineTo(mitte + QPointF(-breite / 2, 0));
+            raute.closeSubpath();
+            p.setBrush(farben[(u & 1) + 2 * (v & 1)]);
+            p.drawPath(raute);
+        }
+    p.setPen(QPen(kJokerRahmen, 4));
+    p.setBrush(Qt::NoBrush);
+    p.drawRoundedRect(kKarte.adjusted(2, 2, -2, -2), 7, 7);
+    // A light disc for the figure and a dark band for the word.
+    p.setPen(QPen(kJokerRahmen, 2.5));
+    p.setBrush(QColor(255, 248, 222));
+    p.drawEllipse(kJokerScheibe);
+    p.setPen(Qt::NoPen);
+    p.setBrush(kJokerRahmen);
+    p.drawRoundedRect(kJokerBand, 8, 8);
+    return bild;
+}
+
+QImage jokerBild(const Gruppe& g, int k)
+{
+    QImage bild = jokerGrund();
+    QPainter p(&bild);
+    const qreal rand = kJokerScheibe.width() * 0.15;
+    zeichneEmoji(p, kJokerScheibe.adjusted(rand, rand, -rand, -rand), jokerFigur(g, k));
+    zeichneText(p, kJokerBand.adjusted(3, 1, -3, -1), QStringLiteral("JOKER"), Qt::white, 19, true);
     return bild;
 }
 

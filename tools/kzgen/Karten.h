@@ -21,5 +21,13 @@ QImage rueckenBild(int nummer, int formatKlasse);
 
 // One card face of a group (nummer 0 = Bonus), used also for the title picture.
 QImage kartenBild(const Gruppe& g, int nummer);
+// The frame and the pale ground of card n (1..) without its picture.
+QImage kartenGrund(const Gruppe& g, int nummer);
+
+// Joker picture k (1..) of a group: one look for every Joker, which no card has, so that a child
+// who cannot read the word knows it at a glance; only the figure differs.
+QImage jokerBild(const Gruppe& g, int k);
+// The Joker's own ground and frame, the same in every group: the Joker without its figure and word.
+QImage jokerGrund();
 
 }

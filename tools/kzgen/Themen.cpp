@@ -2,10 +2,12 @@
 // or thing, however it is drawn: a dog's face and a whole dog are both "dog", a bus seen from the
 // side and from the front are both "bus". Pictures of different subjects that a small child could
 // still take for one another at a glance stand together in one row of the look-alike table: a
-// mouse's and a hamster's face, a dolphin and a whale, a green "I" and a green "1". Two cards look
-// alike when they show one subject or stand in one look-alike row, and no group holds two cards
-// that look alike. Variants that no group uses stand here too, so that a twin put into a group
-// later is caught.
+// mouse's and a hamster's face, a dolphin and a whale, a green "I" and a green "1". The table names
+// the drawn cards by their shape or number; their colour is judged apart (kartenSehenGleichAus): a
+// red square and a red diamond look alike, a red and a blue square do not. Two cards look alike
+// when they show one subject or stand in one look-alike row, and no group holds two cards that look
+// alike. Variants that no group uses stand here too, so that a twin put into a group later is
+// caught.
 #include "Gruppen.h"
 
 #include <QHash>
@@ -182,7 +184,7 @@ const ThemenZeile kThemen[] = {
     {"judge", "🧑‍⚖️"}, {"office worker", "🧑‍💼"}, {"factory worker", "🧑‍🏭"}, {"feeding a baby", "🧑‍🍼"},
     {"holding hands", "🧑‍🤝‍🧑"}, {"handball", "🤾"}, {"water polo", "🤽"}, {"standing", "🧍"},
     {"kneeling", "🧎"}, {"student", "🧑‍🎓"}, {"hug", "🫂"}, {"bathing", "🛀"},
-    {"wheelchair user", "🧑‍🦽 🧑‍🦼"}, {"health worker", "🧑‍⚕️"},
+    {"wheelchair user", "🧑‍🦽 🧑‍🦼"}, {"health worker", "🧑‍⚕️"}, {"white cane", "🧑‍🦯"},
     // The Joker and Bonus figures
     {"joker card", "🃏"}, {"clown", "🤡"}, {"masks", "🎭"}, {"villain", "🦹"}, {"disguise", "🥸"},
     {"magic wand", "🪄"}, {"top hat", "🎩"}, {"gift", "🎁"},
@@ -206,25 +208,31 @@ const char* const kDoppelgaenger[] = {
     // Vehicles and the road: trains seen from the front, cars, motorbikes, lanes to the horizon
     "🚆 🚊 🚉 🚋 🚈", "🚃 🚞 🚟", "🚗 🚙 🚘 🛻", "🏍️ 🛵", "🛤️ 🛣️", "🛑 ⛔", "⛽ 📮", "🚤 🚣",
     // Sports and games
-    "⚽ 🏐", "⚾ 🏐", "🏏 🏑 🏒", "⛸️ 🛼", "🎿 ⛷️", "🎾 🏸 🏓", "🪀 🎈",
+    "⚽ 🏐", "⚾ 🏐", "🏏 🏑 🏒", "⛸️ 🛼", "🎿 ⛷️", "🎾 🏸 🏓", "🪀 🎈", "🎮 🕹️",
     // Clothes and things at home: every shoe is a shoe, every pair of glasses a pair of glasses
-    "👞 🥿 👟 🥾 👢 👠 👡 🩴 🩰", "👓 🕶️ 🥽 🤿", "👕 👚 👔", "👖 🩳", "🪡 🧷", "🪡 🧵", "🧹 🪥",
+    "👞 🥿 👟 🥾 👢 👠 👡 🩴 🩰", "👓 🕶️ 🥽 🤿", "👕 👚 👔", "👖 🩳", "🪡 🧷", "🪡 🧵", "🧹 🪥", "🧤 🧦",
     "👗 🩱", "👜 🧺", "🛏️ 🛋️", "🔔 🛎️ 💡",
     // Buildings: tall houses that differ only by their sign, little houses with a sign
     "🏢 🏬 🏥 🏨", "🏤 🏫", "🏣 🏪", "🏠 🏫", "🏥 🏪",
     // Faces: round yellow faces that differ only by the mouth, the eyes or a small sign
     "🙂 🙃 😉 😐 😑 😶 😏 😒 🙄 😔 😌 🤨 🫤 😕 🙁 ☹️ 😞 😟 🤒 🥴",
-    "😀 😃 😄 😁 😆 😊 ☺️", "😁 😬 🤐", "😂 🤣 😭 😢 😥 🥲", "😋 😛 😜 🤪 😝", "🥰 😍 🤩 😘 😻",
+    "😀 😃 😄 😁 😆 😊 ☺️ 🙂", "😁 😬 🤐", "😂 🤣 😭 😢 😥 🥲", "😋 😛 😜 🤪 😝", "🥰 😍 🤩 😘 😻",
     "🤭 🫢 🤫 🤔 🫡", "🤗 🫣", "😴 😪 🤤", "😮 😯 😲 😳 🥺 🥹 😦 😧 😨 😰 😱 🫨", "😡 🥵 🤬 👿",
     "😤 😠", "😎 🤓 🧐 🥸", "😵 😵‍💫 🥴", "😷 🤐", "🤗 🤔",
     // People: figures that differ only by what their arms do, faces that differ only by the hair
-    "🙋 🙅 🤷 🙆 💁 🙇 💆 💇 🧖 🙎 🙍 🧏 🧍 🧎", "🚶 🏃 ⛹️ 🏌️ 🧍 🤾", "🏊 🤽 🚣", "👶 👼 👴",
-    "👦 🧒 👧", "👧 👩", "👦 👩", "👮 🧑‍🔧", "👳 🧑‍🍳", "👴 👵 🧓", "🤴 👸 🫅", "👮 🧑‍✈️", "🤵 🧑‍⚖️ 🧛",
-    "🧑‍🎨 🧑‍⚕️ 🧑‍🎤 🧑‍💼", "🦽 🦼 🧑‍🦽 🧑‍🦼",
-    // Music, school and tools: golden horns, sticks to write and paint with, grey hardware
-    "🎷 🎺 📯", "✏️ 🖍️ 🖊️ 🖌️", "🔩 ⚙️", "🧰 🎒",
+    "🙋 🙅 🤷 🙆 💁 🙇 💆 💇 🧖 🙎 🙍 🧏 🧍 🧎", "🚶 🏃 ⛹️ 🏌️ 🧍 🤾 🧑‍🦯", "🏊 🤽 🚣", "👶 👼 👴",
+    "👦 🧒 👧", "👦 🧒 🤵", "👧 👩", "👦 👩", "👮 🧑‍🔧", "👳 🧑‍🍳", "👴 👵 🧓", "🤴 👸 🫅", "👮 🧑‍✈️", "🤵 🧑‍⚖️ 🧛",
+    "🧑‍🎨 🧑‍🔬 🧑‍⚕️ 🧑‍🎤 🧑‍💼", "🦽 🦼 🧑‍🦽 🧑‍🦼",
+    // Music, school and tools: golden horns, sticks to write and paint with, yellow rulers, grey
+    // hardware
+    "🎷 🎺 📯", "✏️ 🖍️ 🖊️ 🖌️", "📐 📏", "🔩 ⚙️", "🧰 🎒",
     // Characters: an upright stroke, a round ring
     "I 1 l |", "O 0",
+    // The drawn shapes, in one colour: a diamond is the square turned
+    "square diamond",
+    // The drawn numbers, in neighbouring colours: the same digits in another order, with the bars
+    // and dots swapped, are one picture mirrored to a child who cannot read
+    "12 21", "13 31", "14 41", "15 51", "23 32", "24 42", "25 52", "34 43", "35 53", "45 54",
 };
 
 // An emoji with and without the variation selector U+FE0F is the same picture.
