@@ -1,5 +1,7 @@
 #include "Spiellogik.h"
 
+#include "shared/BildLabel.h"
+#include "shared/Bildspeicher.h"
 #include "shared/Haupt.h"
 #include "shared/Routinen.h"
 #include "shared/Sprachtext.h"
@@ -118,6 +120,7 @@ void MitSpielerMischen()
 }
 
 namespace {
+// The folder of the group in use.
 QString BildPrefix()
 {
     const Haupt& h = H();
@@ -128,11 +131,17 @@ QString BildPrefix()
     return {};
 }
 
+// The folder a kind of face is taken from: the standard group's that stands in, else the group's.
+QString BildPrefix(const QString& ersatz)
+{
+    return ersatz.isEmpty() ? BildPrefix() : ersatz;
+}
+
 QString JokerBildDatei(int nummer)
 {
     Haupt& h = H();
     BildeNummernName(GruppenText(h.JokerVorlage, h.Gruppe), nummer);
-    return BildPrefix() + h.Dateiname + h.BildEndung;
+    return BildPrefix(h.JokerErsatz) + h.Dateiname + h.BildEndung;
 }
 
 // The numbers 1..anzahl whose picture `datei(n)` lies in the one folder all of them share.
@@ -153,6 +162,47 @@ std::vector<int> Vorhanden(int anzahl, const std::function<QString(int)>& datei)
     }
     return da;
 }
+
+// Which of the face files can be shown, each read as a turned card reads it; the files are decoded
+// together first. The pictures of those that can are kept in `gabe`.
+std::vector<bool> Zeigbar(const QStringList& dateien, Gabe& gabe)
+{
+    QStringList pfade;
+    for (const QString& datei : dateien)
+        pfade << Pfade::normal(datei);
+    // Held until each file is read below, where a file found as named is then taken from the store.
+    const std::vector<QPixmap> vorgelesen = Bildspeicher::LiesVoraus(pfade);
+    std::vector<bool> zeigbar;
+    for (const QString& datei : dateien) {
+        const QPixmap bild = LadeBildDatei(datei);
+        zeigbar.push_back(!bild.isNull());
+        if (!bild.isNull())
+            gabe.bilder.push_back(bild);
+    }
+    return zeigbar;
+}
+
+bool Zeigbar(const QString& datei, Gabe& gabe)
+{
+    return Zeigbar(QStringList{datei}, gabe).front();
+}
+
+// Tries `versuche` on the group's own pictures, then on each standard group's in turn, `ersatz`
+// naming its folder, until it finds a picture that can be shown. True when a standard group's
+// serves; when none does, `ersatz` is empty again.
+bool MitErsatz(QString& ersatz, const std::function<bool()>& versuche)
+{
+    ersatz.clear();
+    if (versuche())
+        return false;
+    for (const QString& ordner : StandardOrdner()) {
+        ersatz = ordner;
+        if (versuche())
+            return true;
+    }
+    ersatz.clear();
+    return false;
+}
 }
 
 QString KartenBildDatei(int kartenArt)
@@ -160,19 +210,88 @@ QString KartenBildDatei(int kartenArt)
     Haupt& h = H();
     if (kartenArt == KartenArt::Joker)
         return JokerBildDatei(h.JokerBild);
-    const int nummer = kartenArt == KartenArt::Bonus ? 0 : kartenArt;
-    BildeNummernName(BildPrefix() + GruppenText(h.KartenVorlage, h.Gruppe), nummer);
+    const bool bonus = kartenArt == KartenArt::Bonus;
+    BildeNummernName(BildPrefix(bonus ? h.BonusErsatz : h.BilderErsatz) + GruppenText(h.KartenVorlage, h.Gruppe),
+                     bonus ? 0 : kartenArt);
     return h.Dateiname + h.BildEndung;
 }
 
 std::vector<int> VorhandeneBilder()
 {
-    return Vorhanden(GruppenWert(H().GruppenBilderzahl, H().Gruppe), KartenBildDatei);
+    const Haupt& h = H();
+    return Vorhanden(h.BilderErsatz.isEmpty() ? GruppenWert(h.GruppenBilderzahl, h.Gruppe) : MaxBilder,
+                     KartenBildDatei);
 }
 
 std::vector<int> VorhandeneJoker()
 {
-    return Vorhanden(GruppenWert(H().GruppenJokerzahl, H().Gruppe), JokerBildDatei);
+    const Haupt& h = H();
+    return Vorhanden(h.JokerErsatz.isEmpty() ? GruppenWert(h.GruppenJokerzahl, h.Gruppe) : MaxJoker, JokerBildDatei);
+}
+
+QStringList StandardOrdner()
+{
+    const QString wurzel = Pfade::finde(H().BasisPfad + QStringLiteral("KZKarten"));
+    QStringList ordner;
+    for (const QString& name : QDir(wurzel).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name))
+        ordner << wurzel + u'/' + name + u'/';
+    return ordner;
+}
+
+void SetzeZeigbareKarten(Gabe& gabe)
+{
+    Haupt& h = H();
+    const int paare = std::min(h.Paarzahl, StapelGrenze());
+    gabe.bilderErsetzt = MitErsatz(h.BilderErsatz, [&] {
+        std::vector<int> pool = VorhandeneBilder();
+        for (;;) {
+            gabe.genug = DoSetzeKarten(pool);
+            gabe.ordnerUnvollstaendig = static_cast<int>(pool.size()) < GruppenWert(h.GruppenBilderzahl, h.Gruppe);
+            if (pool.empty())
+                return paare <= 0;
+            // Each picture of the deal once: the first card of every pair.
+            std::vector<int> nummern;
+            QStringList dateien;
+            for (int j = 1; j <= paare; ++j) {
+                const int bild = h.Kartenstapel[j];
+                if (std::find(nummern.begin(), nummern.end(), bild) == nummern.end()) {
+                    nummern.push_back(bild);
+                    dateien << KartenBildDatei(bild);
+                }
+            }
+            const std::vector<bool> zeigbar = Zeigbar(dateien, gabe);
+            const auto rest = std::remove_if(pool.begin(), pool.end(), [&](int bild) {
+                const auto stelle = std::find(nummern.begin(), nummern.end(), bild);
+                return stelle != nummern.end() && !zeigbar[static_cast<size_t>(stelle - nummern.begin())];
+            });
+            if (rest == pool.end())
+                return true;
+            pool.erase(rest, pool.end());
+        }
+    });
+    if (h.Bonuszahl > 0)
+        gabe.bonusErsetzt = MitErsatz(h.BonusErsatz, [&] { return Zeigbar(KartenBildDatei(KartenArt::Bonus), gabe); });
+    else
+        h.BonusErsatz.clear();
+}
+
+void ZieheZeigbarenJoker(Gabe& gabe)
+{
+    Haupt& h = H();
+    if (h.Jokerzahl <= 0) {
+        h.JokerErsatz.clear();
+        h.JokerBild = ZieheJokerBild(VorhandeneJoker());
+        return;
+    }
+    gabe.jokerErsetzt = MitErsatz(h.JokerErsatz, [&] {
+        for (std::vector<int> joker = VorhandeneJoker(); !joker.empty(); std::erase(joker, h.JokerBild)) {
+            h.JokerBild = ZieheJokerBild(joker);
+            if (Zeigbar(JokerBildDatei(h.JokerBild), gabe))
+                return true;
+        }
+        h.JokerBild = ZieheJokerBild({});
+        return false;
+    });
 }
 
 QString RueckenBildDatei()
