@@ -388,8 +388,7 @@ void A1_Main::Karten_auslegen()
 
 void A1_Main::DoSetzeKarten()
 {
-    // Only pictures that can be shown are dealt: any other would be a card without a face. The
-    // faces of the last deal are let go.
+    // Only pictures that can be shown are dealt: any other would be a card without a face.
     m_gabe = {};
     Spiel::SetzeZeigbareKarten(m_gabe);
 }

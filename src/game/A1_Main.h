@@ -198,7 +198,7 @@ private:
     void meldeKeinePrivatgruppe();
     void zeigeGruppenordner();
 
-    Spiel::Gabe m_gabe;  // what the deal in force found about its pictures, and its faces
+    Spiel::Gabe m_gabe;  // what the deal in force found about its pictures
     // What the player has been told about the pictures of a group: the group, and what was told.
     struct Bildermangel {
         QString gruppe;

@@ -1,7 +1,6 @@
 #include "Spiellogik.h"
 
 #include "shared/BildLabel.h"
-#include "shared/Bildspeicher.h"
 #include "shared/Haupt.h"
 #include "shared/Routinen.h"
 #include "shared/Sprachtext.h"
@@ -11,6 +10,7 @@
 #include <QDir>
 #include <QSet>
 #include <algorithm>
+#include <set>
 #include <vector>
 
 namespace Spiel {
@@ -163,28 +163,12 @@ std::vector<int> Vorhanden(int anzahl, const std::function<QString(int)>& datei)
     return da;
 }
 
-// Which of the face files can be shown, each read as a turned card reads it; the files are decoded
-// together first. The pictures of those that can are kept in `gabe`.
-std::vector<bool> Zeigbar(const QStringList& dateien, Gabe& gabe)
+// Whether a face file can be shown: read as a turned card reads it. The faces of a deal are read
+// one after the other and none is kept: decoding them on several threads at once, or holding them
+// until they are turned, would leave the table holding some megabytes more than it needs.
+bool Zeigbar(const QString& datei)
 {
-    QStringList pfade;
-    for (const QString& datei : dateien)
-        pfade << Pfade::normal(datei);
-    // Held until each file is read below, where a file found as named is then taken from the store.
-    const std::vector<QPixmap> vorgelesen = Bildspeicher::LiesVoraus(pfade);
-    std::vector<bool> zeigbar;
-    for (const QString& datei : dateien) {
-        const QPixmap bild = LadeBildDatei(datei);
-        zeigbar.push_back(!bild.isNull());
-        if (!bild.isNull())
-            gabe.bilder.push_back(bild);
-    }
-    return zeigbar;
-}
-
-bool Zeigbar(const QString& datei, Gabe& gabe)
-{
-    return Zeigbar(QStringList{datei}, gabe).front();
+    return !LadeBildDatei(datei).isNull();
 }
 
 // Tries `versuche` on the group's own pictures, then on each standard group's in turn, `ersatz`
@@ -249,28 +233,21 @@ void SetzeZeigbareKarten(Gabe& gabe)
             gabe.ordnerUnvollstaendig = static_cast<int>(pool.size()) < GruppenWert(h.GruppenBilderzahl, h.Gruppe);
             if (pool.empty())
                 return paare <= 0;
-            // Each picture of the deal once: the first card of every pair.
-            std::vector<int> nummern;
-            QStringList dateien;
+            // Each picture of the deal once, on the first card of its pair.
+            std::set<int> gesehen;
+            std::set<int> unzeigbar;
             for (int j = 1; j <= paare; ++j) {
                 const int bild = h.Kartenstapel[j];
-                if (std::find(nummern.begin(), nummern.end(), bild) == nummern.end()) {
-                    nummern.push_back(bild);
-                    dateien << KartenBildDatei(bild);
-                }
+                if (gesehen.insert(bild).second && !Zeigbar(KartenBildDatei(bild)))
+                    unzeigbar.insert(bild);
             }
-            const std::vector<bool> zeigbar = Zeigbar(dateien, gabe);
-            const auto rest = std::remove_if(pool.begin(), pool.end(), [&](int bild) {
-                const auto stelle = std::find(nummern.begin(), nummern.end(), bild);
-                return stelle != nummern.end() && !zeigbar[static_cast<size_t>(stelle - nummern.begin())];
-            });
-            if (rest == pool.end())
+            if (unzeigbar.empty())
                 return true;
-            pool.erase(rest, pool.end());
+            std::erase_if(pool, [&](int bild) { return unzeigbar.contains(bild); });
         }
     });
     if (h.Bonuszahl > 0)
-        gabe.bonusErsetzt = MitErsatz(h.BonusErsatz, [&] { return Zeigbar(KartenBildDatei(KartenArt::Bonus), gabe); });
+        gabe.bonusErsetzt = MitErsatz(h.BonusErsatz, [&] { return Zeigbar(KartenBildDatei(KartenArt::Bonus)); });
     else
         h.BonusErsatz.clear();
 }
@@ -286,7 +263,7 @@ void ZieheZeigbarenJoker(Gabe& gabe)
     gabe.jokerErsetzt = MitErsatz(h.JokerErsatz, [&] {
         for (std::vector<int> joker = VorhandeneJoker(); !joker.empty(); std::erase(joker, h.JokerBild)) {
             h.JokerBild = ZieheJokerBild(joker);
-            if (Zeigbar(JokerBildDatei(h.JokerBild), gabe))
+            if (Zeigbar(JokerBildDatei(h.JokerBild)))
                 return true;
         }
         h.JokerBild = ZieheJokerBild({});

@@ -1,5 +1,4 @@
 #pragma once
-#include <QPixmap>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -26,16 +25,12 @@ std::vector<int> VorhandeneJoker();
 // any picture every pair gets picture 1, which shows no face, so that the game can still be played.
 bool DoSetzeKarten(const std::vector<int>& bilder);
 
-// What a deal found out about the pictures it deals, for the one message the player is given, and
-// the faces it read to find it out.
+// What a deal found out about the pictures it deals, for the one message the player is given.
 struct Gabe {
     bool genug = true;                  // as many pictures that can be shown as the deck has pairs
     bool ordnerUnvollstaendig = false;  // the group has fewer of them than its table or description file gives
     // A standard group's pictures stand in for the group's picture cards, Bonus picture, Jokers.
     bool bilderErsetzt = false, bonusErsetzt = false, jokerErsetzt = false;
-    // The faces read, kept decoded while the deal lasts: a card turned later shows its face without
-    // decoding it again.
-    std::vector<QPixmap> bilder;
 };
 
 // The deck as DoSetzeKarten builds it, of faces that can be shown only. Each picture drawn is read
