@@ -382,31 +382,43 @@ void A1_Main::Karten_auslegen()
     h.RestJoker = h.Jokerzahl;
     h.RestBonus = h.Bonuszahl;
     ZeigeAnsichtsFeld();
-    // Only a Joker picture that exists is shown.
-    h.JokerBild = Spiel::ZieheJokerBild(Spiel::VorhandeneJoker());
+    Spiel::ZieheZeigbarenJoker(m_gabe);
+    meldeBildermangel();
 }
 
 void A1_Main::DoSetzeKarten()
 {
-    // Only the pictures that exist are dealt: a picture missing from the folder would be a card
-    // without a face.
-    const std::vector<int> bilder = Spiel::VorhandeneBilder();
-    if (!Spiel::DoSetzeKarten(bilder))
-        meldeZuWenigBilder(static_cast<int>(bilder.size()) < Spiel::GruppenWert(H().GruppenBilderzahl, H().Gruppe));
+    // Only pictures that can be shown are dealt: any other would be a card without a face.
+    m_gabe = {};
+    Spiel::SetzeZeigbareKarten(m_gabe);
 }
 
-void A1_Main::meldeZuWenigBilder(bool ordnerUnvollstaendig)
+void A1_Main::meldeBildermangel()
 {
-    // Told once for each group and deck size, not at every deal.
+    // Told once for each group: what the deal found that has not been told for it yet, in one
+    // message. Pictures that repeat are told once for each deck size.
     const Haupt& h = H();
-    const QString schluessel = QString::number(h.BilderQuelle) + u'|' + Spiel::GruppenText(h.GruppenOrdner, h.Gruppe) +
-                               u'|' + h.DownloadOrdner + u'|' + QString::number(h.Paarzahl);
-    if (schluessel == m_zuWenigBilderGemeldet)
-        return;
-    m_zuWenigBilderGemeldet = schluessel;
-    const QString text = ZuWenigBilderText(h.Sprache, ordnerUnvollstaendig);
-    if (Dienste().meldung)
-        Dienste().meldung(text);
+    const QString gruppe = QString::number(h.BilderQuelle) + u'|' + Spiel::GruppenText(h.GruppenOrdner, h.Gruppe) +
+                           u'|' + h.DownloadOrdner;
+    if (gruppe != m_bildermangel.gruppe)
+        m_bildermangel = {gruppe, {}};
+    QStringList texte;
+    const auto neu = [&](const QString& befund, const QString& text) {
+        if (m_bildermangel.gemeldet.contains(befund))
+            return;
+        m_bildermangel.gemeldet.insert(befund);
+        texte << text;
+    };
+    if (m_gabe.bilderErsetzt)
+        neu(QStringLiteral("Bilder"), ErsatzText(h.Sprache, ErsatzArt::Bilder));
+    else if (!m_gabe.genug)
+        neu(QStringLiteral("Paare %1").arg(h.Paarzahl), ZuWenigBilderText(h.Sprache, m_gabe.ordnerUnvollstaendig));
+    if (m_gabe.bonusErsetzt)
+        neu(QStringLiteral("Bonus"), ErsatzText(h.Sprache, ErsatzArt::Bonus));
+    if (m_gabe.jokerErsetzt)
+        neu(QStringLiteral("Joker"), ErsatzText(h.Sprache, ErsatzArt::Joker));
+    if (!texte.isEmpty() && Dienste().meldung)
+        Dienste().meldung(texte.join(u'\n'));
 }
 
 void A1_Main::DoMischeKarten()

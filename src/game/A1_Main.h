@@ -1,8 +1,9 @@
 #pragma once
+#include "Spiellogik.h"
 #include "Spielzug.h"
 
 #include <QCursor>
-
+#include <QSet>
 #include <QString>
 #include <QWidget>
 #include <array>
@@ -181,9 +182,9 @@ private:
     void setzeZeiger(QWidget* steuerelement, const QString& name, const QCursor& zeiger);
     void gibKarteDenZeiger(int index);
     bool leisteGezeigt() const;
-    // The deal repeats pictures; `ordnerUnvollstaendig`: the group's folder holds fewer pictures
-    // than its table or description file gives.
-    void meldeZuWenigBilder(bool ordnerUnvollstaendig);
+    // Tells the player what the deal found about the group's pictures: that they repeat, or that
+    // a standard group's stand in.
+    void meldeBildermangel();
 
     // The steps that the bar's buttons share (A1_Main_Leiste.cpp).
     bool Abbruchfrage();        // false: the running game goes on and the click ends here
@@ -197,7 +198,13 @@ private:
     void meldeKeinePrivatgruppe();
     void zeigeGruppenordner();
 
-    QString m_zuWenigBilderGemeldet;  // group and pair count that have been reported
+    Spiel::Gabe m_gabe;  // what the deal in force found about its pictures
+    // What the player has been told about the pictures of a group: the group, and what was told.
+    struct Bildermangel {
+        QString gruppe;
+        QSet<QString> gemeldet;
+    };
+    Bildermangel m_bildermangel;
 
     // The pointer of the cards 0 .. karten - 1. Only a card under the mouse shows its pointer, so a
     // card takes it when the mouse comes over it, and a change reaches at once only the card the

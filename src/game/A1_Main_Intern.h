@@ -19,8 +19,13 @@ inline constexpr const char* MaraDatei = "Mara.jpg";
 void Farben(QWidget* w, const QColor& text, const QColor* hinten = nullptr);
 
 // The message about a group with fewer pictures than the deck has pairs, led by the reason when its
-// folder holds fewer pictures than its table or description file gives; German for a language
-// code other than the five: the player must learn it in any case.
+// folder holds fewer pictures that can be shown than its table or description file gives; German
+// for a language code other than the five: the player must learn it in any case.
 QString ZuWenigBilderText(const QString& sprache, bool ordnerUnvollstaendig);
+
+// The message that a standard group's pictures stand in for the group's picture cards, its Bonus
+// picture or its Joker pictures, none of which can be shown; German for another language code.
+enum class ErsatzArt { Bilder, Bonus, Joker };
+QString ErsatzText(const QString& sprache, ErsatzArt art);
 
 }

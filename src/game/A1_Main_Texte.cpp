@@ -121,11 +121,11 @@ QString Tisch::ZuWenigBilderText(const QString& sprache, bool ordnerUnvollstaend
 {
     const QString grund = !ordnerUnvollstaendig ? QString() : NachSpracheSonstDeutsch(
         sprache,
-        {"Der Ordner dieser Bildergruppe enthält weniger Bilder, als für sie angegeben sind. ",
-         "The folder of this picture group holds fewer pictures than are given for it. ",
-         "La carpeta de este grupo de imágenes contiene menos imágenes de las indicadas para él. ",
-         "Le dossier de ce groupe d'images contient moins d'images que ce qui est indiqué pour lui. ",
-         "De map van deze beeldengroep bevat minder beelden dan ervoor zijn opgegeven. "});
+        {"Der Ordner dieser Bildergruppe enthält weniger lesbare Bilder, als für sie angegeben sind. ",
+         "The folder of this picture group holds fewer readable pictures than are given for it. ",
+         "La carpeta de este grupo de imágenes contiene menos imágenes legibles de las indicadas para él. ",
+         "Le dossier de ce groupe d'images contient moins d'images lisibles que ce qui est indiqué pour lui. ",
+         "De map van deze beeldengroep bevat minder leesbare beelden dan ervoor zijn opgegeven. "});
     return grund + NachSpracheSonstDeutsch(
         sprache,
         {"Diese Bildergruppe hat weniger Bilder, als das Spiel Paare braucht. Einige Bilder kommen deshalb mehrfach vor.",
@@ -133,4 +133,44 @@ QString Tisch::ZuWenigBilderText(const QString& sprache, bool ordnerUnvollstaend
          "Este grupo de imágenes tiene menos imágenes que parejas tiene el juego. Por eso algunas imágenes se repiten.",
          "Ce groupe d'images a moins d'images que le jeu n'a de paires. Certaines images reviennent donc plusieurs fois.",
          "Deze beeldengroep heeft minder beelden dan het spel paren heeft. Sommige beelden komen daarom meer dan eens voor."});
+}
+
+QString Tisch::ErsatzText(const QString& sprache, ErsatzArt art)
+{
+    static const FuenfTexte texte[] = {
+        // ErsatzArt::Bilder
+        {"Diese Bildergruppe hat kein Bild, das sich zeigen lässt. Die Karten zeigen deshalb die Bilder einer "
+         "mitgelieferten Bildergruppe.",
+         "This picture group has no picture that can be shown. The cards therefore show the pictures of a picture "
+         "group that comes with the game.",
+         "Este grupo de imágenes no tiene ninguna imagen que se pueda mostrar. Por eso los naipes muestran las "
+         "imágenes de un grupo que viene con el juego.",
+         "Ce groupe d'images n'a aucune image qui puisse être affichée. Les cartes montrent donc les images d'un "
+         "groupe livré avec le jeu.",
+         "Deze beeldengroep heeft geen beeld dat getoond kan worden. De kaarten tonen daarom de beelden van een "
+         "beeldengroep die bij het spel hoort."},
+        // ErsatzArt::Bonus
+        {"Das Bonusbild dieser Bildergruppe fehlt oder lässt sich nicht zeigen. Die Bonuskarten zeigen deshalb "
+         "das Bonusbild einer mitgelieferten Bildergruppe.",
+         "The Bonus picture of this picture group is missing or cannot be shown. The Bonus cards therefore show "
+         "the Bonus picture of a picture group that comes with the game.",
+         "La imagen de Bonus de este grupo de imágenes falta o no se puede mostrar. Por eso los naipes de Bonus "
+         "muestran la imagen de Bonus de un grupo que viene con el juego.",
+         "L'image bonus de ce groupe d'images manque ou ne peut pas être affichée. Les cartes bonus montrent donc "
+         "l'image bonus d'un groupe livré avec le jeu.",
+         "Het bonusbeeld van deze beeldengroep ontbreekt of kan niet getoond worden. De bonuskaarten tonen daarom "
+         "het bonusbeeld van een beeldengroep die bij het spel hoort."},
+        // ErsatzArt::Joker
+        {"Die Jokerbilder dieser Bildergruppe fehlen oder lassen sich nicht zeigen. Der Joker zeigt deshalb ein "
+         "Jokerbild einer mitgelieferten Bildergruppe.",
+         "The Joker pictures of this picture group are missing or cannot be shown. The Joker therefore shows a "
+         "Joker picture of a picture group that comes with the game.",
+         "Las imágenes de Joker de este grupo de imágenes faltan o no se pueden mostrar. Por eso el Joker muestra "
+         "una imagen de Joker de un grupo que viene con el juego.",
+         "Les images de Joker de ce groupe d'images manquent ou ne peuvent pas être affichées. Le Joker montre "
+         "donc une image de Joker d'un groupe livré avec le jeu.",
+         "De jokerbeelden van deze beeldengroep ontbreken of kunnen niet getoond worden. De joker toont daarom een "
+         "jokerbeeld van een beeldengroep die bij het spel hoort."},
+    };
+    return NachSpracheSonstDeutsch(sprache, texte[static_cast<int>(art)]);
 }

@@ -1,5 +1,6 @@
 #include "Spiellogik.h"
 
+#include "shared/BildLabel.h"
 #include "shared/Haupt.h"
 #include "shared/Routinen.h"
 #include "shared/Sprachtext.h"
@@ -9,6 +10,7 @@
 #include <QDir>
 #include <QSet>
 #include <algorithm>
+#include <set>
 #include <vector>
 
 namespace Spiel {
@@ -118,6 +120,7 @@ void MitSpielerMischen()
 }
 
 namespace {
+// The folder of the group in use.
 QString BildPrefix()
 {
     const Haupt& h = H();
@@ -128,11 +131,17 @@ QString BildPrefix()
     return {};
 }
 
+// The folder a kind of face is taken from: the standard group's that stands in, else the group's.
+QString BildPrefix(const QString& ersatz)
+{
+    return ersatz.isEmpty() ? BildPrefix() : ersatz;
+}
+
 QString JokerBildDatei(int nummer)
 {
     Haupt& h = H();
     BildeNummernName(GruppenText(h.JokerVorlage, h.Gruppe), nummer);
-    return BildPrefix() + h.Dateiname + h.BildEndung;
+    return BildPrefix(h.JokerErsatz) + h.Dateiname + h.BildEndung;
 }
 
 // The numbers 1..anzahl whose picture `datei(n)` lies in the one folder all of them share.
@@ -153,6 +162,31 @@ std::vector<int> Vorhanden(int anzahl, const std::function<QString(int)>& datei)
     }
     return da;
 }
+
+// Whether a face file can be shown: read as a turned card reads it. The faces of a deal are read
+// one after the other and none is kept: decoding them on several threads at once, or holding them
+// until they are turned, would leave the table holding some megabytes more than it needs.
+bool Zeigbar(const QString& datei)
+{
+    return !LadeBildDatei(datei).isNull();
+}
+
+// Tries `versuche` on the group's own pictures, then on each standard group's in turn, `ersatz`
+// naming its folder, until it finds a picture that can be shown. True when a standard group's
+// serves; when none does, `ersatz` is empty again.
+bool MitErsatz(QString& ersatz, const std::function<bool()>& versuche)
+{
+    ersatz.clear();
+    if (versuche())
+        return false;
+    for (const QString& ordner : StandardOrdner()) {
+        ersatz = ordner;
+        if (versuche())
+            return true;
+    }
+    ersatz.clear();
+    return false;
+}
 }
 
 QString KartenBildDatei(int kartenArt)
@@ -160,19 +194,81 @@ QString KartenBildDatei(int kartenArt)
     Haupt& h = H();
     if (kartenArt == KartenArt::Joker)
         return JokerBildDatei(h.JokerBild);
-    const int nummer = kartenArt == KartenArt::Bonus ? 0 : kartenArt;
-    BildeNummernName(BildPrefix() + GruppenText(h.KartenVorlage, h.Gruppe), nummer);
+    const bool bonus = kartenArt == KartenArt::Bonus;
+    BildeNummernName(BildPrefix(bonus ? h.BonusErsatz : h.BilderErsatz) + GruppenText(h.KartenVorlage, h.Gruppe),
+                     bonus ? 0 : kartenArt);
     return h.Dateiname + h.BildEndung;
 }
 
 std::vector<int> VorhandeneBilder()
 {
-    return Vorhanden(GruppenWert(H().GruppenBilderzahl, H().Gruppe), KartenBildDatei);
+    const Haupt& h = H();
+    return Vorhanden(h.BilderErsatz.isEmpty() ? GruppenWert(h.GruppenBilderzahl, h.Gruppe) : MaxBilder,
+                     KartenBildDatei);
 }
 
 std::vector<int> VorhandeneJoker()
 {
-    return Vorhanden(GruppenWert(H().GruppenJokerzahl, H().Gruppe), JokerBildDatei);
+    const Haupt& h = H();
+    return Vorhanden(h.JokerErsatz.isEmpty() ? GruppenWert(h.GruppenJokerzahl, h.Gruppe) : MaxJoker, JokerBildDatei);
+}
+
+QStringList StandardOrdner()
+{
+    const QString wurzel = Pfade::finde(H().BasisPfad + QStringLiteral("KZKarten"));
+    QStringList ordner;
+    for (const QString& name : QDir(wurzel).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name))
+        ordner << wurzel + u'/' + name + u'/';
+    return ordner;
+}
+
+void SetzeZeigbareKarten(Gabe& gabe)
+{
+    Haupt& h = H();
+    const int paare = std::min(h.Paarzahl, StapelGrenze());
+    gabe.bilderErsetzt = MitErsatz(h.BilderErsatz, [&] {
+        std::vector<int> pool = VorhandeneBilder();
+        for (;;) {
+            gabe.genug = DoSetzeKarten(pool);
+            gabe.ordnerUnvollstaendig = static_cast<int>(pool.size()) < GruppenWert(h.GruppenBilderzahl, h.Gruppe);
+            if (pool.empty())
+                return paare <= 0;
+            // Each picture of the deal once, on the first card of its pair.
+            std::set<int> gesehen;
+            std::set<int> unzeigbar;
+            for (int j = 1; j <= paare; ++j) {
+                const int bild = h.Kartenstapel[j];
+                if (gesehen.insert(bild).second && !Zeigbar(KartenBildDatei(bild)))
+                    unzeigbar.insert(bild);
+            }
+            if (unzeigbar.empty())
+                return true;
+            std::erase_if(pool, [&](int bild) { return unzeigbar.contains(bild); });
+        }
+    });
+    if (h.Bonuszahl > 0)
+        gabe.bonusErsetzt = MitErsatz(h.BonusErsatz, [&] { return Zeigbar(KartenBildDatei(KartenArt::Bonus)); });
+    else
+        h.BonusErsatz.clear();
+}
+
+void ZieheZeigbarenJoker(Gabe& gabe)
+{
+    Haupt& h = H();
+    if (h.Jokerzahl <= 0) {
+        h.JokerErsatz.clear();
+        h.JokerBild = ZieheJokerBild(VorhandeneJoker());
+        return;
+    }
+    gabe.jokerErsetzt = MitErsatz(h.JokerErsatz, [&] {
+        for (std::vector<int> joker = VorhandeneJoker(); !joker.empty(); std::erase(joker, h.JokerBild)) {
+            h.JokerBild = ZieheJokerBild(joker);
+            if (Zeigbar(JokerBildDatei(h.JokerBild)))
+                return true;
+        }
+        h.JokerBild = ZieheJokerBild({});
+        return false;
+    });
 }
 
 QString RueckenBildDatei()

@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <vector>
 
@@ -11,7 +12,9 @@ namespace Spiel {
 // its folder, in ascending order; and the same for its Joker pictures 1..GruppenJokerzahl(Gruppe).
 // A table or a description file may promise more pictures than the folder holds: only these can
 // show a face. The folder is listed once and the names are compared without regard to letter
-// case, as a picture is found.
+// case, as a picture is found. While a standard group's folder stands in for the group's
+// (BilderErsatz, JokerErsatz), its pictures are listed instead, up to the highest number a name
+// can hold.
 std::vector<int> VorhandeneBilder();
 std::vector<int> VorhandeneJoker();
 
@@ -21,6 +24,33 @@ std::vector<int> VorhandeneJoker();
 // up, so pictures repeat (two pairs of one picture) and nothing is dealt outside the pool. Without
 // any picture every pair gets picture 1, which shows no face, so that the game can still be played.
 bool DoSetzeKarten(const std::vector<int>& bilder);
+
+// What a deal found out about the pictures it deals, for the one message the player is given.
+struct Gabe {
+    bool genug = true;                  // as many pictures that can be shown as the deck has pairs
+    bool ordnerUnvollstaendig = false;  // the group has fewer of them than its table or description file gives
+    // A standard group's pictures stand in for the group's picture cards, Bonus picture, Jokers.
+    bool bilderErsetzt = false, bonusErsetzt = false, jokerErsetzt = false;
+};
+
+// The deck as DoSetzeKarten builds it, of faces that can be shown only. Each picture drawn is read
+// as a turned card reads it; one that cannot be shown (missing, empty, not a picture, cut short)
+// leaves the pool and the deck is drawn again from the rest, which keeps the draw even among the
+// pictures that can be shown. Where the group has no picture card, or (when the deck has Bonus
+// cards) no Bonus picture, that can be shown, the first standard group that has one stands in
+// (BilderErsatz, BonusErsatz; see StandardOrdner). Only when none has one does a card keep its
+// back.
+void SetzeZeigbareKarten(Gabe& gabe);
+
+// JokerBild as ZieheJokerBild draws it. When the deck has Jokers, the picture is one that can be
+// shown: a Joker picture that cannot leaves the draw, and when the group has none left, the first
+// standard group that has one stands in (JokerErsatz).
+void ZieheZeigbarenJoker(Gabe& gabe);
+
+// The folders of the standard groups that come with the game (BasisPfad & "KZKarten"), in the
+// order of their names: the same whichever group table is in force, as a private or downloaded
+// group replaces the standard table in memory.
+QStringList StandardOrdner();
 
 // Exactly Kartensumme exchanges of two different deck positions; a draw of two equal positions
 // is drawn again without counting. `beiTausch` (tests) sees each exchange.
@@ -34,7 +64,8 @@ int ZieheJokerBild(const std::vector<int>& joker);
 void MitSpielerMischen();
 
 // Picture files of a card: the face of a card value (picture n, Joker, Bonus card) from the group
-// in use, and the back of the chosen number from the back folder in use.
+// in use or the standard group that stands in for it in this deal, and the back of the chosen
+// number from the back folder in use.
 QString KartenBildDatei(int kartenArt);
 QString RueckenBildDatei();
 

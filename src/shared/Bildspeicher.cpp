@@ -1,4 +1,5 @@
 #include "Bildspeicher.h"
+#include "Pruefnaht.h"
 
 #include "basis/Lesen.h"
 

@@ -2,9 +2,6 @@
 #include <QPixmap>
 #include <QString>
 #include <QStringList>
-#include <chrono>
-#include <functional>
-#include <thread>
 #include <vector>
 
 // The decoded pictures of the program's picture files. A picture is taken from its file each time
@@ -24,18 +21,5 @@ QPixmap Bild(const QString& pfad);
 // Reads many pictures at once, as Bild() does each, the decoding spread over a few threads. The
 // pictures are kept while the result lives: hold it until the controls have taken them.
 std::vector<QPixmap> LiesVoraus(const QStringList& pfade);
-
-// How LiesVoraus starts a decoding thread: the system's way unless a test puts in its own (one
-// that fails as the system does when it is short of threads, with std::system_error). An empty
-// one puts back the system's.
-using FadenStart = std::function<std::jthread(std::function<void()>)>;
-void SetzeFadenStart(FadenStart start);
-
-// How long after its last change a file is compared by its bytes (two seconds; tests shorten it).
-// Returns the one before.
-std::chrono::nanoseconds SetzeZeitRaster(std::chrono::nanoseconds raster);
-
-// Pictures kept now (for tests).
-int Anzahl();
 
 }

@@ -56,6 +56,9 @@ struct Haupt {
     int RestKarten = 0, RestJoker = 0, RestBonus = 0;
     int AktSpieler = 0;
     int JokerBild = 0;
+    // The folders a deal takes its picture cards, its Bonus picture and its Joker picture from
+    // where the group in use has none that can be shown: a standard group's. Empty: the group's own.
+    QString BilderErsatz, BonusErsatz, JokerErsatz;
     int KartenWert = 0;
     QString Dateiname;
 };

@@ -100,22 +100,9 @@ void OeffneWebseite(const QString& adresse);
 // The address OeffneWebseite hands to the system: an address with a scheme as it is, any other
 // as a file under BasisPfad.
 QUrl WebAdresseAufloesen(const QString& adresse);
-// The sound file SpieleTon last handed to the player; empty when the last call stayed silent.
-QString LetzteTonDatei();
-// The sound name SpieleTon was last asked for, whether it played or not.
-QString LetzterTonWunsch();
-// The file the sound module's channel was last given; empty while the module is not loaded (it is
-// loaded only when there is a sound server, and then in the background).
-QString TonModulDatei();
 // Waits until the sound module's loading thread, if one runs, has ended. Every end of the program
 // does so first.
 void WarteAufTonModul();
-// For tests: whether SpieleTon has set about loading the sound module (or has it, or found it
-// missing); whether the loading thread still runs; and forgetting the module, so that the next
-// sound loads it as the first one did.
-bool TonModulAngefordert();
-bool TonModulLaedt();
-void VergissTonModul();
 void EntladeAlleFenster();
 template <typename T> void Tausche(T& a, T& b) { T t = a; a = b; b = t; }
 void ErmittleOrdner();

@@ -7,6 +7,7 @@
 // (each new sound cuts off the one before in any case).
 #include "Haupt.h"
 #include "Programmordner.h"
+#include "Pruefnaht.h"
 #include "Routinen.h"
 #include "basis/Pfade.h"
 #include "ton/TonSpieler.h"

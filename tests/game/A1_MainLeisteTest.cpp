@@ -684,8 +684,8 @@ struct Download {
     int kartenCode;
     const char* gruppe; // the folder of the group in force after the window
     bool gelesen;       // the file could be read
-    bool zuWenig;       // the deal repeats pictures and says so
-    bool alleBilder;    // every face of the deal has its picture file
+    bool gemeldet;      // the deal says what it found about the group's pictures
+    bool ersetzt;       // a standard group's pictures stand in for all of the group's
 };
 
 void PrintTo(const Download& d, std::ostream* aus)
@@ -694,16 +694,16 @@ void PrintTo(const Download& d, std::ostream* aus)
 }
 
 const Download Downloads[] = {
-    {"Beispiel", {}, 34, "DLO\\Bauernhof\\", true, false, true},
-    {"BeispielGroessterTisch", {}, 69, "DLO\\Bauernhof\\", true, false, true},
-    {"WenigerBilderAlsPaare", {"\"Kopf\"", "\"Bauernhof\"", "2", "3", "2"}, 34, "DLO\\Bauernhof\\", true, true, true},
-    // A folder without any picture: every card keeps its back, the game still ends.
-    {"KeinBildUndKeinJoker", {"\"Kopf\"", "\"Leer\"", "0", "0", "3"}, 34, "DLO\\Leer\\", true, true, false},
+    {"Beispiel", {}, 34, "DLO\\Bauernhof\\", true, false, false},
+    {"BeispielGroessterTisch", {}, 69, "DLO\\Bauernhof\\", true, false, false},
+    {"WenigerBilderAlsPaare", {"\"Kopf\"", "\"Bauernhof\"", "2", "3", "2"}, 34, "DLO\\Bauernhof\\", true, true, false},
+    // A folder without any picture: a standard group's pictures stand in for every face.
+    {"KeinBildUndKeinJoker", {"\"Kopf\"", "\"Leer\"", "0", "0", "3"}, 34, "DLO\\Leer\\", true, true, true},
     // The description promises more pictures and Jokers than the folder's 56 and two: only those
     // that exist are dealt.
-    {"MehrBilderVersprochenAlsDa", {"\"Kopf\"", "\"Bauernhof\"", "9", "105", "2"}, 34, "DLO\\Bauernhof\\", true, false, true},
-    {"MehrBilderVersprochenAlsDerTischBraucht", {"\"Kopf\"", "\"Bauernhof\"", "9", "9999", "2"}, 69, "DLO\\Bauernhof\\", true, false, true},
-    {"Unlesbar", {"\"Kopf\"", "\"..\"", "2", "40", "1"}, 34, "KZKarten\\Tiere\\", false, false, true},
+    {"MehrBilderVersprochenAlsDa", {"\"Kopf\"", "\"Bauernhof\"", "9", "105", "2"}, 34, "DLO\\Bauernhof\\", true, false, false},
+    {"MehrBilderVersprochenAlsDerTischBraucht", {"\"Kopf\"", "\"Bauernhof\"", "9", "9999", "2"}, 69, "DLO\\Bauernhof\\", true, false, false},
+    {"Unlesbar", {"\"Kopf\"", "\"..\"", "2", "40", "1"}, 34, "KZKarten\\Tiere\\", false, false, false},
 };
 
 class HeruntergeladeneGruppe : public Leiste, public ::testing::WithParamInterface<Download> {};
@@ -731,22 +731,16 @@ TEST_P(HeruntergeladeneGruppe, WirdGewaehltUndBisZumEndeGespielt)
     ErwarteNeuesSpiel();
     EXPECT_EQ(H().BilderQuelle, d.gelesen ? 2 : 1);
     EXPECT_EQ(fenster->Directory_Text->text(), QLatin1String(d.gruppe));
-    EXPECT_EQ(meldungen.size(), (d.gelesen ? 0 : 1) + (d.zuWenig ? 1 : 0)) << meldungen.join(u'|').toStdString();
+    EXPECT_EQ(meldungen.size(), (d.gelesen ? 0 : 1) + (d.gemeldet ? 1 : 0)) << meldungen.join(u'|').toStdString();
 
     SpieleZuEnde();
-    // The end shows every face; each one that exists comes from the group's folder, and a card
-    // whose face does not exist keeps its back.
-    const QString ordner = baum.datei(Pfade::normal(QLatin1String(d.gruppe)));
-    int ruecken = 0;
+    // The end shows every face, none a back: each from the group's folder, or from a standard
+    // group's where that stands in.
+    const QString ordner = baum.datei(Pfade::normal(QLatin1String(d.ersetzt ? "KZKarten\\" : d.gruppe)));
     for (int i = 0; i < H().Kartenzahl; ++i) {
         const QString bild = Pfade::normal(fenster->Karte[i]->property("BildDatei").toString());
-        if (bild.startsWith(Pfade::normal(H().RueckenPfad))) {
-            ++ruecken;
-            continue;
-        }
         EXPECT_TRUE(bild.startsWith(ordner)) << i << ": " << bild.toStdString();
     }
-    EXPECT_EQ(ruecken > 0, !d.alleBilder) << ruecken;
 
     // The next deal of the same group says nothing again.
     const qsizetype gemeldet = meldungen.size();

@@ -1,6 +1,7 @@
 // The main window driven as a player would: the start frame, whole games clicked card by card
 // (the cards found by their tags), the cursors, the end of the game and leaving the program.
 #include "game/A1_Main.h"
+#include "game/Spiellogik.h"
 #include "game/TastenAblage.h"
 #include "shared/BildLabel.h"
 #include "shared/BildTaste.h"
@@ -666,7 +667,7 @@ TEST_P(MehrBilderInDerTabelleAlsImOrdner, JedeKarteZeigtEinBildUndDerMangelWirdE
     ASSERT_EQ(meldungen.size(), f.gemeldet ? 1 : 0) << meldungen.join(u'|').toStdString();
     if (f.gemeldet) {
         EXPECT_TRUE(meldungen[0].startsWith(
-            QStringLiteral("Der Ordner dieser Bildergruppe enthält weniger Bilder, als für sie angegeben sind. Diese")))
+            QStringLiteral("Der Ordner dieser Bildergruppe enthält weniger lesbare Bilder, als für sie angegeben sind. Diese")))
             << meldungen[0].toStdString();
     }
     SpieleZuEnde();
@@ -685,6 +686,105 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(Bildermangel{"GenugBilderImOrdner", 9999, 99, 62, 34, false},
                       Bildermangel{"ZuWenigeFuerDasSpiel", 105, 9, 20, 69, true}),
     [](const ::testing::TestParamInfo<Bildermangel>& info) { return std::string(info.param.name); });
+
+// Picture files of the group that are there but cannot be shown, and Bonus or Joker pictures that
+// are missing: only faces that can be shown are dealt, a standard group's pictures stand in where
+// the group has none of a kind, the player is told once, and every card of a game played to its
+// end shows its face.
+using Tischhilfe::Schaden;
+
+struct Gesichtslos {
+    const char* name;
+    std::vector<std::pair<QString, Schaden>> schaeden;  // files of the group's folder
+    QStringList saetze;  // what the one message at the deal says; empty: no message
+    bool bilderErsetzt, bonusErsetzt, jokerErsetzt;
+};
+
+void PrintTo(const Gesichtslos& f, std::ostream* aus)
+{
+    *aus << f.name;
+}
+
+// The card pictures from..bis of the group, damaged in turn in each way that leaves a file there.
+std::vector<std::pair<QString, Schaden>> UnlesbareBilder(int von, int bis)
+{
+    const Schaden arten[] = {Schaden::Leer, Schaden::Unsinn, Schaden::Abgeschnitten};
+    std::vector<std::pair<QString, Schaden>> schaeden;
+    for (int n = von; n <= bis; ++n)
+        schaeden.emplace_back(QStringLiteral("K%1.jpg").arg(n, 4, 10, QChar(u'0')), arten[n % 3]);
+    return schaeden;
+}
+
+const QString ZuWenigLesbare = QStringLiteral("Der Ordner dieser Bildergruppe enthält weniger lesbare Bilder");
+const QString KeinBild = QStringLiteral("Diese Bildergruppe hat kein Bild, das sich zeigen lässt.");
+const QString OhneBonus = QStringLiteral("Das Bonusbild dieser Bildergruppe fehlt oder lässt sich nicht zeigen.");
+const QString OhneJoker = QStringLiteral("Die Jokerbilder dieser Bildergruppe fehlen oder lassen sich nicht zeigen.");
+
+const Gesichtslos GesichtsloseFaelle[] = {
+    // The group's 52 pictures but six unreadable: exactly the six that are left are dealt.
+    {"UnlesbareBilderWerdenNichtGegeben", UnlesbareBilder(1, 46), {}, false, false, false},
+    {"ZuWenigeLesbareBilder", UnlesbareBilder(1, 49), {ZuWenigLesbare}, false, false, false},
+    {"KeinLesbaresBild", UnlesbareBilder(1, 52), {KeinBild}, true, false, false},
+    {"BonusbildFehlt", {{"K0000.jpg", Schaden::Fehlt}}, {OhneBonus}, false, true, false},
+    {"BonusbildIstEinePipe", {{"K0000.jpg", Schaden::Fifo}}, {OhneBonus}, false, true, false},
+    {"BonusbildIstEinOrdner", {{"K0000.jpg", Schaden::Ordner}}, {OhneBonus}, false, true, false},
+    {"BonusbildIstKeinBild", {{"K0000.jpg", Schaden::Unsinn}}, {OhneBonus}, false, true, false},
+    {"JokerbilderFehlen", {{"J01.jpg", Schaden::Fehlt}, {"J02.jpg", Schaden::Fehlt}, {"J03.jpg", Schaden::Fehlt}},
+     {OhneJoker}, false, false, true},
+    {"JokerbilderUnlesbar",
+     {{"J01.jpg", Schaden::Abgeschnitten}, {"J02.jpg", Schaden::Leer}, {"J03.jpg", Schaden::Ordner}},
+     {OhneJoker}, false, false, true},
+    {"NurEinJokerbildLesbar", {{"J01.jpg", Schaden::Unsinn}, {"J03.jpg", Schaden::Fehlt}}, {}, false, false, false},
+    {"BonusUndJokerFehlen",
+     {{"K0000.jpg", Schaden::Fehlt},
+      {"J01.jpg", Schaden::Fehlt},
+      {"J02.jpg", Schaden::Fehlt},
+      {"J03.jpg", Schaden::Fehlt}},
+     {OhneBonus, OhneJoker}, false, true, true},
+};
+
+class GesichtsloseKarten : public Tisch, public ::testing::WithParamInterface<Gesichtslos> {};
+
+TEST_P(GesichtsloseKarten, JedeKarteZeigtEinBildUndDerSpielerErfaehrtEinmalWarum)
+{
+    const Gesichtslos& f = GetParam();
+    Haupt& h = H();
+    ASSERT_EQ(h.GruppenOrdner[1], QStringLiteral("KZKarten\\Tiere\\"));
+    ASSERT_EQ(h.GruppenBilderzahl[1], 52);
+    ASSERT_EQ(h.GruppenJokerzahl[1], 3);
+    for (const auto& [datei, schaden] : f.schaeden)
+        Tischhilfe::Beschaedige(baum, QStringLiteral("KZKarten/Tiere/") + datei, schaden);
+
+    Starte(34);  // 6 pairs, 1 Joker, 2 Bonus cards
+    ASSERT_EQ(meldungen.size(), f.saetze.isEmpty() ? 0 : 1) << meldungen.join(u'|').toStdString();
+    for (const QString& satz : f.saetze)
+        EXPECT_TRUE(meldungen[0].contains(satz)) << meldungen[0].toStdString();
+    EXPECT_EQ(!h.BilderErsatz.isEmpty(), f.bilderErsetzt) << h.BilderErsatz.toStdString();
+    EXPECT_EQ(!h.BonusErsatz.isEmpty(), f.bonusErsetzt) << h.BonusErsatz.toStdString();
+    EXPECT_EQ(!h.JokerErsatz.isEmpty(), f.jokerErsetzt) << h.JokerErsatz.toStdString();
+
+    SpieleZuEnde();
+    ASSERT_EQ(h.SpielLaeuft, 0);
+    // The end turns every card of the deal face up as a click turns one: each shows its own face,
+    // a picture, not its back. A stand-in comes from another folder than the group's.
+    const QString ordner = baum.datei(QStringLiteral("KZKarten/Tiere/"));
+    for (int i = 0; i < h.Kartenzahl; ++i) {
+        const int wert = h.Kartenstapel[i + 1];
+        const QString gesicht = Spiel::KartenBildDatei(wert);
+        EXPECT_EQ(fenster->Karte[i]->property("BildDatei").toString(), gesicht) << i;
+        EXPECT_FALSE(fenster->Karte[i]->bild().isNull()) << i;
+        const bool ersetzt = wert == KartenArt::Joker ? f.jokerErsetzt
+                             : wert == KartenArt::Bonus ? f.bonusErsetzt
+                                                         : f.bilderErsetzt;
+        EXPECT_EQ(Pfade::normal(gesicht).startsWith(ordner), !ersetzt) << i << ": " << gesicht.toStdString();
+    }
+    fenster->SpielBeginn_Click();
+    EXPECT_EQ(meldungen.size(), f.saetze.isEmpty() ? 0 : 1) << "told once, not at every deal";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tisch, GesichtsloseKarten, ::testing::ValuesIn(GesichtsloseFaelle),
+    [](const ::testing::TestParamInfo<Gesichtslos>& info) { return std::string(info.param.name); });
 
 TEST_F(Tisch, VerlassenSchreibtDieStarteinstellungen)
 {

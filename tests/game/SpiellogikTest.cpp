@@ -3,8 +3,12 @@
 #include "shared/Haupt.h"
 #include "shared/Zufall.h"
 
+#include "TestHilfe.h"
+#include "Tischhilfe.h"
+
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -197,6 +201,89 @@ TEST_F(Geben, GruppenTabellenDieNichtGelesenWurdenHabenKeineBilder)
     H().Gruppe = 1;
     EXPECT_TRUE(Spiel::VorhandeneBilder().empty());
     EXPECT_TRUE(Spiel::VorhandeneJoker().empty());
+}
+
+// The standard group Tiere of a data tree as the group in use.
+class ZeigbareKarten : public Geben {
+protected:
+    Datenbaum baum;  // the shared state anew, with the tree's folders
+    void SetUp() override
+    {
+        Haupt& h = H();
+        ReDim(h.Kartenstapel, 110);
+        Randomize(4711);
+        h.Gruppe = 1;
+        h.BilderQuelle = 1;
+        h.BilderBasis = h.BasisPfad;
+        h.GruppenOrdner = {QString(), QStringLiteral("KZKarten\\Tiere\\")};
+        h.KartenVorlage = {QString(), QStringLiteral("K0000")};
+        h.JokerVorlage = {QString(), QStringLiteral("J00")};
+        h.GruppenBilderzahl = {0, 52};
+        h.GruppenJokerzahl = {0, 3};
+    }
+    // A file of the group's folder, or one given with its whole path.
+    void Beschaedige(const QString& datei, Tischhilfe::Schaden schaden) const
+    {
+        const QString pfad =
+            datei.startsWith(baum.basis()) ? datei : baum.datei(QStringLiteral("KZKarten/Tiere/") + datei);
+        Tischhilfe::Beschaedige(baum, pfad.mid(baum.basis().size()), schaden);
+    }
+};
+
+TEST_F(ZeigbareKarten, NurBilderDieSichZeigenLassenWerdenGegebenUndJedesVonIhnenKannKommen)
+{
+    // Pictures 1..46 are there but cannot be shown; 47..52 can.
+    for (int n = 1; n <= 46; ++n)
+        Beschaedige(QStringLiteral("K%1.jpg").arg(n, 4, 10, QChar(u'0')), Tischhilfe::Schaden::Unsinn);
+    Konfiguration({3, 0, 0});
+    std::set<int> gegeben;
+    for (int runde = 0; runde < 30; ++runde) {
+        Spiel::Gabe gabe;
+        Spiel::SetzeZeigbareKarten(gabe);
+        EXPECT_TRUE(gabe.genug);
+        EXPECT_FALSE(gabe.bilderErsetzt);
+        gegeben.insert(H().Kartenstapel.begin() + 1, H().Kartenstapel.begin() + 7);
+    }
+    EXPECT_EQ(gegeben, (std::set<int>{47, 48, 49, 50, 51, 52}));
+}
+
+TEST_F(ZeigbareKarten, DieErsteStandardgruppeMitEinemZeigbarenBildStehtEinNurFuerWasGegebenWird)
+{
+    Haupt& h = H();
+    const QStringList ordner = Spiel::StandardOrdner();
+    ASSERT_GE(ordner.size(), 3);
+    EXPECT_TRUE(std::is_sorted(ordner.begin(), ordner.end())) << ordner.join(u' ').toStdString();
+    EXPECT_EQ(ordner.filter(QStringLiteral("/KZKarten/Tiere/")).size(), 1);
+    // The group's Bonus and Joker pictures cannot be shown, nor those of the first standard group.
+    Beschaedige(QStringLiteral("K0000.jpg"), Tischhilfe::Schaden::Leer);
+    for (const char* joker : {"J01.jpg", "J02.jpg", "J03.jpg"})
+        Beschaedige(QLatin1String(joker), Tischhilfe::Schaden::Fehlt);
+    Beschaedige(ordner[0] + QStringLiteral("K0000.jpg"), Tischhilfe::Schaden::Abgeschnitten);
+    for (const QString& joker : QDir(ordner[0]).entryList({QStringLiteral("J*.jpg")}))
+        Beschaedige(ordner[0] + joker, Tischhilfe::Schaden::Unsinn);
+
+    struct Fall {
+        Deck deck;
+        const char* ersatz;  // the folder of the stand-ins; null: none
+    };
+    for (const Fall& f : {Fall{{6, 1, 2}, "second"}, Fall{{5, 0, 0}, nullptr}}) {
+        SCOPED_TRACE(testing::Message() << f.deck.joker << " Jokers, " << f.deck.bonus << " Bonus cards");
+        Konfiguration(f.deck);
+        Spiel::Gabe gabe;
+        Spiel::SetzeZeigbareKarten(gabe);
+        Spiel::ZieheZeigbarenJoker(gabe);
+        EXPECT_FALSE(gabe.bilderErsetzt);
+        EXPECT_EQ(gabe.bonusErsetzt, f.ersatz != nullptr);
+        EXPECT_EQ(gabe.jokerErsetzt, f.ersatz != nullptr);
+        const QString erwartet = f.ersatz ? ordner[1] : QString();
+        EXPECT_EQ(h.BonusErsatz, erwartet);
+        EXPECT_EQ(h.JokerErsatz, erwartet);
+        if (f.ersatz) {
+            EXPECT_EQ(Spiel::KartenBildDatei(KartenArt::Bonus), ordner[1] + QStringLiteral("K0000.jpg"));
+            EXPECT_TRUE(Spiel::KartenBildDatei(KartenArt::Joker).startsWith(ordner[1] + u'J'));
+            EXPECT_FALSE(QImage(Spiel::KartenBildDatei(KartenArt::Joker)).isNull());
+        }
+    }
 }
 
 TEST(MitSpielerMischen, OrdnetDieNamenNeuUndSetztDiePunkteAufNull)

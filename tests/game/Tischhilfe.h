@@ -1,9 +1,15 @@
 #pragma once
-// Helpers of the game table's tests: players in the names list and a picture group to deal from.
+// Helpers of the game table's tests: players in the names list, a picture group to deal from, and
+// picture files that cannot be shown.
 #include "QtDruck.h"
+#include "TestHilfe.h"
 #include "shared/Haupt.h"
 
+#include <QDir>
+#include <QFile>
 #include <QStringList>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace Tischhilfe {
 
@@ -35,6 +41,52 @@ inline void SorgeFuerGruppe()
     h.GruppenFormat = {0, 0};
     h.BilderBasis = h.BasisPfad;
     h.BilderQuelle = 1;
+}
+
+// What makes a picture file one that cannot be shown.
+enum class Schaden {
+    Fehlt,
+    Leer,           // 0 bytes
+    Unsinn,         // bytes that are no picture
+    Abgeschnitten,  // cut short before its picture data
+    Fifo,           // a named pipe in its place
+    Ordner,         // a folder in its place
+};
+
+// Does `schaden` to the picture file `relativ` of `baum`; the generated tree it shares stays as it is.
+inline void Beschaedige(const Datenbaum& baum, const QString& relativ, Schaden schaden)
+{
+    const QString pfad = baum.datei(relativ);
+    QFile datei(pfad);
+    ASSERT_TRUE(datei.open(QIODevice::ReadOnly)) << pfad.toStdString();
+    const QByteArray inhalt = datei.readAll();
+    datei.close();
+    switch (schaden) {
+    case Schaden::Leer:
+        baum.schreibe(relativ, {});
+        return;
+    case Schaden::Unsinn:
+        baum.schreibe(relativ, QByteArray("Das ist kein Bild.\r\n").repeated(40));
+        return;
+    case Schaden::Abgeschnitten: {
+        // Before the start of the scan (FF DA): the header is whole, the picture is not there.
+        const qsizetype scan = inhalt.indexOf("\xFF\xDA");
+        ASSERT_GT(scan, 0) << pfad.toStdString();
+        baum.schreibe(relativ, inhalt.left(scan));
+        return;
+    }
+    case Schaden::Fehlt:
+    case Schaden::Fifo:
+    case Schaden::Ordner:
+        break;
+    }
+    ASSERT_TRUE(QFile::remove(pfad)) << pfad.toStdString();
+    if (schaden == Schaden::Fifo) {
+        ASSERT_EQ(::mkfifo(QFile::encodeName(pfad).constData(), 0600), 0) << pfad.toStdString();
+    }
+    if (schaden == Schaden::Ordner) {
+        ASSERT_TRUE(QDir().mkdir(pfad)) << pfad.toStdString();
+    }
 }
 
 }

@@ -9,6 +9,7 @@
 #include "shared/BildTaste.h"
 #include "shared/Haupt.h"
 #include "shared/Mauszeiger.h"
+#include "shared/Pruefnaht.h"
 #include "shared/Routinen.h"
 #include "shared/Webadressen.h"
 #include "shared/basis/Pfade.h"

@@ -12,6 +12,7 @@
 #include "shared/DesignBilder.h"
 #include "shared/Haupt.h"
 #include "shared/Mauszeiger.h"
+#include "shared/Pruefnaht.h"
 #include "shared/Routinen.h"
 #include "shared/Webadressen.h"
 

@@ -17,6 +17,7 @@
 #include "info/InfoSeite.h"
 #include "shared/BildTaste.h"
 #include "shared/Haupt.h"
+#include "shared/Pruefnaht.h"
 #include "shared/Routinen.h"
 #include "shared/Webadressen.h"
 

@@ -8,6 +8,7 @@
 #include "info/C4_Verlassen_Spiel.h"
 #include "shared/BildTaste.h"
 #include "shared/Haupt.h"
+#include "shared/Pruefnaht.h"
 #include "shared/Routinen.h"
 #include "shared/basis/Pfade.h"
 

@@ -9,6 +9,7 @@
 #include "shared/BildTaste.h"
 #include "shared/DesignBilder.h"
 #include "shared/Mauszeiger.h"
+#include "shared/Pruefnaht.h"
 
 #include <QApplication>
 #include <QLabel>

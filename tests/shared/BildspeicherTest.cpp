@@ -3,6 +3,7 @@
 #include "LeererBaum.h"
 #include "shared/BildLabel.h"
 #include "shared/Bildspeicher.h"
+#include "shared/Pruefnaht.h"
 
 #include <QBuffer>
 #include <QDateTime>

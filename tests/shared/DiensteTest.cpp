@@ -7,6 +7,7 @@
 #include "shared/DickerRand.h"
 #include "shared/Haupt.h"
 #include "shared/Mauszeiger.h"
+#include "shared/Pruefnaht.h"
 #include "shared/Routinen.h"
 
 #include <QApplication>

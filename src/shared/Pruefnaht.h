@@ -1,0 +1,41 @@
+#pragma once
+// The test seam: what tests look at and put in where the program's own code leaves them no other
+// way in. Only tests include this header; the program never calls these, and its own headers do not
+// offer them.
+#include <QString>
+#include <chrono>
+#include <functional>
+#include <thread>
+
+// The picture store (Bildspeicher.cpp).
+namespace Bildspeicher {
+
+// How LiesVoraus starts a decoding thread: the system's way unless a test puts in its own (one
+// that fails as the system does when it is short of threads, with std::system_error). An empty
+// one puts back the system's.
+using FadenStart = std::function<std::jthread(std::function<void()>)>;
+void SetzeFadenStart(FadenStart start);
+
+// How long after its last change a file is compared by its bytes (two seconds; tests shorten it).
+// Returns the one before.
+std::chrono::nanoseconds SetzeZeitRaster(std::chrono::nanoseconds raster);
+
+// Pictures kept now.
+int Anzahl();
+
+}
+
+// The sounds (Ton.cpp).
+// The sound file SpieleTon last handed to the player; empty when the last call stayed silent.
+QString LetzteTonDatei();
+// The sound name SpieleTon was last asked for, whether it played or not.
+QString LetzterTonWunsch();
+// The file the sound module's channel was last given; empty while the module is not loaded (it is
+// loaded only when there is a sound server, and then in the background).
+QString TonModulDatei();
+// Whether SpieleTon has set about loading the sound module (or has it, or found it missing);
+// whether the loading thread still runs; and forgetting the module, so that the next sound loads
+// it as the first one did.
+bool TonModulAngefordert();
+bool TonModulLaedt();
+void VergissTonModul();
