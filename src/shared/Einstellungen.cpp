@@ -89,17 +89,23 @@ void SchreibeStartIni()
     datei.schliesse();
 }
 
-void LeseMaxIni()
+bool LeseMaxIniUndPruefeKopf()
 {
     Haupt& h = H();
     SeqLeser datei(h.DatenPfad + QStringLiteral("KZ_Max.ini"));
     if (datei.leseText() != QLatin1String(Kopfzeile::MaxIni)) {
         h.AnzahlGruppen = 1;
         h.RueckenMax = 1;
-        return;
+        return false;
     }
     datei.leseText();
     h.AnzahlGruppen = datei.leseZahl();
     datei.leseText();
     h.RueckenMax = datei.leseZahl();
+    return true;
+}
+
+void LeseMaxIni()
+{
+    static_cast<void>(LeseMaxIniUndPruefeKopf());
 }
