@@ -21,7 +21,7 @@ void StartIniVorgaben(Haupt& h)
 
 // A settings file that is there but cannot be read costs the player the settings it held, and the
 // next save replaces it with the defaults: the player is told, once for each such file (the
-// settings are read again whenever the standard groups are), in the language of the defaults.
+// settings are read again whenever the standard groups are), in the five languages.
 // Without a file there is nothing to lose, and nothing is said.
 void MeldeUnlesbar(const QString& pfad, const QByteArray& inhalt)
 {
@@ -36,8 +36,9 @@ void MeldeUnlesbar(const QString& pfad, const QByteArray& inhalt)
         "No se pudieron leer los ajustes. Se usan los ajustes predeterminados.",
         "Les réglages n'ont pas pu être lus. Les réglages par défaut sont utilisés.",
         "De instellingen konden niet worden gelezen. De standaardinstellingen worden gebruikt."};
+    // The language is what could not be read: all five at once.
     if (Dienste().meldung)
-        Dienste().meldung(NachSpracheSonstDeutsch(H().Sprache, text));
+        Dienste().meldung(InAllenSprachen(text));
 }
 }
 
@@ -88,17 +89,23 @@ void SchreibeStartIni()
     datei.schliesse();
 }
 
-void LeseMaxIni()
+bool LeseMaxIniUndPruefeKopf()
 {
     Haupt& h = H();
     SeqLeser datei(h.DatenPfad + QStringLiteral("KZ_Max.ini"));
     if (datei.leseText() != QLatin1String(Kopfzeile::MaxIni)) {
         h.AnzahlGruppen = 1;
         h.RueckenMax = 1;
-        return;
+        return false;
     }
     datei.leseText();
     h.AnzahlGruppen = datei.leseZahl();
     datei.leseText();
     h.RueckenMax = datei.leseZahl();
+    return true;
+}
+
+void LeseMaxIni()
+{
+    static_cast<void>(LeseMaxIniUndPruefeKopf());
 }

@@ -7,6 +7,9 @@
 #include "basis/SeqDatei.h"
 
 #include <QDir>
+#include <QFileInfo>
+
+#include <functional>
 
 namespace {
 const QString Fehltext = QStringLiteral("Bilder fehlen / No Pictures / Pas des images / No imagenes / Geen belden");
@@ -72,10 +75,20 @@ QString SprachDateiPfad(const Haupt& h)
            QStringLiteral(".dat");
 }
 
-// A data file as the player is told its name.
+// Why the last restore could not put the shipped tables back (relative to the tree), so that the
+// file the game cannot read is named with the reason.
+QList<Spielordner::Fehlschlag> s_nichtWiederhergestellt;
+
+// A data file as the player is told its name, with the reason why it could not be restored when
+// that is known.
 QString DateiFuerSpieler(const QString& pfad)
 {
-    return QDir::toNativeSeparators(Pfade::normal(pfad));
+    const QString name = QDir::toNativeSeparators(Pfade::normal(pfad));
+    for (const Spielordner::Fehlschlag& f : s_nichtWiederhergestellt) {
+        if (!f.ort.isEmpty() && QFileInfo(f.ort).fileName() == QFileInfo(Pfade::normal(pfad)).fileName())
+            return name + u'\n' + f.grund;
+    }
+    return name;
 }
 
 // Names a data file that could not be read.
@@ -94,7 +107,7 @@ void meldeUnlesbar(const QString& pfad)
 // A shipped table that cannot be read is copied again from the shipped tree, when the game plays
 // in the player's folder made from one; the player learns which files were damaged. True when one
 // was replaced: then the tables are worth reading again.
-bool stelleTabellenWiederHer()
+bool ersetzeBeschaedigteTabellen()
 {
     static const FuenfTexte text{
         "Die Datei \"%1\" fehlte oder war beschädigt und wurde aus den mitgelieferten Dateien des Spiels "
@@ -105,13 +118,30 @@ bool stelleTabellenWiederHer()
         "Le fichier \"%1\" était absent ou endommagé et a été restauré à partir des fichiers livrés avec le jeu.",
         "Het bestand \"%1\" ontbrak of was beschadigd en is hersteld uit de bestanden die met het spel zijn "
         "meegeleverd."};
-    const QStringList ersetzt = Spielordner::stelleTabellenWiederHer(H().DatenPfad);
+    const Spielordner::Wiederherstellung wiederhergestellt = Spielordner::stelleTabellenWiederHer(H().DatenPfad);
+    s_nichtWiederhergestellt = wiederhergestellt.fehler;
     QStringList zeilen;
-    for (const QString& datei : ersetzt)
-        zeilen << NachSpracheSonstDeutsch(H().Sprache, text).arg(DateiFuerSpieler(datei));
+    for (const QString& datei : wiederhergestellt.ersetzt)
+        zeilen << NachSpracheSonstDeutsch(H().Sprache, text).arg(QDir::toNativeSeparators(datei));
     if (!zeilen.isEmpty() && Dienste().meldung)
         Dienste().meldung(zeilen.join(u'\n'));
-    return !ersetzt.isEmpty();
+    return !wiederhergestellt.ersetzt.isEmpty();
+}
+
+// The one way the tables are read with their repair: `lies` reads (`nochmal` false); when that
+// fails and a shipped table could be restored, it reads once more (`nochmal` true). Raises what
+// the last reading raised.
+void liesMitWiederherstellung(const std::function<void(bool nochmal)>& lies)
+{
+    s_nichtWiederhergestellt.clear();
+    try {
+        lies(false);
+        return;
+    } catch (const std::exception&) {
+        if (!ersetzeBeschaedigteTabellen())
+            throw;
+    }
+    lies(true);
 }
 
 void leseStandardTabelle(Haupt& h)
@@ -139,22 +169,29 @@ bool LadeStandardGruppen()
     // The tables need the count of the maxima file, and the group titles the language file. When
     // one of them cannot be read, the shipped tables are restored and read once more; when that
     // does not help, the player learns which, and the names list is read all the same, so that
-    // the game has its players.
+    // the game has its players. A maxima file with another header is read as one group and one
+    // card back, and taken for a damaged file only then, so that the game has a group either way.
+    const QString maxima = h.DatenPfad + QStringLiteral("KZ_Max.ini");
+    const QString tabelle = h.DatenPfad + QStringLiteral("KZ_KDaten.dat");
     QString unlesbar;
-    for (const bool wiederhergestellt : {false, true}) {
-        unlesbar = h.DatenPfad + QStringLiteral("KZ_Max.ini");
-        try {
-            LeseMaxIni();
-            if (!LadeKartenDaten())
-                return false;
+    try {
+        liesMitWiederherstellung([&](bool) {
+            unlesbar = maxima;
+            const bool kopf = LeseMaxIniUndPruefeKopf();
+            unlesbar = tabelle;
+            leseStandardTabelle(h);
             unlesbar = SprachDateiPfad(h);
             LadeSprachDatei();
-            unlesbar.clear();
-        } catch (const std::exception&) {
-            // named below, after the names list
-        }
-        if (unlesbar.isEmpty() || wiederhergestellt || !stelleTabellenWiederHer())
-            break;
+            unlesbar = kopf ? QString() : maxima;
+            if (!kopf)
+                throw LaufzeitFehler(QStringLiteral("Andere Kopfzeile: ") + maxima);
+        });
+    } catch (const std::exception&) {
+        // named below, after the names list
+    }
+    if (unlesbar == tabelle) {
+        BeendeOhneBilder(tabelle);
+        return false;
     }
     LadeNamenListe();
     if (!unlesbar.isEmpty())
@@ -165,18 +202,15 @@ bool LadeStandardGruppen()
 bool LadeKartenDaten()
 {
     try {
-        leseStandardTabelle(H());
+        liesMitWiederherstellung([](bool nochmal) {
+            // The table may be whole and the maxima file's count wrong: after a restore both are
+            // read again.
+            if (nochmal)
+                LeseMaxIni();
+            leseStandardTabelle(H());
+        });
         return true;
     } catch (const std::exception&) {
-    }
-    // The table may be whole and the maxima file's count wrong: both are read again.
-    if (stelleTabellenWiederHer()) {
-        try {
-            LeseMaxIni();
-            leseStandardTabelle(H());
-            return true;
-        } catch (const std::exception&) {
-        }
     }
     BeendeOhneBilder(H().DatenPfad + QStringLiteral("KZ_KDaten.dat"));
     return false;

@@ -2,6 +2,7 @@
 #include "Haupt.h"
 #include "Routinen.h"
 #include "basis/Kopfzeilen.h"
+#include "basis/GanzeDatei.h"
 #include "basis/Pfade.h"
 #include "basis/SeqDatei.h"
 
@@ -87,6 +88,11 @@ bool SpeichereNamenListe()
         // From now on the file holds these slots: later saves may replace it.
         h.NamenGelesenAus = h.NamenDatei;
         return true;
+    } catch (const GanzeDatei::SchreibFehler& f) {
+        // The new file stands in place, though it may not be on the disk: it holds these slots.
+        if (f.art == GanzeDatei::SchreibFehler::Art::NichtGesichert)
+            h.NamenGelesenAus = h.NamenDatei;
+        return false;
     } catch (const std::exception&) {
         return false;
     }

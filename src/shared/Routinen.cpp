@@ -129,7 +129,7 @@ void EntladeAlleFenster()
 
 void ErmittleOrdner()
 {
-    H().StartOrdner = QDir::currentPath();
+    H().StartOrdner = Pfade::aktuellerOrdner();
 }
 
 QString GraOrdner(const QString& basisPfad)

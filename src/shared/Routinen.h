@@ -25,6 +25,8 @@ void SetzeKartenzahl(int code);
 void LeseStartIni();      // handles every error itself: defaults
 void SchreibeStartIni();  // a failure leaves the old file whole and is raised
 void LeseMaxIni();        // a missing or short file is raised; another header gives 1 and 1
+// The same, and false for another header: the start then takes the file for a damaged one.
+[[nodiscard]] bool LeseMaxIniUndPruefeKopf();
 
 // Picture-group tables and language files.
 // LadeKartenDaten reads the standard group table. Without it there is nothing to play: when it

@@ -27,9 +27,13 @@ namespace {
 
 using GanzeDatei::SchreibFehler;
 
-// The tree and the player's folder that betrete() entered, for the repair of a table later.
-QString s_ausgeliefert;
-QString s_spielordner;
+// The folder played in and the tree it was brought up to date from, as betrete() entered them:
+// all that the repair of a table needs to know of the start.
+struct Betreten {
+    QString ausgeliefert;
+    QString spielordner;
+};
+Betreten s_betreten;
 
 bool istBaum(const QString& ordner)
 {
@@ -67,6 +71,20 @@ QString StandDatei(const QString& spielordner)
     return spielordner + QStringLiteral("/.abgleich");
 }
 
+// A line of the note names a file or folder of the tree: plain names joined by "/", or nothing
+// for the whole folder. Any other line (a note changed by hand: "../x", "/x") names nothing that
+// the launcher would touch.
+bool nenntTeilDesBaums(const QString& relativ)
+{
+    if (relativ.isEmpty())
+        return true;
+    for (const QString& teil : relativ.split(u'/')) {
+        if (!Pfade::istSchlichterName(teil))
+            return false;
+    }
+    return true;
+}
+
 struct Merker {
     QByteArray stand;
     QStringList offen;
@@ -80,9 +98,20 @@ Merker liesMerker(const QString& spielordner)
     if (!lesbar || zeilen.size() < 3)
         return merker;
     merker.stand = zeilen[0] + '\n' + zeilen[1] + '\n' + zeilen[2];
-    for (qsizetype i = 3; i < zeilen.size(); ++i)
-        merker.offen << QString::fromUtf8(zeilen[i]);
+    for (qsizetype i = 3; i < zeilen.size(); ++i) {
+        const QString relativ = QString::fromUtf8(zeilen[i]);
+        if (nenntTeilDesBaums(relativ))
+            merker.offen << relativ;
+    }
     return merker;
+}
+
+// The note: the tree's state, then what is still to be brought up to date. Raises when it cannot
+// be written.
+void schreibeMerker(const QString& spielordner, const QByteArray& stand, const QStringList& offen)
+{
+    GanzeDatei::schreibe(StandDatei(spielordner),
+                         stand + (offen.isEmpty() ? QByteArray() : '\n' + offen.join(u'\n').toUtf8()));
 }
 
 // The folder of the start settings and the names lists: the player's as much as the program's.
@@ -147,9 +176,15 @@ QString Grund(int nummer)
 
 QString Grund(const SchreibFehler& fehler)
 {
-    return fehler.art == SchreibFehler::Art::System ? Grund(fehler.nummer)
-           : fehler.art == SchreibFehler::Art::Verweis ? InAllenSprachen(Verweis)
-                                                       : QString::fromUtf8(fehler.what());
+    switch (fehler.art) {
+    case SchreibFehler::Art::System:
+    case SchreibFehler::Art::NichtGesichert:
+        return Grund(fehler.nummer);
+    case SchreibFehler::Art::Verweis:
+        return InAllenSprachen(Verweis);
+    default:
+        return QString::fromUtf8(fehler.what());
+    }
 }
 
 // True when there is an entry of any kind at the path, a link that leads nowhere too.
@@ -159,10 +194,14 @@ bool gibtEintrag(const QString& pfad)
     return ::lstat(QFile::encodeName(pfad).constData(), &st) == 0;
 }
 
-// Removes the stale temporary copies that the writer left of files of the tree, or of the folder's
-// note, in the folder `relativ` of the player's folder `ziel`.
+// Removes the stale temporary copies that the writer left of the files the program writes in the
+// folder `relativ` of the player's folder `ziel`: the shipped files there, and the folder's note.
+// The player's groups (PRI/, DLO/) are the player's alone, whatever their names; and no copy is
+// removed where the gate would not let the folder be changed (a KZData that is a link).
 void raeumeAuf(const QString& ausgeliefert, const QString& ziel, const QString& relativ)
 {
+    if (istOrdnerDesSpielers(relativ))
+        return;
     const QString ordner = relativ.isEmpty() ? ziel : ziel + u'/' + relativ;
     for (const QString& name : QDir(ordner).entryList(QDir::Files | QDir::Hidden | QDir::System)) {
         const QString von = GanzeDatei::kopieVon(name);
@@ -230,9 +269,9 @@ private:
     // below it is to be written.
     bool stelleOrdner(const QString& relativ)
     {
-        const QByteArray name = QFile::encodeName(pfad(relativ));
+        const QString ort = pfad(relativ);
         struct stat st {};
-        if (::lstat(name.constData(), &st) == 0) {
+        if (::lstat(QFile::encodeName(ort).constData(), &st) == 0) {
             if (S_ISDIR(st.st_mode))
                 return true;
             // Whatever the player has put in place of a folder of their own is theirs.
@@ -246,17 +285,17 @@ private:
                 fehler(relativ, InAllenSprachen(Verweis));
                 return false;
             }
-            // A link where a shipped folder belongs: the link goes, its target stays as it is.
-            if (::unlink(name.constData()) != 0) {
-                fehler(relativ, Grund(errno));
-                return false;
-            }
         } else if (errno != ENOENT) {
             fehler(relativ, Grund(errno));
             return false;
         }
-        if (::mkdir(name.constData(), 0777) != 0) {
-            fehler(relativ, Grund(errno));
+        try {
+            // A link where a shipped folder belongs: the link goes, its target stays as it is.
+            if (S_ISLNK(st.st_mode))
+                GanzeDatei::entferne(ort);
+            GanzeDatei::legeOrdnerAn(ort);
+        } catch (const SchreibFehler& f) {
+            fehler(relativ, Grund(f));
             return false;
         }
         return true;
@@ -301,17 +340,6 @@ private:
     QString m_ziel;
 };
 
-// Makes the folder with the folders on its way; 0, or the system's reason.
-int legeAn(const QString& ordner)
-{
-    std::error_code fehler;
-    const std::filesystem::path pfad(QFile::encodeName(ordner).toStdString());
-    std::filesystem::create_directories(pfad, fehler);
-    if (fehler)
-        return fehler.value();
-    return std::filesystem::is_directory(pfad, fehler) ? 0 : ENOTDIR;
-}
-
 void melde(const QString& text)
 {
     if (Dienste().meldung)
@@ -338,6 +366,54 @@ void spieleOhneOrdner(const QString& ausgeliefert, const QString& woUndWarum)
     melde(InAllenSprachen(NichtAngelegt) + QStringLiteral("\n\n") + woUndWarum + QStringLiteral("\n\n") +
           InAllenSprachen(NichtsGespeichert));
 }
+
+// The player's folder made, with the folders on its way, and the name the program gives it from
+// now on: its path, or, for a path whose bytes are no UTF-8, its name as the current directory,
+// which it then is. Empty when it cannot be made, with the reason in `grund`.
+QString legeSpielordnerAn(const QByteArray& spielordner, QString& grund)
+{
+    try {
+        GanzeDatei::legeOrdnerAn(spielordner);
+    } catch (const SchreibFehler& f) {
+        grund = Grund(f);
+        return {};
+    }
+    const QString name = QFile::decodeName(spielordner);
+    if (QFile::encodeName(name) == spielordner)
+        return name;
+    if (::chdir(spielordner.constData()) != 0) {
+        grund = Grund(errno);
+        return {};
+    }
+    return Pfade::aktuellerOrdner();
+}
+
+// Brings the folder up to date as far as it needs: the whole tree when it has been made anew since
+// the folder was last brought up to date from it (or the data folder is no longer a real one),
+// else only what could not be brought up to date then. `aktuell` tells which.
+Abgleich bringeAufStand(const QString& ausgeliefert, const QString& spielordner, const Merker& alt,
+                        const QByteArray& stand, bool& aktuell)
+{
+    struct stat daten {};
+    const bool datenordner = ::lstat(QFile::encodeName(spielordner + QStringLiteral("/KZData")).constData(), &daten) == 0 &&
+                             S_ISDIR(daten.st_mode);
+    aktuell = !stand.isEmpty() && alt.stand == stand && (datenordner || alt.offen.contains(QStringLiteral("KZData")));
+    Abgleich abgleich;
+    if (!aktuell)
+        abgleich = gleicheAb(ausgeliefert, spielordner);
+    else if (!alt.offen.isEmpty())
+        abgleich = gleicheAb(ausgeliefert, spielordner, alt.offen);
+    // A save of the start settings or a names list that was cut short leaves its copy there.
+    if (aktuell)
+        raeumeAuf(ausgeliefert, spielordner, QStringLiteral("KZData"));
+    return abgleich;
+}
+
+const FuenfTexte OhneBaum{"Das Spiel findet seine mitgelieferten Dateien nicht",
+                          "The game cannot find the files shipped with it",
+                          "El juego no encuentra los archivos que lo acompañan",
+                          "Le jeu ne trouve pas les fichiers livrés avec lui",
+                          "Het spel vindt de meegeleverde bestanden niet"};
 }
 
 bool gehoertDemSpieler(const QString& relativ)
@@ -347,22 +423,26 @@ bool gehoertDemSpieler(const QString& relativ)
     return eigene.match(relativ).hasMatch();
 }
 
-QString ort()
+QByteArray ort()
 {
-    const QString daten = qEnvironmentVariable("XDG_DATA_HOME");
-    if (QDir::isAbsolutePath(daten))
-        return QDir::cleanPath(daten + QStringLiteral("/kazumbo-plus"));
-    const QString heim = qEnvironmentVariable("HOME");
-    if (QDir::isAbsolutePath(heim))
-        return QDir::cleanPath(heim + QStringLiteral("/.local/share/kazumbo-plus"));
-    return {};
+    const QByteArray daten = qgetenv("XDG_DATA_HOME");
+    const QByteArray heim = qgetenv("HOME");
+    const QByteArray ordner = daten.startsWith('/')  ? daten + "/kazumbo-plus"
+                              : heim.startsWith('/') ? heim + "/.local/share/kazumbo-plus"
+                                                     : QByteArray();
+    if (ordner.isEmpty())
+        return {};
+    std::string sauber = std::filesystem::path(ordner.toStdString()).lexically_normal().native();
+    return QByteArray::fromStdString(sauber);
 }
 
 Abgleich gleicheAb(const QString& ausgeliefert, const QString& ziel, const QStringList& nur)
 {
     Lauf lauf(ausgeliefert, ziel);
-    if (const int nummer = legeAn(ziel)) {
-        lauf.abgleich.fehler.append({QString(), Grund(nummer)});
+    try {
+        GanzeDatei::legeOrdnerAn(ziel);
+    } catch (const SchreibFehler& f) {
+        lauf.abgleich.fehler.append({QString(), Grund(f)});
         return lauf.abgleich;
     }
     if (nur.isEmpty())
@@ -389,17 +469,22 @@ QString ausgelieferterBaum(const QString& programmOrdner)
     return {};
 }
 
-void betrete(const QString& programmOrdner, const QString& spielordner)
+void betrete(const QString& programmOrdner, const QByteArray& spielordner)
 {
-    s_ausgeliefert.clear();
-    s_spielordner.clear();
-    GanzeDatei::erlaubeUeberall();
+    s_betreten = {};
     const QString ausgeliefert = ausgelieferterBaum(programmOrdner);
+    const QString anzeige = QDir::toNativeSeparators(QFile::decodeName(spielordner));
     if (ausgeliefert.isEmpty()) {
-        if (istBaum(spielordner)) {
-            QDir::setCurrent(spielordner);
+        // The player's folder as it is, if it is one; else nothing can be played in, and nothing
+        // is written.
+        struct stat daten {};
+        const bool spielbar = !spielordner.isEmpty() &&
+                              ::stat((spielordner + "/KZData").constData(), &daten) == 0 && S_ISDIR(daten.st_mode) &&
+                              ::chdir(spielordner.constData()) == 0;
+        if (spielbar)
             GanzeDatei::erlaubeNurIn(spielordner);
-        }
+        else
+            GanzeDatei::erlaubeNichts(InAllenSprachen(OhneBaum));
         return;
     }
     // The shipped tree is never written: in a build the next build makes it anew, and an
@@ -408,27 +493,21 @@ void betrete(const QString& programmOrdner, const QString& spielordner)
         spieleOhneOrdner(ausgeliefert, QStringLiteral("$HOME/.local/share/kazumbo-plus: ") + InAllenSprachen(KeinHeim));
         return;
     }
-    if (const int nummer = legeAn(spielordner)) {
-        spieleOhneOrdner(ausgeliefert, QDir::toNativeSeparators(spielordner) + QStringLiteral(": ") + Grund(nummer));
+    GanzeDatei::erlaubeNurIn(spielordner);
+    QString grund;
+    const QString ordner = legeSpielordnerAn(spielordner, grund);
+    if (ordner.isEmpty()) {
+        spieleOhneOrdner(ausgeliefert, anzeige + QStringLiteral(": ") + grund);
         return;
     }
-    GanzeDatei::erlaubeNurIn(spielordner);
 
     // Comparing every file of the tree takes longer than the rest of the start: it is done only
-    // when the tree has been made anew since the folder was last brought up to date from it (or
-    // the folder has lost its data folder). What could not be brought up to date then is tried
-    // again alone, and told only when it is new.
+    // when the tree has been made anew since the folder was last brought up to date from it. What
+    // could not be brought up to date then is tried again alone, and told only when it is new.
     const QByteArray stand = Stand(ausgeliefert);
-    const Merker alt = liesMerker(spielordner);
-    const bool aktuell = !stand.isEmpty() && alt.stand == stand && gibtEintrag(spielordner + QStringLiteral("/KZData"));
-    Abgleich abgleich;
-    if (!aktuell)
-        abgleich = gleicheAb(ausgeliefert, spielordner);
-    else if (!alt.offen.isEmpty())
-        abgleich = gleicheAb(ausgeliefert, spielordner, alt.offen);
-    // A save of the start settings or a names list that was cut short leaves its copy there.
-    if (aktuell)
-        raeumeAuf(ausgeliefert, spielordner, QStringLiteral("KZData"));
+    const Merker alt = liesMerker(ordner);
+    bool aktuell = false;
+    const Abgleich abgleich = bringeAufStand(ausgeliefert, ordner, alt, stand, aktuell);
 
     QStringList offen;
     QStringList zeilen;
@@ -442,49 +521,68 @@ void betrete(const QString& programmOrdner, const QString& spielordner)
     // The note comes last, when everything it vouches for is on the disk.
     if (!stand.isEmpty() && abgleich.gesichert && (!aktuell || offen != alt.offen)) {
         try {
-            GanzeDatei::schreibe(StandDatei(spielordner),
-                                 stand + (offen.isEmpty() ? QByteArray() : '\n' + offen.join(u'\n').toUtf8()));
+            schreibeMerker(ordner, stand, offen);
         } catch (const std::exception&) {
             // Then the next start compares again.
         }
     }
 
-    if (!istBaum(spielordner)) {
+    if (!istBaum(ordner)) {
         // Without its data folder the player's folder cannot be played in; every start says so.
-        spieleOhneOrdner(ausgeliefert, QDir::toNativeSeparators(spielordner) + u'\n' + zeilen.join(u'\n'));
+        spieleOhneOrdner(ausgeliefert, anzeige + u'\n' + zeilen.join(u'\n'));
         return;
     }
-    QDir::setCurrent(spielordner);
-    s_ausgeliefert = ausgeliefert;
-    s_spielordner = spielordner;
+    QDir::setCurrent(ordner);
+    s_betreten = {ausgeliefert, ordner};
     if (!neu.isEmpty()) {
         // The language is not known before the start settings are read: all five at once.
         const QStringList gezeigt = neu.mid(0, 5);
-        melde(InAllenSprachen(NichtAktuell) + QStringLiteral("\n\n") + QDir::toNativeSeparators(spielordner) + u'\n' +
-              gezeigt.join(u'\n') + (neu.size() > gezeigt.size() ? QStringLiteral("\n…") : QString()));
+        melde(InAllenSprachen(NichtAktuell) + QStringLiteral("\n\n") + anzeige + u'\n' + gezeigt.join(u'\n') +
+              (neu.size() > gezeigt.size() ? QStringLiteral("\n…") : QString()));
     }
 }
 
-QStringList stelleTabellenWiederHer(const QString& datenPfad)
+Wiederherstellung stelleTabellenWiederHer(const QString& datenPfad)
 {
     const QString daten = QFileInfo(Pfade::normal(datenPfad)).canonicalFilePath();
-    if (s_spielordner.isEmpty() || daten.isEmpty() ||
-        daten != QFileInfo(s_spielordner + QStringLiteral("/KZData")).canonicalFilePath())
+    if (s_betreten.spielordner.isEmpty() || daten.isEmpty() ||
+        daten != QFileInfo(s_betreten.spielordner + QStringLiteral("/KZData")).canonicalFilePath())
         return {};
     QStringList tabellen;
-    for (const QString& name : QDir(s_ausgeliefert + QStringLiteral("/KZData")).entryList(QDir::Files)) {
+    for (const QString& name : QDir(s_betreten.ausgeliefert + QStringLiteral("/KZData")).entryList(QDir::Files)) {
         const QString relativ = QStringLiteral("KZData/") + name;
         if (!gehoertDemSpieler(relativ))
             tabellen << relativ;
     }
-    const Abgleich abgleich = gleicheAb(s_ausgeliefert, s_spielordner, tabellen);
-    // What cannot be mended now is mended by the next start, which then compares every file.
-    if (!abgleich.fehler.isEmpty() || !abgleich.gesichert)
-        QFile::remove(StandDatei(s_spielordner));
-    QStringList ersetzt;
+    const Abgleich abgleich = gleicheAb(s_betreten.ausgeliefert, s_betreten.spielordner, tabellen);
+    Wiederherstellung ergebnis;
+    ergebnis.fehler = abgleich.fehler;
     for (const QString& relativ : abgleich.kopiert)
-        ersetzt << s_spielordner + u'/' + relativ;
-    return ersetzt;
+        ergebnis.ersetzt << s_betreten.spielordner + u'/' + relativ;
+    if (abgleich.fehler.isEmpty() && abgleich.gesichert)
+        return ergebnis;
+
+    // What cannot be restored now the next start tries again alone, and says nothing more about
+    // it: the game names it whenever it cannot read it. When the note cannot say so, or what was
+    // written may not be on the disk, the next start compares every file.
+    const Merker merker = liesMerker(s_betreten.spielordner);
+    QStringList offen = merker.offen;
+    for (const Fehlschlag& f : abgleich.fehler) {
+        if (!offen.contains(f.ort))
+            offen << f.ort;
+    }
+    try {
+        if (merker.stand.isEmpty() || !abgleich.gesichert)
+            throw LaufzeitFehler(QStringLiteral("kein Merker"));
+        schreibeMerker(s_betreten.spielordner, merker.stand, offen);
+    } catch (const std::exception&) {
+        try {
+            GanzeDatei::entferne(StandDatei(s_betreten.spielordner));
+        } catch (const std::exception&) {
+            // Nothing more can be done now.
+        }
+    }
+    return ergebnis;
 }
 
 }

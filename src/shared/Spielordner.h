@@ -20,8 +20,9 @@ namespace Spielordner {
 bool gehoertDemSpieler(const QString& relativ);
 
 // The player's folder by the XDG rules: "kazumbo-plus" in $XDG_DATA_HOME when that is an absolute
-// path, else in $HOME/.local/share. Empty when neither names one (a relative path names none).
-QString ort();
+// path, else in $HOME/.local/share. Empty when neither names one (a relative path names none). The
+// bytes of the path as they are: a home whose name is not UTF-8 is the home all the same.
+QByteArray ort();
 
 struct Fehlschlag {
     QString ort;    // the file or folder, relative to the tree
@@ -36,33 +37,42 @@ struct Abgleich {
 
 // Brings the folder `ziel` up to date from the shipped tree `ausgeliefert`: a shipped file is
 // copied when it is missing there or differs; a file of the player only when it is missing.
-// Nothing is deleted, but for the program's own stale temporary copies. A file that cannot be
-// copied is listed and the others go on. With `nur`, only those files and folders of the tree
-// (relative paths) are compared. The files are written without a sync each and brought onto the
-// disk at once at the end.
+// Nothing is deleted, but for the writer's own stale temporary copies of the files the program
+// writes, and never in the player's groups (PRI/, DLO/). Folders are made for their owner alone
+// (0700). A file that cannot be copied is listed and the others go on. With `nur`, only those
+// files and folders of the tree (relative paths) are compared. The files are written without a
+// sync each and brought onto the disk at once at the end.
 Abgleich gleicheAb(const QString& ausgeliefert, const QString& ziel, const QStringList& nur = {});
 
 // The shipped tree that belongs to the program in `programmOrdner`: "data" beside it in the
 // build, else the installed tree; empty when there is none.
 QString ausgelieferterBaum(const QString& programmOrdner);
 
-// The launcher step before the game's own start-up: brings the player's folder up to date from
-// the program's shipped tree and makes it the current directory. A tree with a stamp beside it
-// ("data.stamp", touched whenever the tree is made) is compared only when the stamp has changed
-// since the folder was last brought up to date from that tree; the folder's note of that tree
-// (".abgleich") keeps what could not be brought up to date then, which every start tries again
-// alone and tells only once. The folder's stale temporary copies of the start settings and names
-// lists are removed.
+// The launcher step before the game's own start-up: brings the player's folder (the bytes of its
+// path) up to date from the program's shipped tree and makes it the current directory, where the
+// process may then write and nowhere else. A tree with a stamp beside it ("data.stamp", touched
+// whenever the tree is made) is compared only when the stamp has changed since the folder was last
+// brought up to date from that tree, or when the data folder KZData is no longer a real folder;
+// the folder's note of that tree (".abgleich") keeps what could not be brought up to date then,
+// which every start tries again alone and tells only once. The writer's stale temporary copies in
+// KZData are removed.
 // When the player's folder cannot be made (`spielordner` empty: none is known), the shipped tree
 // is read and nothing is written at all. Without a shipped tree the player's folder is used as
-// it is, and without that the current directory stays. A failure is shown as a message; the game
-// starts all the same.
-void betrete(const QString& programmOrdner, const QString& spielordner);
+// it is, and without that the current directory stays and nothing is written. A failure is shown
+// as a message; the game starts all the same. Two instances started at once make the folder
+// together without a word.
+void betrete(const QString& programmOrdner, const QByteArray& spielordner);
+
+struct Wiederherstellung {
+    QStringList ersetzt;       // the files replaced, with their paths
+    QList<Fehlschlag> fehler;  // what could not be, relative to the tree
+};
 
 // For a shipped table (group table, maxima, language file) that the game could not read in the
 // data folder `datenPfad`: when that is the player's folder that betrete() entered, every shipped
-// file directly in KZData that differs from the shipped tree is copied again. Returns the paths of
-// the files replaced. When one cannot be, the next start brings the whole folder up to date.
-QStringList stelleTabellenWiederHer(const QString& datenPfad);
+// file directly in KZData that differs from the shipped tree is copied again. What cannot be is
+// tried again alone by the next start (which then says nothing more about it); when even that
+// cannot be noted, the next start brings the whole folder up to date.
+Wiederherstellung stelleTabellenWiederHer(const QString& datenPfad);
 
 }

@@ -12,8 +12,28 @@ namespace {
 QString q(const QString& text) { return u'"' + text + u'"'; }
 const QString StartKopf = QLatin1String(Kopfzeile::StartIni);
 const QString MaxKopf = QLatin1String(Kopfzeile::MaxIni);
-const QString UnlesbarDeutsch =
-    QStringLiteral("Die Einstellungen konnten nicht gelesen werden. Es gelten die Grundeinstellungen.");
+// The language is what cannot be read: the message is in all five.
+const QString Unlesbar = QStringLiteral(
+    "Die Einstellungen konnten nicht gelesen werden. Es gelten die Grundeinstellungen. / The settings could not be "
+    "read. The default settings are used. / No se pudieron leer los ajustes. Se usan los ajustes predeterminados. / "
+    "Les réglages n'ont pas pu être lus. Les réglages par défaut sont utilisés. / De instellingen konden niet worden "
+    "gelezen. De standaardinstellingen worden gebruikt.");
+
+// The messages of the test, caught; the window services put back when it ends.
+class Meldungen {
+public:
+    Meldungen() : m_alt(Dienste())
+    {
+        Dienste().meldung = [this](const QString& text) { liste << text; };
+    }
+    ~Meldungen() { Dienste() = m_alt; }
+    Meldungen(const Meldungen&) = delete;
+    Meldungen& operator=(const Meldungen&) = delete;
+    QStringList liste;
+
+private:
+    FensterDienste m_alt;
+};
 
 QStringList startIni(const QString& sprache, const QString& ruecken, const QString& namen, const QString& fragen)
 {
@@ -95,9 +115,8 @@ TEST(StartIni, EveryBadFileGivesAllFiveDefaults)
         {"card back 7x", Cp1252Zeilen(zahlMitBuchstabe), false},
         {"card back out of range", Cp1252Zeilen(grosseZahl), false},
     };
-    FensterDienste alt = Dienste();
-    QStringList meldungen;
-    Dienste().meldung = [&](const QString& text) { meldungen << text; };
+    Meldungen gemeldet;
+    QStringList& meldungen = gemeldet.liste;
     for (const Fall& f : faelle) {
         LeererBaum baum;
         QFile::remove(baum.datei(QStringLiteral("KZData/KZ_Start.ini")));
@@ -109,18 +128,16 @@ TEST(StartIni, EveryBadFileGivesAllFiveDefaults)
         erwarteVorgaben(f.name);
         // The file is not rewritten by the reader.
         EXPECT_EQ(QFile::exists(baum.datei(QStringLiteral("KZData/KZ_Start.ini"))), !f.fehlt) << f.name;
-        // A file that is there but cannot be read loses the player's settings: that is told, in
-        // the language in use from now on, the default German. Without a file nothing is lost.
-        EXPECT_EQ(meldungen, f.fehlt ? QStringList() : QStringList{UnlesbarDeutsch}) << f.name;
+        // A file that is there but cannot be read loses the player's settings: that is told.
+        // Without a file nothing is lost.
+        EXPECT_EQ(meldungen, f.fehlt ? QStringList() : QStringList{Unlesbar}) << f.name;
     }
-    Dienste() = alt;
 }
 
 TEST(StartIni, AnUnreadableFileIsToldOnceHoweverOftenItIsRead)
 {
-    FensterDienste alt = Dienste();
-    QStringList meldungen;
-    Dienste().meldung = [&](const QString& text) { meldungen << text; };
+    Meldungen gemeldet;
+    QStringList& meldungen = gemeldet.liste;
     LeererBaum baum;
     const QStringList voll = startIni(QStringLiteral("E"), QStringLiteral("3"), QStringLiteral("skz_names2.dat"), QStringLiteral("1"));
     baum.schreibe(QStringLiteral("KZData/KZ_Start.ini"), Cp1252Zeilen(voll.mid(0, 8)));
@@ -142,8 +159,7 @@ TEST(StartIni, AnUnreadableFileIsToldOnceHoweverOftenItIsRead)
     ASSERT_TRUE(QDir().mkpath(baum.datei(QStringLiteral("KZData/KZ_Start.ini"))));
     H().Sprache = QStringLiteral("E");
     LeseStartIni();
-    EXPECT_EQ(meldungen, QStringList(3, UnlesbarDeutsch));
-    Dienste() = alt;
+    EXPECT_EQ(meldungen, QStringList(3, Unlesbar));
 }
 
 TEST(StartIni, ValuesAreTakenAsTheyAreButOnlyNamesListFilesAsFileName)

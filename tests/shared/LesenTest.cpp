@@ -14,6 +14,7 @@
 #include <functional>
 #include <future>
 #include <gtest/gtest.h>
+#include <sys/inotify.h>
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
@@ -107,4 +108,37 @@ TEST(NurGewoehnlicheDateien, EinOrdnerIstKeineDateiEineGewoehnlicheDateiWirdGele
     // A link to a regular file is read like the file.
     ASSERT_TRUE(QFile::link(baum.datei(QStringLiteral("Datei.dat")), baum.datei(QStringLiteral("Verweis.dat"))));
     EXPECT_EQ(Lesen::alles(baum.datei(QStringLiteral("Verweis.dat"))), QByteArray("\"Inhalt\"\r\n"));
+}
+
+// What is no regular file is not even opened: opening a device may do something of its own. The
+// kernel reports every open of a watched file; none may come.
+TEST(NurGewoehnlicheDateien, WasKeineDateiIstWirdNichtEinmalGeoeffnet)
+{
+    LeererBaum baum;
+    const QString pipe = baum.datei(QStringLiteral("Pipe.dat"));
+    const QString ordner = baum.datei(QStringLiteral("KZData"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    ASSERT_TRUE(QFile::link(pipe, baum.datei(QStringLiteral("Verweis.dat"))));
+    const int wache = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    ASSERT_GE(wache, 0);
+    for (const QString& pfad : {pipe, ordner})
+        ASSERT_GE(::inotify_add_watch(wache, QFile::encodeName(pfad).constData(), IN_OPEN), 0);
+
+    for (const QString& pfad : {pipe, ordner, baum.datei(QStringLiteral("Verweis.dat"))}) {
+        QFile datei;
+        EXPECT_FALSE(Lesen::oeffne(datei, pfad)) << pfad.toStdString();
+        EXPECT_THROW(Lesen::alles(pfad), LaufzeitFehler) << pfad.toStdString();
+    }
+    char ereignisse[4096];
+    EXPECT_LT(::read(wache, ereignisse, sizeof ereignisse), 0) << "something was opened";
+    EXPECT_EQ(errno, EAGAIN);
+    ::close(wache);
+
+    // A regular file is opened, and its open is seen: the watch works.
+    baum.schreibe(QStringLiteral("Datei.dat"), "\"Inhalt\"\r\n");
+    const int zweite = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    ASSERT_GE(::inotify_add_watch(zweite, QFile::encodeName(baum.datei(QStringLiteral("Datei.dat"))).constData(), IN_OPEN), 0);
+    EXPECT_EQ(Lesen::alles(baum.datei(QStringLiteral("Datei.dat"))), QByteArray("\"Inhalt\"\r\n"));
+    EXPECT_GT(::read(zweite, ereignisse, sizeof ereignisse), 0);
+    ::close(zweite);
 }

@@ -1,10 +1,12 @@
 #include "LeererBaum.h"
+#include "Schreibhilfe.h"
 #include "TestHilfe.h"
 #include "shared/Haupt.h"
 #include "shared/Routinen.h"
 #include "shared/basis/Kopfzeilen.h"
 
 #include <QDir>
+#include <unistd.h>
 #include <QFile>
 #include <gtest/gtest.h>
 
@@ -151,6 +153,26 @@ TEST(NamenListe, APartialReadIsOverlaidByTheBuiltInList)
             EXPECT_EQ(H().NamenAktiv[static_cast<size_t>(k)], erwartet) << f.name << " slot " << k;
         }
     }
+}
+
+// A save whose new file stands in place although the system failed after the rename (the folder's
+// sync): it is told as failed, but the file holds the slots, so that a later save may replace it.
+TEST(NamenListe, AFileInPlaceAfterAFailedSaveIsTheListFromThenOn)
+{
+    LeererBaum baum;
+    H().NamenDatei = QStringLiteral("skz_names5.dat");
+    LadeNamenListe();
+    erwarteEingebauteListe("no file");
+    Schreibwache wache;
+    Systemaufrufe::aufrufe().fsync = SyncEinesOrdnersScheitert;
+    EXPECT_FALSE(SpeichereNamenListe());
+    EXPECT_TRUE(QFile::exists(baum.datei(QStringLiteral("KZData/skz_names5.dat"))));
+
+    Systemaufrufe::aufrufe().fsync = ::fsync;
+    H().NamenListe[1] = QStringLiteral("Neu");
+    EXPECT_TRUE(SpeichereNamenListe());
+    LadeNamenListe();
+    EXPECT_EQ(H().NamenListe[1], QStringLiteral("Neu"));
 }
 
 TEST(NamenListe, OnlyTheSixListFilesAreRead)

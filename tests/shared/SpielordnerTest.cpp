@@ -1,64 +1,30 @@
 // The player's data folder: made from the shipped tree, brought up to date by every start, and
 // the player's own files kept across a rebuild.
 #include "QtDruck.h"
+#include "Schreibhilfe.h"
 #include "TestHilfe.h"
 #include "shared/Haupt.h"
 #include "shared/Routinen.h"
 #include "shared/Spielordner.h"
 #include "shared/basis/GanzeDatei.h"
+#include "shared/basis/Kopfzeilen.h"
+#include "shared/basis/Systemaufrufe.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QTemporaryDir>
-#include <dlfcn.h>
 #include <fcntl.h>
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <optional>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
-
-// The syncs of this test program are counted, so that a test can tell how the launcher brings
-// its files onto the disk; each goes on to the system's own.
-namespace {
-struct Syncs {
-    int datei = 0;  // fsync and fdatasync: one file each
-    int alle = 0;   // syncfs: a whole file system
-    std::function<void()> beiAllen;
-};
-Syncs& Gezaehlt()
-{
-    static Syncs syncs;
-    return syncs;
-}
-template <typename F>
-F Echt(const char* name)
-{
-    return reinterpret_cast<F>(dlsym(RTLD_NEXT, name));
-}
-}
-extern "C" int fsync(int fd)
-{
-    ++Gezaehlt().datei;
-    static const auto echt = Echt<int (*)(int)>("fsync");
-    return echt(fd);
-}
-extern "C" int fdatasync(int fd)
-{
-    ++Gezaehlt().datei;
-    static const auto echt = Echt<int (*)(int)>("fdatasync");
-    return echt(fd);
-}
-extern "C" int syncfs(int fd)
-{
-    ++Gezaehlt().alle;
-    if (Gezaehlt().beiAllen)
-        Gezaehlt().beiAllen();
-    static const auto echt = Echt<int (*)(int)>("syncfs");
-    return echt(fd);
-}
 
 namespace {
 // A small shipped tree: a file of every kind the sync tells apart.
@@ -74,28 +40,66 @@ void schreibeAusgeliefert(const QString& baum, const QByteArray& fassung)
         LegeDatei(baum + u'/' + datei, fassung + ' ' + datei.toUtf8());
 }
 
-// Every file below a folder with its bytes, links not followed.
-QMap<QString, QByteArray> Stand(const QString& ordner)
-{
-    QMap<QString, QByteArray> stand;
-    QDirIterator it(ordner, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QFileInfo eintrag(it.next());
-        stand[QDir(ordner).relativeFilePath(eintrag.filePath())] =
-            eintrag.isSymLink() ? "-> " + eintrag.symLinkTarget().toUtf8()
-                                : (eintrag.isDir() ? QByteArray("<folder>") : DateiInhalt(eintrag.filePath()));
-    }
-    return stand;
-}
-
 bool IstVerweis(const QString& pfad)
 {
     return QFileInfo(pfad).isSymLink();
 }
 
-// The launcher step as a test runs it: the messages caught, and the current directory and the
-// process's right to write put back afterwards.
+// The syncs the writer makes, counted through its system calls; each goes on to the system's own.
+struct Syncs {
+    int datei = 0;   // fsync of a file
+    int ordner = 0;  // fsync of a folder: its entries
+    int alle = 0;    // syncfs: a whole file system
+    std::function<void()> beiAllen;
+};
+Syncs& Gezaehlt()
+{
+    static Syncs syncs;
+    return syncs;
+}
+void ZaehleSyncs()
+{
+    Gezaehlt() = Syncs{};
+    Systemaufrufe::aufrufe().fsync = [](int fd) {
+        struct stat st {};
+        ++(::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode) ? Gezaehlt().ordner : Gezaehlt().datei);
+        return ::fsync(fd);
+    };
+    Systemaufrufe::aufrufe().syncfs = [](int fd) {
+        ++Gezaehlt().alle;
+        if (Gezaehlt().beiAllen)
+            Gezaehlt().beiAllen();
+        return ::syncfs(fd);
+    };
+}
+
+// An environment variable set for as long as it lives (unset for none), then put back.
+class Umgebung {
+public:
+    Umgebung(const char* name, const std::optional<QByteArray>& wert)
+        : m_name(name), m_alt(qgetenv(name)), m_gesetzt(qEnvironmentVariableIsSet(name))
+    {
+        setze(wert);
+    }
+    ~Umgebung() { setze(m_gesetzt ? std::optional(m_alt) : std::nullopt); }
+    Umgebung(const Umgebung&) = delete;
+    Umgebung& operator=(const Umgebung&) = delete;
+    void setze(const std::optional<QByteArray>& wert) const
+    {
+        if (wert)
+            qputenv(m_name, *wert);
+        else
+            qunsetenv(m_name);
+    }
+
+private:
+    const char* m_name;
+    QByteArray m_alt;
+    bool m_gesetzt;
+};
+
+// The launcher step as a test runs it: the messages caught, and the current directory, the
+// writer and the process's right to write put back afterwards.
 class Start {
 public:
     Start() : m_alterOrdner(QDir::currentPath()), m_alteDienste(Dienste())
@@ -106,13 +110,16 @@ public:
     {
         QDir::setCurrent(m_alterOrdner);
         Dienste() = m_alteDienste;
-        GanzeDatei::erlaubeUeberall();
     }
     Start(const Start&) = delete;
     Start& operator=(const Start&) = delete;
 
     // Returns the folder the game plays in.
     QString operator()(const QString& programmOrdner, const QString& spielordner)
+    {
+        return (*this)(programmOrdner, QFile::encodeName(spielordner));
+    }
+    QString operator()(const QString& programmOrdner, const QByteArray& spielordner)
     {
         Spielordner::betrete(programmOrdner, spielordner);
         const QString ordner = QDir::currentPath();
@@ -123,6 +130,7 @@ public:
     QStringList meldungen;
 
 private:
+    Schreibwache m_schreibwache;
     QString m_alterOrdner;
     FensterDienste m_alteDienste;
 };
@@ -252,7 +260,7 @@ TEST(Spielordner, ALinkInThePlayersFolderIsNeverWrittenThrough)
     LegeDatei(a + QStringLiteral("/web/index.html"), "fremde Seite");
     LegeDatei(a + QStringLiteral("/namen1.dat"), "fremde Namen");
     LegeDatei(a + QStringLiteral("/bilder/eigenes.jpg"), "fremdes Bild");
-    const QMap<QString, QByteArray> aussenVorher = Stand(a);
+    const QMap<QString, QByteArray> aussenVorher = Ordnerstand(a);
     QDir().mkpath(spieler.filePath(QStringLiteral("KZData")));
     const auto verweis = [&](const char* von, const QString& nach) {
         ASSERT_TRUE(QFile::link(nach, spieler.filePath(QLatin1String(von)))) << von;
@@ -266,7 +274,7 @@ TEST(Spielordner, ALinkInThePlayersFolderIsNeverWrittenThrough)
 
     const Spielordner::Abgleich abgleich = Spielordner::gleicheAb(ausgeliefert.path(), spieler.path());
     EXPECT_TRUE(abgleich.fehler.isEmpty()) << abgleich.fehler[0].ort.toStdString();
-    EXPECT_EQ(Stand(a), aussenVorher) << "nothing outside the player's folder is written";
+    EXPECT_EQ(Ordnerstand(a), aussenVorher) << "nothing outside the player's folder is written";
     for (const char* datei : {"KZData/KZ_Max.ini", "KZData/Sprache_de.dat", "KZData/Web/index.html"}) {
         const QString pfad = spieler.filePath(QLatin1String(datei));
         EXPECT_FALSE(IstVerweis(pfad)) << datei;
@@ -297,7 +305,7 @@ TEST(Spielordner, ThePlayersFolderFollowsTheXdgRules)
     struct Fall {
         const char* titel;
         std::optional<QByteArray> daten, heim;  // XDG_DATA_HOME and HOME; none: not set
-        const char* ordner;
+        QByteArray ordner;
     };
     const Fall faelle[] = {
         {"home", std::nullopt, "/home/anna", "/home/anna/.local/share/kazumbo-plus"},
@@ -309,22 +317,16 @@ TEST(Spielordner, ThePlayersFolderFollowsTheXdgRules)
         {"neither", std::nullopt, std::nullopt, ""},
         {"a relative data home and no home", "daten", std::nullopt, ""},
         {"a relative home", std::nullopt, "anna", ""},
+        // A name in Latin-1: its bytes are the folder's, not a text with a replacement character.
+        {"a home that is not UTF-8", std::nullopt, "/home/J\xfcrgen", "/home/J\xfcrgen/.local/share/kazumbo-plus"},
+        {"a data home that is not UTF-8", "/daten/J\xfcrgen/", "/home/anna", "/daten/J\xfcrgen/kazumbo-plus"},
     };
-    const QByteArray alteDaten = qgetenv("XDG_DATA_HOME"), altesHeim = qgetenv("HOME");
-    const bool datenGesetzt = qEnvironmentVariableIsSet("XDG_DATA_HOME"), heimGesetzt = qEnvironmentVariableIsSet("HOME");
-    const auto setze = [](const char* name, const std::optional<QByteArray>& wert) {
-        if (wert)
-            qputenv(name, *wert);
-        else
-            qunsetenv(name);
-    };
+    Umgebung daten("XDG_DATA_HOME", std::nullopt), heim("HOME", std::nullopt);
     for (const Fall& f : faelle) {
-        setze("XDG_DATA_HOME", f.daten);
-        setze("HOME", f.heim);
-        EXPECT_EQ(Spielordner::ort(), QLatin1String(f.ordner)) << f.titel;
+        daten.setze(f.daten);
+        heim.setze(f.heim);
+        EXPECT_EQ(Spielordner::ort(), f.ordner) << f.titel;
     }
-    setze("XDG_DATA_HOME", datenGesetzt ? std::optional(alteDaten) : std::nullopt);
-    setze("HOME", heimGesetzt ? std::optional(altesHeim) : std::nullopt);
 }
 
 TEST(Spielordner, TheLauncherStepPlaysInThePlayersFolderMadeFromTheBuildsTree)
@@ -348,6 +350,12 @@ TEST(Spielordner, TheLauncherStepPlaysInThePlayersFolderMadeFromTheBuildsTree)
     EXPECT_EQ(start(ohneBaum.path(), ordner), QFileInfo(ordner).canonicalFilePath());
     EXPECT_EQ(DateiInhalt(ordner + QStringLiteral("/KZData/skz_names1.dat")), "Namen des Spielers");
     EXPECT_TRUE(start.meldungen.isEmpty()) << start.meldungen.join(u'\n').toStdString();
+
+    // Without either, the current directory stays, and nothing is written anywhere.
+    EXPECT_EQ(start(ohneBaum.path(), ohneBaum.filePath(QStringLiteral("fehlt"))), QDir::currentPath());
+    EXPECT_THROW(GanzeDatei::schreibe(ohneBaum.filePath(QStringLiteral("neu.txt")), "neu"), GanzeDatei::SchreibFehler);
+    EXPECT_FALSE(QFileInfo::exists(ohneBaum.filePath(QStringLiteral("neu.txt"))));
+    EXPECT_TRUE(start.meldungen.isEmpty()) << start.meldungen.join(u'\n').toStdString();
 }
 
 // Where the player's folder cannot be made, or none is known, the game reads the shipped tree and
@@ -370,7 +378,7 @@ TEST(Spielordner, WithoutAPlayersFolderNothingIsWrittenAndThePlayerIsToldOnce)
         Programm programm;
         LegeDatei(programm.werk.filePath(QStringLiteral("datei")), "kein Ordner");
         LegeDatei(programm.werk.filePath(QStringLiteral("spieler/KZData")), "kein Ordner");
-        const QMap<QString, QByteArray> vorher = Stand(programm.baum());
+        const QMap<QString, QByteArray> vorher = Ordnerstand(programm.baum());
         const QString spielordner = f.spielordner ? programm.werk.filePath(QLatin1String(f.spielordner)) : QString();
         Start start;
 
@@ -394,7 +402,7 @@ TEST(Spielordner, WithoutAPlayersFolderNothingIsWrittenAndThePlayerIsToldOnce)
         H().NamenGelesenAus = H().NamenDatei = QStringLiteral("skz_names1.dat");
         EXPECT_THROW(SchreibeStartIni(), LaufzeitFehler);
         EXPECT_FALSE(SpeichereNamenListe());
-        EXPECT_EQ(Stand(programm.baum()), vorher) << "the shipped tree stays as it was shipped";
+        EXPECT_EQ(Ordnerstand(programm.baum()), vorher) << "the shipped tree stays as it was shipped";
     }
 }
 
@@ -434,9 +442,9 @@ TEST(Spielordner, TheFirstStartSyncsOnceAndOnlyThenWritesTheNote)
     const QString ordner = programm.werk.filePath(QStringLiteral("spieler"));
     const QString notiz = ordner + QStringLiteral("/.abgleich");
     bool notizBeimSync = true;
-    Gezaehlt() = Syncs{};
-    Gezaehlt().beiAllen = [&] { notizBeimSync = QFileInfo::exists(notiz); };
     Start start;
+    ZaehleSyncs();
+    Gezaehlt().beiAllen = [&] { notizBeimSync = QFileInfo::exists(notiz); };
     start(programm.ordner(), ordner);
     const Syncs gezaehlt = Gezaehlt();
     Gezaehlt() = Syncs{};
@@ -446,6 +454,7 @@ TEST(Spielordner, TheFirstStartSyncsOnceAndOnlyThenWritesTheNote)
     EXPECT_FALSE(notizBeimSync) << "the note comes after the sync";
     EXPECT_EQ(gezaehlt.datei, 1) << "a sync of its own for the note alone, none for each of the "
                                  << Ausgeliefert.size() << " files";
+    EXPECT_EQ(gezaehlt.ordner, 1) << "and one of the folder, so that the note's name is on the disk too";
     EXPECT_TRUE(QFileInfo::exists(notiz));
 }
 
@@ -486,7 +495,7 @@ TEST(Spielordner, AFailureIsToldOnceAndTriedAgainAloneUntilItIsMended)
     const QString daten = ordner + QStringLiteral("/KZData");
     ASSERT_TRUE(QDir().rename(daten, aussen.filePath(QStringLiteral("KZData"))));
     ASSERT_TRUE(QFile::link(aussen.filePath(QStringLiteral("KZData")), daten));
-    const QMap<QString, QByteArray> aussenVorher = Stand(aussen.path());
+    const QMap<QString, QByteArray> aussenVorher = Ordnerstand(aussen.path());
     programm.stempele(-50);
     for (int i = 0; i < 2; ++i)
         EXPECT_EQ(start(programm.ordner(), ordner), QFileInfo(ordner).canonicalFilePath());
@@ -498,34 +507,44 @@ TEST(Spielordner, AFailureIsToldOnceAndTriedAgainAloneUntilItIsMended)
     H().NamenGelesenAus = H().NamenDatei = QStringLiteral("skz_names1.dat");
     EXPECT_THROW(SchreibeStartIni(), LaufzeitFehler);
     EXPECT_FALSE(SpeichereNamenListe());
-    EXPECT_EQ(Stand(aussen.path()), aussenVorher) << "nothing is written through the link";
+    EXPECT_EQ(Ordnerstand(aussen.path()), aussenVorher) << "nothing is written through the link";
     EXPECT_TRUE(IstVerweis(daten));
 }
 
 // A kill between writing a file's temporary copy and its rename leaves the copy; the next start
-// removes it. Only the program's own copies go: the name of a file of the tree with the writer's
-// mark, and none that a writer still holds.
+// removes it. Only the writer's own copies go: its hidden name for a file the program writes in
+// that folder, and none that a writer still holds. A player's file of any name like one stays, and
+// nothing in the player's groups or behind a KZData that is a link is removed.
 TEST(Spielordner, StaleTemporaryCopiesAreRemovedAndThePlayersFilesKept)
 {
     Programm programm;
     const QString ordner = programm.werk.filePath(QStringLiteral("spieler"));
     Start start;
     start(programm.ordner(), ordner);
-    const QStringList verwaist{"KZData/KZ_Start.ini.kazumbo-Ab12Cd", "KZData/skz_names1.dat.kazumbo-000000",
-                               "KZData/Gra/Button01n.jpg.kazumbo-xYz789", "Private.dat.kazumbo-QwErTy",
-                               ".abgleich.kazumbo-a1B2c3"};
-    const QStringList bleiben{"KZData/KZ_Start.ini.kazumbo-Ab12C",  "KZData/KZ_Start.ini.kazumbo-Ab12Cde",
-                              "KZData/KZ_Start.ini.XyZ123",         "KZData/KZ_Start.ini.backup",
-                              "KZData/Notizen.txt.kazumbo-Ab12Cd",  "KZData/Gra/Mein.jpg.kazumbo-Ab12Cd",
-                              "KZData/.abgleich.kazumbo-Ab12Cd",
-                              "KZData/KZ_Start.ini.kazumbo-Ab_2Cd", "KZData/skz_names6.dat.kazumbo-InUse1"};
-    const auto lege = [&](const QStringList& dateien) {
+    const QStringList verwaist{"KZData/.kazumbo-tmp-Ab12Cd-KZ_Start.ini", "KZData/.kazumbo-tmp-000000-skz_names1.dat",
+                               "KZData/Gra/.kazumbo-tmp-xYz789-Button01n.jpg", ".kazumbo-tmp-QwErTy-Private.dat",
+                               ".kazumbo-tmp-a1B2c3-.abgleich"};
+    const QStringList bleiben{
+        // Named as the copies of earlier versions were: a player may name a file so.
+        "KZData/KZ_Start.ini.kazumbo-Papa01", "KZData/skz_names1.dat.kazumbo-Ab12Cd",
+        "KZData/Gra/Button01n.jpg.kazumbo-xYz789", "Private.dat.kazumbo-QwErTy", "PRI/Leute/K0001.jpg.kazumbo-backup",
+        "PRI/Leute/K0001.jpg.kazumbo-Papa01", "DLO/Beispiel.kzd.kazumbo-Papa01",
+        // The writer's name, but in the player's groups, or for a file the program does not write there.
+        "PRI/Leute/.kazumbo-tmp-Ab12Cd-K0001.jpg", "DLO/.kazumbo-tmp-Ab12Cd-Beispiel.kzd",
+        "DLO/Buchstaben/.kazumbo-tmp-Ab12Cd-K0001.jpg", "KZData/.kazumbo-tmp-Ab12Cd-Notizen.txt",
+        "KZData/Gra/.kazumbo-tmp-Ab12Cd-Mein.jpg", "KZData/.kazumbo-tmp-Ab12Cd-.abgleich",
+        // Not quite the writer's name.
+        "KZData/.kazumbo-tmp-Ab12C-KZ_Start.ini", "KZData/.kazumbo-tmp-Ab12Cde-KZ_Start.ini",
+        "KZData/.kazumbo-tmp-Ab_2Cd-KZ_Start.ini", "KZData/kazumbo-tmp-Ab12Cd-KZ_Start.ini",
+        "KZData/.kazumbo-tmp-Ab12Cd-", "KZData/.kazumbo-tmp-Ab12Cd-KZ_Start.ini.bak",
+        // A copy that a writer (another instance of the game) holds is in use.
+        "KZData/.kazumbo-tmp-InUse1-skz_names6.dat"};
+    const auto lege = [](const QString& wo, const QStringList& dateien) {
         for (const QString& datei : dateien)
-            LegeDatei(ordner + u'/' + datei, "Inhalt " + datei.toUtf8());
+            LegeDatei(wo + u'/' + datei, "Inhalt " + datei.toUtf8());
     };
-    // A copy that a writer (another instance of the game) holds is in use.
     const auto halte = [&] {
-        const int fd = ::open(QFile::encodeName(ordner + QStringLiteral("/KZData/skz_names6.dat.kazumbo-InUse1")),
+        const int fd = ::open(QFile::encodeName(ordner + QStringLiteral("/KZData/.kazumbo-tmp-InUse1-skz_names6.dat")),
                               O_RDONLY | O_CLOEXEC);
         EXPECT_EQ(::flock(fd, LOCK_EX), 0);
         return fd;
@@ -538,25 +557,245 @@ TEST(Spielordner, StaleTemporaryCopiesAreRemovedAndThePlayersFilesKept)
     };
 
     // The next start after a save was cut short: the start settings and names lists.
-    lege(verwaist.mid(0, 2) + bleiben);
+    lege(ordner, verwaist.mid(0, 2) + bleiben);
     int gehalten = halte();
     start(programm.ordner(), ordner);
     pruefe("a start with nothing to compare");
     ::close(gehalten);
 
     // A start that compares the whole tree, after an update was cut short.
-    lege(verwaist + bleiben);
+    lege(ordner, verwaist + bleiben);
     gehalten = halte();
     programm.stempele(-50);
     start(programm.ordner(), ordner);
     pruefe("a start that compares");
     ::close(gehalten);
     EXPECT_TRUE(start.meldungen.isEmpty()) << start.meldungen.join(u'\n').toStdString();
+
+    // A KZData that is a link (made after the last start) leads elsewhere: nothing there is
+    // removed, neither by the next start, which compares the tree and tells of the link once, nor
+    // by the one after it, which compares nothing.
+    QTemporaryDir aussen;
+    const QString daten = ordner + QStringLiteral("/KZData");
+    ASSERT_TRUE(QDir().rename(daten, aussen.filePath(QStringLiteral("KZData"))));
+    ASSERT_TRUE(QFile::link(aussen.filePath(QStringLiteral("KZData")), daten));
+    lege(aussen.path(), {"KZData/.kazumbo-tmp-Ab12Cd-KZ_Start.ini", "KZData/.kazumbo-tmp-Ab12Cd-skz_names1.dat",
+                         "KZData/skz_names1.dat.kazumbo-Papa01"});
+    const QMap<QString, QByteArray> aussenVorher = Ordnerstand(aussen.path());
+    for (int mal = 0; mal < 2; ++mal)
+        start(programm.ordner(), ordner);
+    EXPECT_EQ(Ordnerstand(aussen.path()), aussenVorher);
+    ASSERT_EQ(start.meldungen.size(), 1);
+    EXPECT_TRUE(start.meldungen[0].contains(QStringLiteral("KZData: ein symbolischer Verweis")))
+        << start.meldungen[0].toStdString();
+}
+
+// The folder's note may be changed by hand: a line that leads out of the folder names nothing the
+// start touches, and the start makes and writes nothing outside the player's folder.
+TEST(Spielordner, ALineOfTheNoteThatLeadsOutsideChangesNothingThere)
+{
+    Programm programm;
+    // The player's folder lies a level deeper than the tree, so that "../" leads elsewhere from
+    // each; what the lines name from the tree is there to be brought.
+    const QString heim = programm.werk.filePath(QStringLiteral("heim"));
+    const QString ordner = heim + QStringLiteral("/spieler");
+    LegeDatei(programm.werk.filePath(QStringLiteral("ausserhalb/neu.txt")), "fremd");
+    Start start;
+    start(programm.ordner(), ordner);
+    const QMap<QString, QByteArray> vorher = Ordnerstand(programm.werk.path());
+    const QString notiz = ordner + QStringLiteral("/.abgleich");
+    LegeDatei(notiz, DateiInhalt(notiz) + "\n../ausserhalb/neu.txt\nKZData/../../ausserhalb/neu.txt\n..\n" +
+                          QFile::encodeName(programm.werk.filePath(QStringLiteral("ausserhalb/neu.txt"))));
+
+    start(programm.ordner(), ordner);
+    QMap<QString, QByteArray> nachher = Ordnerstand(programm.werk.path());
+    nachher.remove(QStringLiteral("heim/spieler/.abgleich"));
+    QMap<QString, QByteArray> erwartet = vorher;
+    erwartet.remove(QStringLiteral("heim/spieler/.abgleich"));
+    EXPECT_EQ(nachher, erwartet) << "nothing made or written";
+    EXPECT_EQ(QDir(heim).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList{"spieler"});
+    EXPECT_TRUE(start.meldungen.isEmpty()) << start.meldungen.join(u'\n').toStdString();
+}
+
+// The data home, the player's folder and every folder the start makes in it are the owner's alone,
+// as are the files it makes: the names lists hold children's names.
+TEST(Spielordner, TheFoldersAndFilesTheStartMakesAreTheOwnersAlone)
+{
+    Programm programm;
+    const QString heim = programm.werk.filePath(QStringLiteral("heim"));
+    const QString ordner = heim + QStringLiteral("/.local/share/kazumbo-plus");
+    Start start;
+    start(programm.ordner(), ordner);
+    for (const QString& gemacht : {heim, heim + QStringLiteral("/.local"), heim + QStringLiteral("/.local/share"), ordner})
+        EXPECT_EQ(Modus(gemacht), 0700u) << gemacht.toStdString();
+    QDirIterator it(ordner, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    int gesehen = 0;
+    while (it.hasNext()) {
+        const QFileInfo eintrag(it.next());
+        EXPECT_EQ(Modus(eintrag.filePath()), eintrag.isDir() ? 0700u : 0600u) << eintrag.filePath().toStdString();
+        ++gesehen;
+    }
+    EXPECT_GT(gesehen, Ausgeliefert.size());
+    EXPECT_TRUE(start.meldungen.isEmpty()) << start.meldungen.join(u'\n').toStdString();
+}
+
+namespace {
+// The bytes of a file by the bytes of its path.
+QByteArray InhaltNachBytes(const QByteArray& pfad)
+{
+    QByteArray inhalt;
+    const int fd = ::open(pfad.constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return "<missing " + pfad + '>';
+    char puffer[65536];
+    for (ssize_t n; (n = ::read(fd, puffer, sizeof puffer)) > 0;)
+        inhalt.append(puffer, n);
+    ::close(fd);
+    return inhalt;
+}
+}
+
+// A home named in another encoding than UTF-8 (here Latin-1) is the player's home all the same:
+// the folder is made in it by the bytes of its name, and the game reads and saves there.
+TEST(Spielordner, AHomeWhoseNameIsNotUtf8IsTheHomeAllTheSame)
+{
+    QTemporaryDir wurzel;
+    const QByteArray heim = QFile::encodeName(wurzel.path()) + "/J\xfcrgen";
+    ASSERT_EQ(::mkdir(heim.constData(), 0700), 0);
+    // QTemporaryDir cannot remove what it cannot name.
+    struct Aufraeumen {
+        QByteArray ordner;
+        ~Aufraeumen()
+        {
+            std::error_code fehler;
+            std::filesystem::remove_all(ordner.toStdString(), fehler);
+        }
+    } aufraeumen{heim};
+    Umgebung daten("XDG_DATA_HOME", std::nullopt), heimat("HOME", heim);
+    const QByteArray ordner = Spielordner::ort();
+    ASSERT_EQ(ordner, heim + "/.local/share/kazumbo-plus");
+
+    Start start;
+    start(QStringLiteral(KAZUMBO_DATA_DIR "/.."), ordner);
+    EXPECT_TRUE(start.meldungen.isEmpty()) << start.meldungen.join(u'\n').toStdString();
+    for (const char* datei : {"KZData/KZ_Max.ini", "KZData/skz_names1.dat", "KZData/Gra/Mara.jpg", "DLO/Beispiel.kzd"})
+        EXPECT_EQ(InhaltNachBytes(ordner + '/' + datei), DateiInhalt(QStringLiteral(KAZUMBO_DATA_DIR "/") + QLatin1String(datei)))
+            << datei;
+    std::vector<std::string> daneben;
+    for (const auto& eintrag : std::filesystem::directory_iterator(wurzel.path().toStdString()))
+        daneben.push_back(eintrag.path().filename().native());
+    EXPECT_EQ(daneben, std::vector<std::string>{"J\xfcrgen"}) << "nothing beside the home";
+
+    // The game in that folder reads the settings and saves them there.
+    const QString alterOrdner = QDir::currentPath();
+    ASSERT_EQ(::chdir(ordner.constData()), 0);
+    ErmittleOrdner();
+    SetzePfade(BasisAusStartOrdner(H().StartOrdner));
+    LeseStartIni();
+    EXPECT_EQ(H().Sprache, QStringLiteral("D"));
+    H().Sprache = QStringLiteral("NL");
+    EXPECT_NO_THROW(SchreibeStartIni());
+    QDir::setCurrent(alterOrdner);
+    EXPECT_TRUE(InhaltNachBytes(ordner + "/KZData/KZ_Start.ini").contains("\r\n\"NL\"\r\n"));
+    EXPECT_TRUE(start.meldungen.isEmpty()) << start.meldungen.join(u'\n').toStdString();
+}
+
+namespace {
+constexpr const char* DoppelstartMerkmal = "KAZUMBO_DOPPELSTART";
+}
+
+// Two instances of the game started at once on a fresh folder make it together: the one whose
+// folder another has just made says nothing either, and the folder is complete. The two start
+// from a pipe that lets both go at the same moment; the small tree has few files for many
+// folders, so that they meet often at the making of one.
+TEST(Spielordner, TwoStartsAtOnceMakeTheFolderWithoutAWord)
+{
+    Programm programm;
+    for (int runde = 0; runde < 12; ++runde) {
+        SCOPED_TRACE(runde);
+        QTemporaryDir heim;
+        const QString ordner = heim.filePath(QStringLiteral("kazumbo-plus"));
+        const QByteArray los = QFile::encodeName(heim.filePath(QStringLiteral("los")));
+        ASSERT_EQ(::mkfifo(los.constData(), 0600), 0);
+        QProcess kinder[2];
+        for (QProcess& kind : kinder) {
+            QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+            umgebung.insert(QString::fromLatin1(DoppelstartMerkmal),
+                            programm.ordner() + u'\n' + ordner + u'\n' + QFile::decodeName(los));
+            kind.setProcessEnvironment(umgebung);
+            kind.setProcessChannelMode(QProcess::MergedChannels);
+            kind.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=SpielordnerKind.*")});
+        }
+        QByteArray ausgabe[2];
+        for (int i = 0; i < 2; ++i) {
+            while (!ausgabe[i].contains("bereit\n") && kinder[i].waitForReadyRead(60000))
+                ausgabe[i] += kinder[i].readAll();
+            ASSERT_TRUE(ausgabe[i].contains("bereit\n")) << ausgabe[i].toStdString();
+        }
+        // Opened for reading and writing, the pipe never blocks here, and each child waiting to
+        // open it for reading goes on.
+        const int startschuss = ::open(los.constData(), O_RDWR | O_CLOEXEC);
+        ASSERT_GE(startschuss, 0);
+        for (int i = 0; i < 2; ++i) {
+            EXPECT_TRUE(kinder[i].waitForFinished(120000));
+            ausgabe[i] += kinder[i].readAll();
+            EXPECT_EQ(kinder[i].exitCode(), 0) << ausgabe[i].toStdString();
+            EXPECT_TRUE(ausgabe[i].contains("[  PASSED  ] 1 test")) << ausgabe[i].toStdString();
+        }
+        ::close(startschuss);
+        for (const QString& datei : Ausgeliefert)
+            EXPECT_EQ(DateiInhalt(ordner + u'/' + datei), DateiInhalt(programm.baum() + u'/' + datei)) << datei.toStdString();
+    }
+}
+
+// Runs only as a child of the test above.
+TEST(SpielordnerKind, StartetZugleichMitEinemAnderen)
+{
+    const QList<QByteArray> teile = qgetenv(DoppelstartMerkmal).split('\n');
+    if (teile.size() != 3)
+        GTEST_SKIP() << "runs in the child processes of Spielordner.TwoStartsAtOnceMakeTheFolderWithoutAWord";
+    Start start;
+    std::fputs("bereit\n", stdout);
+    std::fflush(stdout);
+    const int startschuss = ::open(teile[2].constData(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(startschuss, 0);
+    const QString gespielt = start(QFile::decodeName(teile[0]), teile[1]);
+    ::close(startschuss);
+    EXPECT_EQ(gespielt, QFileInfo(QFile::decodeName(teile[1])).canonicalFilePath());
+    EXPECT_TRUE(start.meldungen.isEmpty()) << start.meldungen.join(u'\n').toStdString();
+}
+
+namespace {
+// A fresh player's folder that a first start has made from the build's tree, with the start's
+// messages caught and the program's end counted.
+struct ErsterStart {
+    QTemporaryDir spieler;
+    QString ordner = spieler.filePath(QStringLiteral("kazumbo-plus"));
+    Start start;
+    int beendet = 0;
+    ErsterStart()
+    {
+        Dienste().programmBeenden = [this] { ++beendet; };
+        start(QStringLiteral(KAZUMBO_DATA_DIR "/.."), ordner);
+    }
+    // The next start, and the game's reading of the standard groups there, as LadeStandardGruppen
+    // says; the current directory is put back.
+    bool spiele()
+    {
+        const QString alterOrdner = QDir::currentPath();
+        Spielordner::betrete(QStringLiteral(KAZUMBO_DATA_DIR "/.."), QFile::encodeName(ordner));
+        SpieleIn(QDir::currentPath());
+        const bool gelesen = LadeStandardGruppen();
+        QDir::setCurrent(alterOrdner);
+        return gelesen;
+    }
+};
+const QString KeineBilder = QStringLiteral("Bilder fehlen / No Pictures / Pas des images / No imagenes / Geen belden\n\n");
 }
 
 // A shipped table that the game cannot read (after the first start, so that the folder's note
 // vouches for it) is restored from the shipped tree at once, and the player learns which file it
-// was; when it cannot be restored at once, the next start does it.
+// was. Each case starts from a fresh folder.
 TEST(Spielordner, ADamagedShippedTableIsRestoredAndNamed)
 {
     struct Fall {
@@ -564,6 +803,7 @@ TEST(Spielordner, ADamagedShippedTableIsRestoredAndNamed)
         const char* datei;
         std::function<QByteArray(QByteArray)> beschaedige;
     };
+    const QByteArray kopf = QByteArray("\"") + Kopfzeile::MaxIni + '"';
     const Fall faelle[] = {
         {"group table emptied", "KZData/KZ_KDaten.dat", [](QByteArray) { return QByteArray(); }},
         {"group table cut short", "KZData/KZ_KDaten.dat", [](QByteArray b) { return b.left(b.size() / 2); }},
@@ -572,54 +812,79 @@ TEST(Spielordner, ADamagedShippedTableIsRestoredAndNamed)
         {"maxima emptied", "KZData/KZ_Max.ini", [](QByteArray) { return QByteArray(); }},
         {"maxima count garbled", "KZData/KZ_Max.ini", [](QByteArray b) { return b.replace("\r\n13\r\n", "\r\n1x\r\n"); }},
         {"maxima count wrong", "KZData/KZ_Max.ini", [](QByteArray b) { return b.replace("\r\n13\r\n", "\r\n99\r\n"); }},
+        {"maxima header with one letter changed", "KZData/KZ_Max.ini",
+         [&](QByteArray b) { return b.replace(kopf, QByteArray(kopf).replace("Maxima", "Maxina")); }},
+        {"maxima header of random bytes", "KZData/KZ_Max.ini",
+         [&](QByteArray b) { return b.replace(kopf, QByteArray("\x9d\x03\xe7K\xa1\x7f\xc2z\x11\xfe")); }},
+        {"maxima header of zeros", "KZData/KZ_Max.ini",
+         [&](QByteArray b) { return b.replace(kopf, QByteArray(kopf.size(), '\0')); }},
         {"language file cut short", "KZData/Sprache_de.dat", [](QByteArray b) { return b.left(b.size() / 3); }},
     };
-    QTemporaryDir spieler;
-    const QString ordner = spieler.filePath(QStringLiteral("kazumbo-plus"));
-    Start start;
-    const QString gespielt = start(QStringLiteral(KAZUMBO_DATA_DIR "/.."), ordner);
-    ASSERT_EQ(gespielt, QFileInfo(ordner).canonicalFilePath());
-    const QString alterOrdner = QDir::currentPath();
-    int beendet = 0;
-    Dienste().programmBeenden = [&] { ++beendet; };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.titel);
-        start.meldungen.clear();
-        Spielordner::betrete(QStringLiteral(KAZUMBO_DATA_DIR "/.."), ordner);
-        SpieleIn(QDir::currentPath());
-        const QString pfad = ordner + u'/' + QLatin1String(f.datei);
+        ErsterStart erster;
+        const QString pfad = erster.ordner + u'/' + QLatin1String(f.datei);
         const QByteArray heil = DateiInhalt(QStringLiteral(KAZUMBO_DATA_DIR "/") + QLatin1String(f.datei));
+        ASSERT_EQ(DateiInhalt(pfad), heil);
         const QByteArray kaputt = f.beschaedige(heil);
         ASSERT_NE(kaputt, heil);
         LegeDatei(pfad, kaputt);
 
-        EXPECT_TRUE(LadeStandardGruppen());
-        QDir::setCurrent(alterOrdner);
-        EXPECT_EQ(beendet, 0);
+        EXPECT_TRUE(erster.spiele());
+        EXPECT_EQ(erster.beendet, 0);
         EXPECT_EQ(DateiInhalt(pfad), heil) << "restored from the shipped tree";
         EXPECT_EQ(H().AnzahlGruppen, 13);
         ASSERT_EQ(H().GruppenName.size(), 14u) << "the group titles were read";
         EXPECT_FALSE(H().GruppenName[13].isEmpty());
-        EXPECT_EQ(start.meldungen,
+        EXPECT_EQ(erster.start.meldungen,
                   QStringList{QStringLiteral("Die Datei \"%1\" fehlte oder war beschädigt und wurde aus den "
                                              "mitgelieferten Dateien des Spiels wiederhergestellt.")
                                   .arg(pfad)});
     }
+}
 
-    // A table that cannot be written now: the game ends without pictures, naming it, and the next
-    // start compares the folder and restores it.
-    start.meldungen.clear();
-    Spielordner::betrete(QStringLiteral(KAZUMBO_DATA_DIR "/.."), ordner);
-    SpieleIn(QDir::currentPath());
-    const QString tabelle = ordner + QStringLiteral("/KZData/KZ_KDaten.dat");
+// A table that cannot be restored at once: the game ends without pictures, naming it with the
+// reason, and the next start restores it.
+TEST(Spielordner, ATableThatCannotBeRestoredNowIsRestoredByTheNextStart)
+{
+    ErsterStart erster;
+    const QString tabelle = erster.ordner + QStringLiteral("/KZData/KZ_KDaten.dat");
     LegeDatei(tabelle, "");
-    GanzeDatei::erlaubeNichts(QStringLiteral("Test"));
-    EXPECT_FALSE(LadeStandardGruppen());
-    QDir::setCurrent(alterOrdner);
-    EXPECT_EQ(beendet, 1);
-    EXPECT_EQ(start.meldungen, QStringList{QStringLiteral("Bilder fehlen / No Pictures / Pas des images / No imagenes / "
-                                                          "Geen belden\n\n") +
-                                           tabelle});
-    start(QStringLiteral(KAZUMBO_DATA_DIR "/.."), ordner);
+    // The file system takes no copy now.
+    Systemaufrufe::aufrufe().flock = [](int, int) {
+        errno = EIO;
+        return -1;
+    };
+    EXPECT_FALSE(erster.spiele());
+    EXPECT_EQ(erster.beendet, 1);
+    EXPECT_EQ(erster.start.meldungen,
+              QStringList{KeineBilder + tabelle + u'\n' + QString::fromStdString(std::generic_category().message(EIO))});
+
+    Systemaufrufe::aufrufe().flock = ::flock;
+    erster.start.meldungen.clear();
+    erster.start(QStringLiteral(KAZUMBO_DATA_DIR "/.."), erster.ordner);
     EXPECT_EQ(DateiInhalt(tabelle), DateiInhalt(QStringLiteral(KAZUMBO_DATA_DIR "/KZData/KZ_KDaten.dat")));
+    EXPECT_TRUE(erster.start.meldungen.isEmpty()) << erster.start.meldungen.join(u'\n').toStdString();
+}
+
+// A folder in place of the group table: there are no pictures to play with until the player takes
+// it away. Every start says so and why, the first after it too; the folder and what it holds stay.
+TEST(Spielordner, AFolderInPlaceOfTheGroupTableIsNamedWithItsReasonAtEveryStart)
+{
+    ErsterStart erster;
+    const QString tabelle = erster.ordner + QStringLiteral("/KZData/KZ_KDaten.dat");
+    ASSERT_TRUE(QFile::remove(tabelle));
+    LegeDatei(tabelle + QStringLiteral("/darin.txt"), "des Spielers");
+
+    for (int mal = 1; mal <= 2; ++mal) {
+        SCOPED_TRACE(mal);
+        erster.start.meldungen.clear();
+        EXPECT_FALSE(erster.spiele());
+        EXPECT_EQ(erster.beendet, mal);
+        EXPECT_EQ(erster.start.meldungen,
+                  QStringList{KeineBilder + tabelle +
+                              QStringLiteral("\ndort steht ein Ordner / a folder stands in its place / en su lugar hay "
+                                             "una carpeta / un dossier se trouve à sa place / op die plaats staat een map")});
+    }
+    EXPECT_EQ(DateiInhalt(tabelle + QStringLiteral("/darin.txt")), "des Spielers");
 }

@@ -1,15 +1,17 @@
 #include "GanzeDatei.h"
 
 #include "Lesen.h"
+#include "Systemaufrufe.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
 
 #include <cctype>
 #include <cerrno>
+#include <cstdlib>
 #include <fcntl.h>
+#include <filesystem>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <system_error>
@@ -19,45 +21,112 @@ namespace GanzeDatei {
 
 namespace {
 
-const QLatin1String Kennung(".kazumbo-");
+using Systemaufrufe::aufrufe;
+
+// The temporary copy of "<name>": ".kazumbo-tmp-XXXXXX-<name>", hidden and marked as the writer's.
+const QByteArray Kennung(".kazumbo-tmp-");
 constexpr int Zufallszeichen = 6;
 
-// Where writes are allowed (see erlaubeNurIn). Set once by the start before any window opens;
-// all writes happen on the main thread.
+// Where changes are allowed (see erlaubeNurIn). Set by the start before any window opens; all
+// changes happen on the main thread.
 enum class Erlaubt { Ueberall, NurIn, Nichts };
 Erlaubt s_erlaubt = Erlaubt::Ueberall;
-QString s_ordner;      // as given, cleaned
-QString s_ordnerEcht;  // with every link resolved
+QByteArray s_wurzel;  // the allowed folder, absolute and clean, its bytes as given
 QString s_grund;
 
-[[noreturn]] void fehler(const QString& pfad, SchreibFehler::Art art, int nummer, const QString& grund = {})
+[[noreturn]] void fehler(const QByteArray& pfad, SchreibFehler::Art art, int nummer, const QString& grund = {})
 {
-    throw SchreibFehler(pfad, art, nummer,
+    throw SchreibFehler(QFile::decodeName(pfad), art, nummer,
                         grund.isEmpty() ? QString::fromStdString(std::generic_category().message(nummer)) : grund);
 }
 
-// True when the folder lies below the allowed one by exactly its path, with no symbolic link
-// below the allowed folder on the way.
-bool liegtWoErSteht(const QString& ordner)
+// The path absolute, without "." and ".." and without a closing "/", its bytes as they are.
+QByteArray sauber(QByteArray pfad)
 {
-    for (const QString& wurzel : {s_ordner, s_ordnerEcht}) {
-        if (ordner != wurzel && !ordner.startsWith(wurzel + u'/'))
-            continue;
-        const QString echt = QFileInfo(ordner).canonicalFilePath();
-        // A folder that does not exist takes no file either: the write fails as the system says.
-        if (echt.isEmpty())
-            return true;
-        return echt == s_ordnerEcht + ordner.mid(wurzel.size());
+    if (!pfad.startsWith('/')) {
+        std::error_code f;
+        pfad = QByteArray::fromStdString(std::filesystem::current_path(f).native()) + '/' + pfad;
     }
-    return false;
+    std::string normal = std::filesystem::path(pfad.toStdString()).lexically_normal().native();
+    while (normal.size() > 1 && normal.back() == '/')
+        normal.pop_back();
+    return QByteArray::fromStdString(normal);
 }
 
-void pruefeOrt(const QString& pfad)
+QByteArray sauber(const QString& pfad)
+{
+    return sauber(QFile::encodeName(pfad));
+}
+
+// The folder an entry lies in ("/" for the root of the file system and what lies in it).
+QByteArray ordnerVon(const QByteArray& eintrag)
+{
+    const qsizetype schnitt = eintrag.lastIndexOf('/');
+    return schnitt <= 0 ? QByteArray("/") : eintrag.left(schnitt);
+}
+
+bool gleicherEintrag(const struct stat& a, const struct stat& b)
+{
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+// True for the allowed folder itself and the folders on the way to it.
+bool aufDemWeg(const QByteArray& ordner)
+{
+    return ordner == s_wurzel || ordner == "/" || s_wurzel.startsWith(ordner + '/');
+}
+
+// The allowed folder: what it is, and the names that reach it.
+struct Wurzel {
+    struct stat eintrag {};
+    QByteArray echt;  // the path its links resolve to
+};
+
+// The allowed folder as it is now; false when it is not there.
+bool findeWurzel(Wurzel& wurzel)
+{
+    if (::stat(s_wurzel.constData(), &wurzel.eintrag) != 0)
+        return false;
+    char* echt = ::realpath(s_wurzel.constData(), nullptr);
+    wurzel.echt = echt ? QByteArray(echt) : s_wurzel;
+    std::free(echt);
+    return true;
+}
+
+// True when `ordner` names the allowed folder: by its path as given, by the path its links
+// resolve to, or as the process's current directory while that is it.
+bool istWurzel(const QByteArray& ordner, const Wurzel& wurzel)
+{
+    struct stat st {};
+    return (ordner == s_wurzel || ordner == wurzel.echt || ordner == "/proc/self/cwd") &&
+           ::stat(ordner.constData(), &st) == 0 && gleicherEintrag(st, wurzel.eintrag);
+}
+
+// The gate: raises unless the entry `eintrag` (absolute and clean) may be changed. Its folder, and
+// every folder between that and the allowed one, must be a real folder: a symbolic link on the way
+// would lead elsewhere. A folder on the way to the allowed one may be made (`ordnerAufDemWeg`).
+void pruefe(const QByteArray& eintrag, bool ordnerAufDemWeg = false)
 {
     if (s_erlaubt == Erlaubt::Nichts)
-        fehler(pfad, SchreibFehler::Art::Gesperrt, 0, s_grund);
-    if (s_erlaubt == Erlaubt::NurIn && !liegtWoErSteht(QFileInfo(pfad).path()))
-        fehler(pfad, SchreibFehler::Art::Verweis, 0, QStringLiteral("symbolischer Verweis auf dem Weg"));
+        fehler(eintrag, SchreibFehler::Art::Gesperrt, 0, s_grund);
+    if (s_erlaubt == Erlaubt::Ueberall || (ordnerAufDemWeg && aufDemWeg(eintrag)))
+        return;
+    Wurzel wurzel;
+    if (!findeWurzel(wurzel))
+        fehler(eintrag, SchreibFehler::Art::System, errno);
+    for (QByteArray ordner = ordnerVon(eintrag);; ordner = ordnerVon(ordner)) {
+        if (istWurzel(ordner, wurzel))
+            return;
+        struct stat st {};
+        if (::lstat(ordner.constData(), &st) != 0)
+            fehler(eintrag, SchreibFehler::Art::System, errno);
+        if (S_ISLNK(st.st_mode))
+            fehler(eintrag, SchreibFehler::Art::Verweis, 0, QStringLiteral("symbolischer Verweis auf dem Weg"));
+        if (!S_ISDIR(st.st_mode))
+            fehler(eintrag, SchreibFehler::Art::System, ENOTDIR);
+        if (ordner == "/")
+            fehler(eintrag, SchreibFehler::Art::Ausserhalb, 0, QStringLiteral("außerhalb des Spielordners"));
+    }
 }
 
 bool schreibeAlles(int fd, const QByteArray& inhalt)
@@ -77,75 +146,147 @@ bool schreibeAlles(int fd, const QByteArray& inhalt)
     return true;
 }
 
-bool gleicherEintrag(const struct stat& a, const struct stat& b)
-{
-    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
-}
-
-// Makes a new temporary copy beside `pfad` and holds it locked while it is written, so that the
-// removal of stale copies (entferneVerwaisteKopie) never takes one that is in use. Returns its
-// descriptor and name, or -1 with errno.
-int neueKopie(const QString& pfad, QByteArray& name)
+// Makes a new temporary copy beside `ziel`, for its owner alone, and holds it locked while it is
+// written, so that the removal of stale copies (entferneVerwaisteKopie) never takes one that is in
+// use. Where the file system has no locks (flock fails with ENOLCK: NFS without its lock daemon)
+// the copy is written all the same. Returns its descriptor and name, or -1 with errno and no copy
+// left behind.
+int neueKopie(const QByteArray& ziel, QByteArray& kopie)
 {
     static const char zeichen[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    const qsizetype schnitt = ziel.lastIndexOf('/');
     for (int versuch = 0; versuch < 100; ++versuch) {
-        name = QFile::encodeName(pfad) + QByteArray(Kennung.data(), Kennung.size());
+        kopie = ziel.left(schnitt + 1) + Kennung;
         for (int i = 0; i < Zufallszeichen; ++i)
-            name += zeichen[QRandomGenerator::global()->bounded(static_cast<int>(sizeof zeichen - 1))];
-        const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+            kopie += zeichen[QRandomGenerator::global()->bounded(static_cast<int>(sizeof zeichen - 1))];
+        kopie += '-' + ziel.mid(schnitt + 1);
+        const int fd = ::open(kopie.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
         if (fd < 0) {
             if (errno == EEXIST)
                 continue;
             return -1;
         }
-        // The copy may have been taken away between its making and the lock: then another.
+        int gesperrt = 0;
+        do
+            gesperrt = aufrufe().flock(fd, LOCK_EX);
+        while (gesperrt != 0 && errno == EINTR);
+        const int nummer = errno;
+        // The copy may have been taken away between its making and the lock: then it is no longer
+        // ours, its name may be another's, and another copy is made.
         struct stat offen {}, benannt {};
-        if (::flock(fd, LOCK_EX) == 0 && ::fstat(fd, &offen) == 0 && ::lstat(name.constData(), &benannt) == 0 &&
-            gleicherEintrag(offen, benannt))
+        const bool unsere = ::fstat(fd, &offen) == 0 && ::lstat(kopie.constData(), &benannt) == 0 &&
+                            gleicherEintrag(offen, benannt);
+        if (unsere && (gesperrt == 0 || nummer == ENOLCK))
             return fd;
-        ::close(fd);
+        if (unsere)
+            ::unlink(kopie.constData());
+        aufrufe().close(fd);
+        if (unsere) {
+            errno = nummer;
+            return -1;
+        }
     }
     errno = EEXIST;
     return -1;
 }
+
+// Brings the folder's entries (a rename in it) onto the disk; 0, or the system's reason.
+int sichereOrdner(const QByteArray& ordner)
+{
+    const int fd = ::open(ordner.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return errno;
+    const int nummer = aufrufe().fsync(fd) == 0 ? 0 : errno;
+    aufrufe().close(fd);
+    return nummer;
+}
+
+void legeAn(const QByteArray& pfad)
+{
+    struct stat st {};
+    if (::lstat(pfad.constData(), &st) == 0) {
+        if (S_ISDIR(st.st_mode))
+            return;
+        // The way to the allowed folder may lead through links (a home on another disk), and a
+        // link may be a name of the allowed folder itself; below it, no link is followed.
+        Wurzel wurzel;
+        if (S_ISLNK(st.st_mode) && ::stat(pfad.constData(), &st) == 0 && S_ISDIR(st.st_mode) &&
+            (s_erlaubt != Erlaubt::NurIn || aufDemWeg(pfad) || (findeWurzel(wurzel) && istWurzel(pfad, wurzel))))
+            return;
+        if (::lstat(pfad.constData(), &st) != 0)
+            fehler(pfad, SchreibFehler::Art::System, errno);
+        if (S_ISLNK(st.st_mode))
+            fehler(pfad, SchreibFehler::Art::Verweis, 0, QStringLiteral("symbolischer Verweis"));
+        fehler(pfad, SchreibFehler::Art::System, ENOTDIR);
+    }
+    if (errno != ENOENT)
+        fehler(pfad, SchreibFehler::Art::System, errno);
+    legeAn(ordnerVon(pfad));
+    pruefe(pfad, true);
+    if (::mkdir(pfad.constData(), 0700) == 0)
+        return;
+    const int nummer = errno;
+    // Another instance of the program, started at the same time, may have made it a moment ago.
+    if (nummer == EEXIST && ::lstat(pfad.constData(), &st) == 0 && S_ISDIR(st.st_mode))
+        return;
+    fehler(pfad, SchreibFehler::Art::System, nummer == EEXIST ? ENOTDIR : nummer);
+}
 }
 
 SchreibFehler::SchreibFehler(const QString& pfad, Art art, int nummer, const QString& grund)
-    : LaufzeitFehler(QStringLiteral("Datei kann nicht geschrieben werden: ") + pfad + QStringLiteral(" (") + grund +
-                     u')'),
+    : LaufzeitFehler((art == Art::NichtGesichert ? QStringLiteral("Datei ersetzt, aber nicht sicher auf dem Datenträger: ")
+                                                 : QStringLiteral("Datei kann nicht geschrieben werden: ")) +
+                     pfad + QStringLiteral(" (") + grund + u')'),
       art(art), nummer(nummer)
 {
 }
 
 void schreibe(const QString& pfad, const QByteArray& inhalt, Sicherung sicherung)
 {
-    const QString ziel = QDir::cleanPath(QFileInfo(pfad).absoluteFilePath());
-    pruefeOrt(ziel);
-    const QByteArray zielName = QFile::encodeName(ziel);
+    const QByteArray ziel = sauber(pfad);
+    pruefe(ziel);
     struct stat alt {};
-    const bool gibtAlt = ::lstat(zielName.constData(), &alt) == 0;
+    const bool gibtAlt = ::lstat(ziel.constData(), &alt) == 0;
     if (gibtAlt && S_ISDIR(alt.st_mode))
         fehler(ziel, SchreibFehler::Art::System, EISDIR);
-    // A file the player has made read-only stays as it is.
-    if (gibtAlt && S_ISREG(alt.st_mode) && ::access(zielName.constData(), W_OK) != 0)
-        fehler(ziel, SchreibFehler::Art::System, errno);
+    mode_t modus = 0600;
+    if (gibtAlt && S_ISREG(alt.st_mode)) {
+        // A file the player has made read-only stays as it is. Its own mode says so, also to
+        // root, whom access() lets write anything.
+        if ((alt.st_mode & 0222) == 0)
+            fehler(ziel, SchreibFehler::Art::System, EACCES);
+        if (::access(ziel.constData(), W_OK) != 0)
+            fehler(ziel, SchreibFehler::Art::System, errno);
+        modus = alt.st_mode & 07777;
+    } else if (gibtAlt && S_ISLNK(alt.st_mode)) {
+        // The file that takes a link's place is as open as the file the link led to, and the
+        // owner's to write.
+        struct stat gezeigt {};
+        if (::stat(ziel.constData(), &gezeigt) == 0 && S_ISREG(gezeigt.st_mode))
+            modus = (gezeigt.st_mode & 0777) | 0600;
+    }
 
     QByteArray kopie;
     const int fd = neueKopie(ziel, kopie);
     if (fd < 0)
         fehler(ziel, SchreibFehler::Art::System, errno);
     // The rename comes before the close: the lock keeps the copy from being taken for a stale one.
-    bool gut = schreibeAlles(fd, inhalt) && (!gibtAlt || !S_ISREG(alt.st_mode) || ::fchmod(fd, alt.st_mode & 07777) == 0) &&
-               (sicherung != Sicherung::Sofort || ::fsync(fd) == 0) && ::rename(kopie.constData(), zielName.constData()) == 0;
-    int nummer = errno;
-    if (::close(fd) != 0 && gut) {
-        gut = false;
-        nummer = errno;
-    }
-    if (!gut) {
+    if (!schreibeAlles(fd, inhalt) || ::fchmod(fd, modus) != 0 ||
+        (sicherung == Sicherung::Sofort && aufrufe().fsync(fd) != 0) || ::rename(kopie.constData(), ziel.constData()) != 0) {
+        const int nummer = errno;
         ::unlink(kopie.constData());
+        aufrufe().close(fd);
         fehler(ziel, SchreibFehler::Art::System, nummer);
     }
+    // From here on the new file stands in the old one's place, whatever fails.
+    int nummer = aufrufe().close(fd) == 0 ? 0 : errno;
+    if (sicherung == Sicherung::Sofort) {
+        const int ordner = sichereOrdner(ordnerVon(ziel));
+        if (nummer == 0)
+            nummer = ordner;
+    }
+    if (nummer != 0)
+        fehler(ziel, SchreibFehler::Art::NichtGesichert, nummer);
 }
 
 void kopiere(const QString& von, const QString& nach, Sicherung sicherung)
@@ -155,14 +296,33 @@ void kopiere(const QString& von, const QString& nach, Sicherung sicherung)
 
 void sichere(const QString& ordner)
 {
-    const int fd = ::open(QFile::encodeName(ordner).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const QByteArray name = QFile::encodeName(ordner);
+    const int fd = ::open(name.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
-        fehler(ordner, SchreibFehler::Art::System, errno);
-    const bool gut = ::syncfs(fd) == 0;
+        fehler(name, SchreibFehler::Art::System, errno);
+    const bool gut = aufrufe().syncfs(fd) == 0;
     const int nummer = errno;
-    ::close(fd);
+    aufrufe().close(fd);
     if (!gut)
-        fehler(ordner, SchreibFehler::Art::System, nummer);
+        fehler(name, SchreibFehler::Art::System, nummer);
+}
+
+void legeOrdnerAn(const QString& pfad)
+{
+    legeAn(sauber(pfad));
+}
+
+void legeOrdnerAn(const QByteArray& pfad)
+{
+    legeAn(sauber(pfad));
+}
+
+void entferne(const QString& pfad)
+{
+    const QByteArray eintrag = sauber(pfad);
+    pruefe(eintrag);
+    if (::unlink(eintrag.constData()) != 0 && errno != ENOENT)
+        fehler(eintrag, SchreibFehler::Art::System, errno);
 }
 
 void erlaubeUeberall()
@@ -172,11 +332,13 @@ void erlaubeUeberall()
 
 void erlaubeNurIn(const QString& ordner)
 {
+    erlaubeNurIn(QFile::encodeName(ordner));
+}
+
+void erlaubeNurIn(const QByteArray& ordner)
+{
     s_erlaubt = Erlaubt::NurIn;
-    s_ordner = QDir::cleanPath(QFileInfo(ordner).absoluteFilePath());
-    s_ordnerEcht = QFileInfo(s_ordner).canonicalFilePath();
-    if (s_ordnerEcht.isEmpty())
-        s_ordnerEcht = s_ordner;
+    s_wurzel = sauber(ordner);
 }
 
 void erlaubeNichts(const QString& grund)
@@ -189,27 +351,40 @@ QString kopieVon(const QString& name)
 {
     // Looked at by hand rather than by a regular expression: every start looks at the data
     // folder, and the expression engine would be loaded for that alone.
-    const qsizetype kennung = name.size() - Zufallszeichen - Kennung.size();
-    if (kennung < 1 || !QStringView(name).sliced(kennung, Kennung.size()).startsWith(Kennung))
+    const qsizetype zufall = Kennung.size();
+    if (!name.startsWith(QLatin1String(Kennung)) || name.size() < zufall + Zufallszeichen + 2 ||
+        name[zufall + Zufallszeichen] != u'-')
         return {};
-    for (const QChar c : QStringView(name).sliced(name.size() - Zufallszeichen)) {
+    for (const QChar c : QStringView(name).sliced(zufall, Zufallszeichen)) {
         if (!(c.unicode() < 128 && std::isalnum(static_cast<unsigned char>(c.unicode()))))
             return {};
     }
-    return name.left(kennung);
+    return name.mid(zufall + Zufallszeichen + 1);
 }
 
 bool entferneVerwaisteKopie(const QString& pfad)
 {
-    const QByteArray name = QFile::encodeName(pfad);
-    const int fd = ::open(name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    const QByteArray name = sauber(pfad);
+    if (kopieVon(QFile::decodeName(name.mid(name.lastIndexOf('/') + 1))).isEmpty())
+        return false;
+    try {
+        pruefe(name);
+    } catch (const SchreibFehler&) {
+        return false;
+    }
+    // Only a regular file is opened: opening a device may do something.
+    struct stat vorher {};
+    if (::lstat(name.constData(), &vorher) != 0 || !S_ISREG(vorher.st_mode))
+        return false;
+    // Opened for writing, without changing it: over NFS an exclusive lock needs that.
+    const int fd = ::open(name.constData(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0)
         return false;
     struct stat offen {}, benannt {};
-    const bool verwaist = ::fstat(fd, &offen) == 0 && S_ISREG(offen.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0 &&
-                          ::lstat(name.constData(), &benannt) == 0 && gleicherEintrag(offen, benannt) &&
-                          ::unlink(name.constData()) == 0;
-    ::close(fd);
+    const bool verwaist = ::fstat(fd, &offen) == 0 && gleicherEintrag(offen, vorher) &&
+                          aufrufe().flock(fd, LOCK_EX | LOCK_NB) == 0 && ::lstat(name.constData(), &benannt) == 0 &&
+                          gleicherEintrag(offen, benannt) && ::unlink(name.constData()) == 0;
+    aufrufe().close(fd);
     return verwaist;
 }
 

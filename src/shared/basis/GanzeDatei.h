@@ -4,19 +4,27 @@
 #include <QByteArray>
 #include <QString>
 
-// Writing a file so that it is replaced only by a complete new one. The bytes go into a temporary
-// copy beside the file, "<name>.kazumbo-XXXXXX", which then takes the file's place in one rename.
-// The rename replaces whatever entry stands at the file's place: a symbolic link there is
-// replaced itself, and its target is never written. Every failure is a SchreibFehler and leaves
-// the old file as it was, byte for byte.
+// Every change the program makes on disk goes through here: a file written whole, a folder made,
+// an entry removed, a stale temporary copy removed. Each passes one check first, the gate: where
+// the process may write only in one folder (erlaubeNurIn), the entry changed lies in that folder
+// and its own folder is reached from there without a symbolic link on the way; the entry itself
+// is never followed (a link there is replaced or removed itself).
+//
+// A file is replaced only by a complete new one. The bytes go into a temporary copy beside it, a
+// hidden name of the writer's own, ".kazumbo-tmp-XXXXXX-<name>", which no other file of the
+// folder is taken for; the copy then takes the file's place in one rename. Until the rename every
+// failure is a SchreibFehler that leaves the old file as it was, byte for byte, and no copy.
 namespace GanzeDatei {
 
 class SchreibFehler : public LaufzeitFehler {
 public:
     enum class Art {
-        System,    // the system refused: `nummer` is its errno
-        Verweis,   // a symbolic link lies on the way below the folder that may be written in
-        Gesperrt,  // nothing may be written at all (see erlaubeNichts)
+        System,          // the system refused: `nummer` is its errno
+        Verweis,         // a symbolic link lies on the way below the folder that may be written in
+        Ausserhalb,      // the entry lies outside the folder that may be written in
+        Gesperrt,        // nothing may be written at all (see erlaubeNichts)
+        NichtGesichert,  // the new file stands in the old one's place, but the system failed after
+                         // the rename (`nummer`): it may not be whole on the disk
     };
     SchreibFehler(const QString& pfad, Art art, int nummer, const QString& grund);
     Art art;
@@ -24,10 +32,13 @@ public:
 };
 
 enum class Sicherung {
-    Sofort,     // the file is on the disk when the call returns
+    Sofort,     // the file and its name are on the disk when the call returns
     Gesammelt,  // the caller brings many files onto the disk at once afterwards (sichere)
 };
 
+// Writes the file. An existing file keeps its mode, and the copy is never more open than it; a new
+// file, and one written in the place of a link, is the owner's alone (0600, or the link target's
+// mode). A file the player has made read-only (no write permission for anyone) stays as it is.
 void schreibe(const QString& pfad, const QByteArray& inhalt, Sicherung sicherung = Sicherung::Sofort);
 // Copies a file: the target is replaced only by a complete copy.
 void kopiere(const QString& von, const QString& nach, Sicherung sicherung = Sicherung::Sofort);
@@ -35,18 +46,31 @@ void kopiere(const QString& von, const QString& nach, Sicherung sicherung = Sich
 // after many files written with Sicherung::Gesammelt.
 void sichere(const QString& ordner);
 
-// Where the program may write, for the whole process. By default anywhere.
+// Makes the folder with the folders on its way that are missing, each for its owner alone (0700).
+// Where writes are allowed in one folder only, that folder itself and the folders on the way to it
+// may be made, and below it the gate holds. A folder that is there already, though it was made a
+// moment ago by another instance of the program, is no failure; anything else in its place is.
+void legeOrdnerAn(const QString& pfad);
+void legeOrdnerAn(const QByteArray& pfad);  // the bytes of the path as they are
+// Removes the entry itself: a file, or a symbolic link (never its target). One that is gone
+// already is no failure.
+void entferne(const QString& pfad);
+
+// Where the program may change anything, for the whole process. By default anywhere.
 void erlaubeUeberall();
-// Only below `ordner`, and each file only where it lies there: a file whose folder is reached
-// through a symbolic link below `ordner` is not written.
+// Only in `ordner` (the bytes of its path as they are), whatever name reaches it: its own, the
+// one its links resolve to, or the process's link to its current directory while that is it.
 void erlaubeNurIn(const QString& ordner);
-// Nothing at all: every write fails with `grund`.
+void erlaubeNurIn(const QByteArray& ordner);
+// Nothing at all: every change fails with `grund`.
 void erlaubeNichts(const QString& grund);
 
 // The file that `name` is a temporary copy of, when it is one of this writer's; else empty.
 QString kopieVon(const QString& name);
-// Removes the temporary copy `pfad` left behind by a writer that ended before its rename. A copy
-// a writer is still working on (another instance of the program) stays. True when removed.
+// Removes the temporary copy `pfad` left behind by a writer that ended before its rename: only a
+// name of the writer's own form, a regular file, which the gate lets change. A copy a writer is
+// still working on (another instance of the program) stays, and so does every copy where the file
+// system cannot lock it. True when removed.
 bool entferneVerwaisteKopie(const QString& pfad);
 
 }

@@ -12,15 +12,23 @@
 namespace Lesen {
 
 namespace {
-// Opens without waiting, so that a pipe cannot block the open itself, and only then asks what was
-// opened, so that nothing can take the file's place in between. Empty on success, else the reason.
+// Asks what the file is before it opens it, for opening a device may do something; opens only a
+// regular file, without waiting, so that a pipe put in its place in between cannot block the open,
+// and then asks what was opened, so that nothing can take the file's place unseen. Empty on
+// success, else the reason.
 QString oeffneRegulaer(QFile& datei, const QString& pfad)
 {
-    const int fd = ::open(QFile::encodeName(pfad).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    const QByteArray name = QFile::encodeName(pfad);
+    struct stat vorher {};
+    if (::stat(name.constData(), &vorher) != 0)
+        return QString::fromLocal8Bit(std::strerror(errno));
+    if (!S_ISREG(vorher.st_mode))
+        return QStringLiteral("keine gewöhnliche Datei");
+    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (fd < 0)
         return QString::fromLocal8Bit(std::strerror(errno));
     struct stat art {};
-    if (::fstat(fd, &art) != 0 || !S_ISREG(art.st_mode)) {
+    if (::fstat(fd, &art) != 0 || !S_ISREG(art.st_mode) || art.st_dev != vorher.st_dev || art.st_ino != vorher.st_ino) {
         ::close(fd);
         return QStringLiteral("keine gewöhnliche Datei");
     }

@@ -1,7 +1,11 @@
 #include "Pfade.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+
+#include <filesystem>
+#include <system_error>
 
 namespace Pfade {
 
@@ -63,6 +67,16 @@ bool istSchlichterName(const QString& name)
     if (name == QStringLiteral(".") || name == QStringLiteral(".."))
         return false;
     return true;
+}
+
+QString aktuellerOrdner()
+{
+    std::error_code fehler;
+    const QByteArray echt = QByteArray::fromStdString(std::filesystem::current_path(fehler).native());
+    if (fehler)
+        return QDir::currentPath();
+    const QString pfad = QFile::decodeName(echt);
+    return QFile::encodeName(pfad) == echt ? pfad : QStringLiteral("/proc/self/cwd");
 }
 
 }

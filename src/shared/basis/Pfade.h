@@ -10,4 +10,8 @@ QString finde(const QString& pfad);
 bool existiert(const QString& pfad);
 // A plain folder or file name taken from a data file: no separator, no "..", no drive, no NUL, not empty.
 bool istSchlichterName(const QString& name);
+// The current directory by a name that reaches it: its path, or, when the bytes of its path are
+// no UTF-8 (a home named in another encoding), which a QString cannot hold, the process's own link
+// to it, "/proc/self/cwd".
+QString aktuellerOrdner();
 }

@@ -1,0 +1,14 @@
+#include "Systemaufrufe.h"
+
+#include <sys/file.h>
+#include <unistd.h>
+
+namespace Systemaufrufe {
+
+Tabelle& aufrufe()
+{
+    static Tabelle tabelle{::flock, ::fsync, ::syncfs, ::close};
+    return tabelle;
+}
+
+}

@@ -1,0 +1,65 @@
+#pragma once
+// Helpers for the tests of what the program changes on disk.
+#include "TestHilfe.h"
+#include "shared/basis/GanzeDatei.h"
+#include "shared/basis/Systemaufrufe.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QMap>
+#include <cerrno>
+#include <sys/stat.h>
+#include <unistd.h>
+
+// For a test that changes how the writer works: when it ends, however it ends, the writer's system
+// calls are the ones it found again, and the process may write anywhere again, as tests do.
+class Schreibwache {
+public:
+    Schreibwache() : m_aufrufe(Systemaufrufe::aufrufe()) {}
+    ~Schreibwache()
+    {
+        Systemaufrufe::aufrufe() = m_aufrufe;
+        GanzeDatei::erlaubeUeberall();
+    }
+    Schreibwache(const Schreibwache&) = delete;
+    Schreibwache& operator=(const Schreibwache&) = delete;
+
+private:
+    Systemaufrufe::Tabelle m_aufrufe;
+};
+
+// An fsync that fails for a folder, as a file system may fail to bring a rename onto the disk; a
+// file's goes on to the system's own.
+inline int SyncEinesOrdnersScheitert(int fd)
+{
+    struct stat st {};
+    if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+        errno = EIO;
+        return -1;
+    }
+    return ::fsync(fd);
+}
+
+// The permission bits of an entry (a link's own); an impossible mode for none.
+inline mode_t Modus(const QString& pfad)
+{
+    struct stat st {};
+    return ::lstat(QFile::encodeName(pfad).constData(), &st) == 0 ? st.st_mode & 07777 : 01000000;
+}
+
+// Every entry below a folder with its bytes, links not followed.
+inline QMap<QString, QByteArray> Ordnerstand(const QString& ordner)
+{
+    QMap<QString, QByteArray> stand;
+    QDirIterator it(ordner, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QFileInfo eintrag(it.next());
+        stand[QDir(ordner).relativeFilePath(eintrag.filePath())] =
+            eintrag.isSymLink() ? "-> " + eintrag.symLinkTarget().toUtf8()
+                                : (eintrag.isDir() ? QByteArray("<folder>") : DateiInhalt(eintrag.filePath()));
+    }
+    return stand;
+}
