@@ -126,7 +126,7 @@ C2_Hilfe::C2_Hilfe(QWidget* eltern)
         this->*e.label = NeuesEtikett(this, e.links, e.oben, e.breite, e.hoehe, QString::fromUtf8(e.design), {.punkte = 9});
 
     Text16 = NeuesEtikett(this, 120, 8880, 13455, 495, QStringLiteral("Text16"),
-                          {.punkte = 9.75, .fett = true, .farbe = Qt::white, .familie = "MS Sans Serif",
+                          {.punkte = 9.75, .fett = true, .farbe = Qt::white, .familie = Schriftfamilie::Sans,
                            .hinten = Rahmen::Akzentfarbe, .rahmen = true});
 
     Verlassen = Rahmen::NeueBildTaste(this, 12840, 120, QStringLiteral("EXIT_G.jpg"), QStringLiteral("EXIT_N.jpg"));

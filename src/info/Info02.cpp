@@ -17,7 +17,7 @@ Info02::Info02(QWidget* eltern)
     picNamenFeld.push_back(Rahmen::Abbild(this, 120, 1200, 1350, 900, Design::Knopf(QStringLiteral("Stift_ruht.jpg")), true));
     NamenEingabe = new QLineEdit(this);
     NamenEingabe->setGeometry(twRect(120, 2640, 3135, 450));
-    QFont eingabeSchrift = DesignSchrift("Times New Roman", 14.25, true);
+    QFont eingabeSchrift = DesignSchrift(Schriftfamilie::Serif, 14.25, true);
     eingabeSchrift.setItalic(true);
     NamenEingabe->setFont(eingabeSchrift);
     NamenEingabe->setMaxLength(17);

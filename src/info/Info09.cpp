@@ -15,7 +15,7 @@ Info09::Info09(QWidget* eltern)
     // A sample of the chooser's configuration buttons: it can be pressed, and nothing happens.
     auto* schalter = new QPushButton(QStringLiteral(" 10:0:0"), this);
     schalter->setGeometry(twRect(600, 1440, 1695, 465));
-    schalter->setFont(DesignSchrift("MS Sans Serif", 12, true));
+    schalter->setFont(DesignSchrift(Schriftfamilie::Sans, 12, true));
     schalter->setAutoDefault(false);
     QPalette schalterFarben = schalter->palette();
     schalterFarben.setColor(QPalette::Button, Rahmen::Fensterfarbe);

@@ -99,7 +99,7 @@ Gruppenwahl::Gruppenwahl(QWidget* eltern, const Eigenart& art)
     Text1 = NeuesEtikett(this, 3960, m_art.text1Oben, 2535, 855, QStringLiteral("Text1"),
                          {.punkte = 9, .fett = true, .ausrichtung = Qt::AlignHCenter | Qt::AlignTop});
 
-    const EtikettArt schmal{.familie = "Arial Narrow"};
+    const EtikettArt schmal{.familie = Schriftfamilie::SchmaleSans};
     Text2 = NeuesEtikett(this, 4200, 5640, 6495, 255, QStringLiteral("Text2"), schmal);
     // The captions of the Bonus picture and the Joker row are wider than in the design, so that
     // the longer languages fit on their one line.

@@ -23,7 +23,7 @@ QLabel* Etikett(QWidget* eltern, const QRect& ort, const QString& text, bool umb
 {
     auto* label = new QLabel(text, eltern);
     label->setGeometry(ort);
-    label->setFont(DesignSchrift("Arial", 9.75));
+    label->setFont(DesignSchrift(Schriftfamilie::Sans, 9.75));
     label->setWordWrap(umbrechen);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     return label;

@@ -169,7 +169,7 @@ void zeichneZahl(QPainter& p, const QRectF& r, int n)
 void zeichneBuchstabe(QPainter& p, const QRectF& r, int n)
 {
     zeichneText(p, r, buchstabe(n), kraeftigeFarbe(n * 83), 80, true, Qt::white, 3,
-                QStringLiteral("Liberation Serif"));
+                Schrift::Serif);
 }
 
 void zeichneMotiv(QPainter& p, const QRectF& r, const Gruppe& g, int n)
@@ -357,7 +357,7 @@ QImage rueckenBild(int nummer, int formatKlasse)
         p.setBrush(QColor(255, 252, 240));
         p.drawEllipse(oval);
         zeichneText(p, oval.adjusted(4, 8, -4, -8), QStringLiteral("K"), dunkel, 40, true,
-                    QColor(), 0, QStringLiteral("Liberation Serif"));
+                    QColor(), 0, Schrift::Serif);
         break;
     }
     default: {
