@@ -204,3 +204,28 @@ TEST(Installation, AnInstalledProgramNeverReadsTheBuildsFiles)
     EXPECT_TRUE(fehler.contains(Schrift::Schnitte[0].datei)) << fehler.toStdString();
     EXPECT_FALSE(karte.contains(QFile::encodeName(QStringLiteral(KAZUMBO_BUILD_DIR))));
 }
+
+// No installed file holds a path of the checkout or of the build folder, as a program's text
+// (UTF-8) or as one of Qt's strings (UTF-16): the program and its module hold source file names
+// relative to the checkout.
+TEST(Installation, NoInstalledFileHoldsAPathOfTheBuildMachine)
+{
+    QTemporaryDir praefix;
+    ASSERT_TRUE(installiere(praefix.path()));
+    std::vector<QByteArray> pfade;
+    for (const char* pfad : {KAZUMBO_SOURCE_DIR, KAZUMBO_BUILD_DIR}) {
+        const QString text = QDir::cleanPath(QString::fromUtf8(pfad));
+        pfade.push_back(text.toUtf8());
+        pfade.emplace_back(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
+    }
+    int dateien = 0;
+    QDirIterator alle(praefix.path(), QDir::Files, QDirIterator::Subdirectories);
+    while (alle.hasNext()) {
+        const QString datei = alle.next();
+        const QByteArray inhalt = DateiInhalt(datei);
+        for (const QByteArray& pfad : pfade)
+            EXPECT_FALSE(inhalt.contains(pfad)) << datei.toStdString() << " holds " << pfad.toStdString();
+        ++dateien;
+    }
+    EXPECT_GT(dateien, 2);
+}
