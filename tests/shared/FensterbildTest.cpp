@@ -216,10 +216,17 @@ const Szene Szenen[] = {
     {"ColumnsFarApartAreNoRow",
      [](QWidget* f) {
          Etikett(f, {10, 10, 60, 25}, "Karten");
-         QLabel* rechts = Etikett(f, {200, 10, 60, 25}, "Joker");
+         QLabel* rechts = Etikett(f, {200, 6, 60, 35}, "Joker");
          rechts->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
      },
      ""},
+    {"CaptionsOfOneRowFarApartOffTheirLine",
+     [](QWidget* f) {
+         Etikett(f, {10, 10, 60, 25}, "Karten");
+         QLabel* rechts = Etikett(f, {200, 10, 60, 25}, "Joker");
+         rechts->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+     },
+     "not on one line with"},
 };
 
 class TextCheck : public ::testing::TestWithParam<Szene> {};
