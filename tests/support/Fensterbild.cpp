@@ -33,7 +33,9 @@
 
 QString Screenshotordner()
 {
-    const QString ordner = QDir::cleanPath(QStringLiteral(KAZUMBO_DATA_DIR) + QStringLiteral("/../screenshots"));
+    const QString anderer = qEnvironmentVariable(ScreenshotordnerVariable);
+    const QString ordner = !anderer.isEmpty() ? anderer
+                                              : QDir::cleanPath(QStringLiteral(KAZUMBO_DATA_DIR) + QStringLiteral("/../screenshots"));
     QDir().mkpath(ordner);
     return ordner;
 }
