@@ -11,8 +11,8 @@
 Info02::Info02(QWidget* eltern)
     : InfoSeite(eltern, 12015, 7425, 11160, QString(), Ton::NachSprache)
 {
-    // Starts under the header picture (65 pixels high), not beside its lower edge; its bottom
-    // stays where it was designed.
+    // Starts under the header picture (65 pixels high), not beside its lower edge, and ends above
+    // the name field.
     neuesTextFeld(0, 1560, 990, 10335, 1545, 9.75, QStringLiteral("Text"));
     picNamenFeld.push_back(Rahmen::Abbild(this, 120, 1200, 1350, 900, Design::Knopf(QStringLiteral("Stift_ruht.jpg")), true));
     NamenEingabe = new QLineEdit(this);

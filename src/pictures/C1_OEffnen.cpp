@@ -136,7 +136,7 @@ C1_OEffnen::C1_OEffnen(QWidget* eltern)
     erklaerung.familie = Schriftfamilie::SchmaleSans;
     Label1 = NeuesEtikett(this, 7920, 2280, 3615, 6015, QStringLiteral("Label1"), erklaerung);
 
-    // A little taller than designed: the Spanish instruction takes a third line with descenders.
+    // Three lines high with room for their descenders: the Spanish instruction takes three.
     Label2 = NeuesEtikett(this, 240, 7320, 3735, 765, QString());
     Label2->setFrameStyle(QFrame::Box | QFrame::Plain);
     QPalette systemfarben = Label2->palette();
