@@ -15,7 +15,9 @@
 #include <QFontDatabase>
 #include <QtEndian>
 #include <cstdio>
+#include <algorithm>
 #include <cstdlib>
+#include <map>
 #include <vector>
 
 namespace kzgen {
@@ -155,6 +157,7 @@ QByteArray benenneUm(const QByteArray& schrift, const Schrift::Schnitt& s, const
     struct Tabelle {
         QByteArray kennung, inhalt;
         quint32 summe;
+        quint32 anfang;  // in the file: in the copy the tables keep their order in the file
     };
     std::vector<Tabelle> tabellen;
     for (int i = 0; i < anzahl; ++i) {
@@ -162,7 +165,7 @@ QByteArray benenneUm(const QByteArray& schrift, const Schrift::Schnitt& s, const
         const quint32 anfang = lies32(schrift, r + 8), laenge = lies32(schrift, r + 12);
         if (qint64(anfang) + laenge > schrift.size())
             stopp(QStringLiteral("%1: a table lies outside the file").arg(datei));
-        tabellen.push_back({schrift.mid(r, 4), schrift.mid(anfang, laenge), lies32(schrift, r + 4)});
+        tabellen.push_back({schrift.mid(r, 4), schrift.mid(anfang, laenge), lies32(schrift, r + 4), anfang});
     }
 
     bool umbenannt = false;
@@ -193,21 +196,31 @@ QByteArray benenneUm(const QByteArray& schrift, const Schrift::Schnitt& s, const
     if (!umbenannt)
         stopp(QStringLiteral("%1 names no family to rename").arg(datei));
 
-    QByteArray neu = schrift.left(12);
+    // The tables in the order they lie in the file (the small ones a program reads first lie at its
+    // start, so that it reads few pages of the file), the directory in its own order.
+    std::vector<const Tabelle*> folge;
+    for (const Tabelle& t : tabellen)
+        folge.push_back(&t);
+    std::stable_sort(folge.begin(), folge.end(), [](const Tabelle* a, const Tabelle* b) { return a->anfang < b->anfang; });
     QByteArray inhalt;
-    const qsizetype anfang = 12 + 16 * qsizetype(tabellen.size());
+    std::map<const Tabelle*, qsizetype> stelle;
+    const qsizetype vorne = 12 + 16 * qsizetype(tabellen.size());
+    for (const Tabelle* t : folge) {
+        stelle[t] = vorne + inhalt.size();
+        inhalt += t->inhalt;
+        inhalt.append((4 - inhalt.size() % 4) % 4, '\0');
+    }
+    QByteArray neu = schrift.left(12);
     qsizetype head = -1;
     for (const Tabelle& t : tabellen) {
         neu += t.kennung;
         QByteArray eintrag(12, '\0');
         setze32(eintrag, 0, t.summe);
-        setze32(eintrag, 4, quint32(anfang + inhalt.size()));
+        setze32(eintrag, 4, quint32(stelle[&t]));
         setze32(eintrag, 8, quint32(t.inhalt.size()));
         neu += eintrag;
         if (t.kennung == "head")
-            head = anfang + inhalt.size();
-        inhalt += t.inhalt;
-        inhalt.append((4 - inhalt.size() % 4) % 4, '\0');
+            head = stelle[&t];
     }
     neu += inhalt;
     if (head < 0)
