@@ -62,6 +62,7 @@ QString spiele(const QString& programm, const QString& datenHeim)
     return ::testing::AssertionSuccess();
 }
 
+}
 
 TEST(Installation, TheGamePlaysInThePlayersFolderAndARebuildKeepsThePlayersFiles)
 {
@@ -133,6 +134,8 @@ TEST(Installation, TheGamePlaysInThePlayersFolderAndARebuildKeepsThePlayersFiles
         EXPECT_EQ(DateiInhalt(ordner + QStringLiteral("/DLO/Mein.kzd")), "Beschreibung des Spielers");
     }
 }
+
+namespace {
 
 // Starts the installed program with its own data home and a sound server named (so that the
 // start's sound asks for the sound module), collects its error output until it holds every text
