@@ -12,6 +12,7 @@
 #include "shared/Haupt.h"
 #include "shared/Programmordner.h"
 #include "shared/Prozess.h"
+#include "shared/Schriften.h"
 #include "shared/basis/Pfade.h"
 
 #include <QApplication>
@@ -155,6 +156,8 @@ int main(int argc, char* argv[])
     RichteProzessEin();
     QApplication app(argc, argv);
     SetzeProgrammOrdner(QCoreApplication::applicationDirPath() + QStringLiteral("/.."));
+    if (!RichteSchriftenEin(ProgrammOrdner()))
+        return 1;
     BetreteSpielordner(ProgrammOrdner());
     A1_Main fenster;
     fenster.show();

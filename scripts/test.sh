@@ -4,7 +4,8 @@
 # target of the file readers for a short, fixed time.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/deps.sh
+# Beside the game's own fonts, fonts that a desktop often has: the windows must not change with them.
+scripts/deps.sh fonts-urw-base35 fonts-liberation
 jobs=$(nproc)
 
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo

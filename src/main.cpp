@@ -1,5 +1,6 @@
 #include "game/A1_Main.h"
 #include "shared/Prozess.h"
+#include "shared/Schriften.h"
 
 #include <QApplication>
 
@@ -7,6 +8,8 @@ int main(int argc, char* argv[])
 {
     RichteProzessEin();
     QApplication app(argc, argv);
+    if (!RichteSchriftenEin(QCoreApplication::applicationDirPath()))
+        return 1;
     BetreteSpielordner(QCoreApplication::applicationDirPath());
     A1_Main hauptfenster;
     hauptfenster.show();

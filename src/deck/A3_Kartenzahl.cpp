@@ -85,7 +85,7 @@ A3_Kartenzahl::A3_Kartenzahl(QWidget* eltern)
         Pfeil_leer[i]->setzeBild(Design::Bild(Design::Pfeil_leer));
     }
 
-    const EtikettArt zahl{.punkte = 12, .fett = true, .ausrichtung = Qt::AlignCenter, .familie = "MS Sans Serif",
+    const EtikettArt zahl{.punkte = 12, .fett = true, .ausrichtung = Qt::AlignCenter, .familie = Schriftfamilie::Sans,
                           .umbrechen = false};
     KartenFeld = NeuesEtikett(this, 4080, 450, 975, 375, QStringLiteral("0"), zahl);
     JokerFeld = NeuesEtikett(this, 5160, 450, 975, 375, QStringLiteral("0"), zahl);
@@ -105,7 +105,7 @@ A3_Kartenzahl::A3_Kartenzahl(QWidget* eltern)
     Line1[1] = new Linie(this, -120, 1220, 13560, 1220);
     Line1[0] = new Linie(this, 0, 8150, 13680, 8150);
 
-    const QFont knopfSchrift = DesignSchrift("Arial", 12, true);
+    const QFont knopfSchrift = DesignSchrift(Schriftfamilie::Sans, 12, true);
     for (int i = 0; i < AnzahlKnoepfe; ++i) {
         const int links = 1080 + 2640 * (i / 14);
         const int oben = 1320 + 480 * (i % 14);

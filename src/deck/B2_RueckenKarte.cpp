@@ -108,7 +108,7 @@ B2_RueckenKarte::B2_RueckenKarte(QWidget* eltern)
     aufMax->setzeRahmen(true);
     aufMax->setToolTip(QStringLiteral("auf die letzte Karte"));
 
-    // A little wider than designed, about the same centre: the French heading needs the room.
+    // Wide enough for the French heading, the longest, centred over the card below.
     Text2 = NeuesEtikett(this, 6570, 1560, 1635, 255, QStringLiteral("text2"), ueberschrift);
     AlteRückenkarte = new BildLabel(this);
     AlteRückenkarte->setzeTwips(6600, 2040, 1560, 1875);

@@ -215,7 +215,7 @@ void A1_Main::baueAnfangsFenster()
 
     WebTaste = new QPushButton(QStringLiteral("Kazumbo - Web"), f);
     WebTaste->setGeometry(twRect(240, 6480, 3615, 735));
-    WebTaste->setFont(DesignSchrift("Arial", 9.75));
+    WebTaste->setFont(DesignSchrift(Schriftfamilie::Sans, 9.75));
     const QColor webFarbe(202, 215, 247);
     Farben(WebTaste, Qt::black, &webFarbe);
     WebTaste->setFlat(false);

@@ -70,7 +70,7 @@ B1_Optionen::B1_Optionen(QWidget* eltern)
     MacherWebButton->setToolTip(QString::fromUtf8(Webadresse::Macher.titel[0]));
 
     // Left, top, width, height. The home page's title takes two lines in some languages: its label
-    // is a little taller than designed, so that the second line shows whole.
+    // is tall enough for the second line to show whole.
     const int labelOrt[6][4] = {{2040, 1920, 1575, 495}, {2040, 2640, 1575, 495}, {2040, 3360, 1575, 495},
                                 {6720, 1920, 1575, 495}, {6960, 2640, 1575, 495}, {6600, 3360, 2535, 570}};
     const QString namen[6] = {QStringLiteral("Deutsch"), QStringLiteral("English"), QStringLiteral("Français"),

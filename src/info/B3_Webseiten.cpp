@@ -53,7 +53,7 @@ const FuenfTexte InfoTipp = {" Informationen ", " Informations ", " Informacione
 QLabel* Markierung(QWidget* fenster, int links, int oben, int breite, const char* text, double punkte)
 {
     return NeuesEtikett(fenster, links, oben, breite, 495, QString::fromUtf8(text),
-                        {.punkte = punkte, .fett = true, .familie = "MS Sans Serif", .umbrechen = false, .hinten = Licht3D});
+                        {.punkte = punkte, .fett = true, .familie = Schriftfamilie::Sans, .umbrechen = false, .hinten = Licht3D});
 }
 
 }

@@ -67,7 +67,7 @@ const Erklaerung Erklaerungen[] = {
      {"Über diese Taste lassen sich die Spieler eintragen oder bestimmen. Die Spieler dieser Liste werden bleibend gespeichert.", "List of possible players and active players. Will be saved automatically.", "Este botón se usa para ingresar o determinar los jugadores. Los jugadores de esta lista se guardarán permanentemente. ", "Ce bouton est utilisé pour entrer ou déterminer les joueurs. Les joueurs de cette liste seront enregistrés en permanence. Jusqu'à ce que vous le changiez.", "Deze knop wordt gebruikt om de spelers in te bepalen. De spelers van deze lijst worden permanent opgeslagen."}},
     {&C2_Hilfe::Text7, 5160, 7080, 3135, 1335, "Text7",
      {"Die Töne im Spiel lassen sich mit dieser Taste ein- und ausschalten. Aber erst ab dem nächsten Ton. Die Anfangsmelodie spielt noch zuende.", "Switch off/on sound. But with the next sound. My guitar play will run to its short end.", "Los sonidos del juego se pueden activar y desactivar con esta tecla. Desde el próximo tono. La melodía de apertura todavía está sonando. ", "Les sons du jeu peuvent être activés et désactivés avec cette touche. Mais seulement à partir du ton suivant. La mélodie d'ouverture joue jusqu'à la fin de la mélodie.", "De geluiden in het spel kunnen met deze toets worden in- en uitgeschakeld. Maar alleen vanaf de volgende toon. De openingsmelodie speelt totdat het voorbij is."}},
-    // Four pixels lower than designed: the three lines of the Spanish text above would run into it.
+    // Low enough that the three lines of the Spanish text above do not run into it.
     {&C2_Hilfe::Text8, 960, 2220, 3135, 1335, "Text8",
      {"Aufruf dieser Hilfeseite für die Tasten. Mehr Informationen über die i-Taste (Informationen) oder die Webseite (Taste mit dem Globus).", "The '?'-mark will always show help or information according to the window or function you just opened.", "Llame a esta página de ayuda para los botones. Más información sobre el botón i (información) o el sitio web (botón con el globo). ", "Appelez cette page d'aide pour les boutons. Plus d'informations sur le bouton 'i' (informations) ou le site web (bouton avec le globe).", "Bel deze helppagina voor de knoppen. Meer informatie over de i-knop (informatie) of de website (knop met de globe)."}},
     {&C2_Hilfe::Text9, 5160, 3600, 3135, 1455, "Text9",
@@ -126,7 +126,7 @@ C2_Hilfe::C2_Hilfe(QWidget* eltern)
         this->*e.label = NeuesEtikett(this, e.links, e.oben, e.breite, e.hoehe, QString::fromUtf8(e.design), {.punkte = 9});
 
     Text16 = NeuesEtikett(this, 120, 8880, 13455, 495, QStringLiteral("Text16"),
-                          {.punkte = 9.75, .fett = true, .farbe = Qt::white, .familie = "MS Sans Serif",
+                          {.punkte = 9.75, .fett = true, .farbe = Qt::white, .familie = Schriftfamilie::Sans,
                            .hinten = Rahmen::Akzentfarbe, .rahmen = true});
 
     Verlassen = Rahmen::NeueBildTaste(this, 12840, 120, QStringLiteral("EXIT_G.jpg"), QStringLiteral("EXIT_N.jpg"));

@@ -5,9 +5,8 @@ BildergruppenSeite::BildergruppenSeite(QWidget* eltern, const FuenfTexte& verlas
     : InfoSeite(eltern, 10275, 6465, 9360, QString(), Ton::NachSprache)
 {
     neueLinie(1, 0, 1080, 10200, 1080);
-    // The upper paragraph a few pixels taller and the lower one as much lower than designed: the
-    // Spanish upper paragraph takes a line more with the line break it holds, and the two stay
-    // half a line apart.
+    // The upper paragraph is as tall as the Spanish text with the line break it holds, and the
+    // lower one starts half a line below it.
     neuesTextFeld(0, 240, 1320, 9615, 2160, 11.25, QStringLiteral("Text"));
     neuesTextFeld(1, 240, 3600, 9375, 2535, 11.25, QStringLiteral("Text"));
     neueLinie(0, 0, 6240, 10320, 6240);

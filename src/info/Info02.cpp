@@ -11,13 +11,13 @@
 Info02::Info02(QWidget* eltern)
     : InfoSeite(eltern, 12015, 7425, 11160, QString(), Ton::NachSprache)
 {
-    // Starts under the header picture (65 pixels high), not beside its lower edge; its bottom
-    // stays where it was designed.
+    // Starts under the header picture (65 pixels high), not beside its lower edge, and ends above
+    // the name field.
     neuesTextFeld(0, 1560, 990, 10335, 1545, 9.75, QStringLiteral("Text"));
     picNamenFeld.push_back(Rahmen::Abbild(this, 120, 1200, 1350, 900, Design::Knopf(QStringLiteral("Stift_ruht.jpg")), true));
     NamenEingabe = new QLineEdit(this);
     NamenEingabe->setGeometry(twRect(120, 2640, 3135, 450));
-    QFont eingabeSchrift = DesignSchrift("Times New Roman", 14.25, true);
+    QFont eingabeSchrift = DesignSchrift(Schriftfamilie::Serif, 14.25, true);
     eingabeSchrift.setItalic(true);
     NamenEingabe->setFont(eingabeSchrift);
     NamenEingabe->setMaxLength(17);

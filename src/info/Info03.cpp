@@ -84,7 +84,7 @@ Info03::Info03(QWidget* eltern)
 
     TextBox = new QGroupBox(QStringLiteral("Zum Programm"), this);
     TextBox->setGeometry(twRect(120, 1440, 9255, 5415));
-    TextBox->setFont(DesignSchrift("Arial", 12, true));
+    TextBox->setFont(DesignSchrift(Schriftfamilie::Sans, 12, true));
     QPalette rahmenFarben = TextBox->palette();
     rahmenFarben.setColor(QPalette::WindowText, Rot);
     rahmenFarben.setColor(QPalette::Window, Rahmen::Fensterfarbe);

@@ -5,8 +5,8 @@ Info04::Info04(QWidget* eltern)
 {
     neueLinie(1, 0, 1080, 10200, 1080);
     neuesTextFeld(3, 600, 1320, 8295, 1335, 11.25, QStringLiteral("Text"));
-    // Wider than designed: the Dutch heading needs the room for its one line. Eight pixels lower:
-    // the five lines of the Spanish paragraph above would run into it.
+    // As wide as the Dutch heading on its one line, and low enough that the five lines of the
+    // Spanish paragraph above do not run into it.
     neueUeberschrift(1440, 2880, 4695, 375, 12, QStringLiteral("Wie die Punkte berechnet werden:"));
     neuesTextFeld(4, 1440, 3360, 7095, 375, 12, QStringLiteral("2 gleiche Karten gefunden = 5 Punkte"));
     neuesTextFeld(5, 1440, 3960, 7095, 375, 12, QStringLiteral("Karten sind nicht gleich = 0 Punkte"));

@@ -3,8 +3,8 @@
 Info07::Info07(QWidget* eltern)
     : InfoSeite(eltern, 10275, 6330, 9480, QStringLiteral("Klick OK"), Ton::VorSprache)
 {
-    // Wider than designed, so that every heading stays on one line: a second line would run
-    // into the rule below.
+    // Wide enough that every heading stays on one line: a second line would run into the rule
+    // below.
     neueUeberschrift(4320, 600, 4455, 615, 14.25, QStringLiteral("Keine Spieler bestimmt"));
     neueLinie(1, 0, 1080, 10200, 1080);
     neuesTextFeld(0, 240, 1920, 9615, 2055, 11.25, QStringLiteral("Text"));

@@ -3,8 +3,8 @@
 Info08::Info08(QWidget* eltern)
     : InfoSeite(eltern, 10275, 6330, 9360, QStringLiteral("Klick OK"), Ton::VorSprache)
 {
-    // Wider than designed, so that every heading stays on one line: a second line would run
-    // into the rule below.
+    // Wide enough that every heading stays on one line: a second line would run into the rule
+    // below.
     neueUeberschrift(4680, 600, 4455, 615, 14.25, QStringLiteral("Nur 1 Spieler bestimmt"));
     neueLinie(1, 0, 1080, 10200, 1080);
     neuesTextFeld(0, 360, 1560, 9495, 2055, 11.25, QStringLiteral("Text"));

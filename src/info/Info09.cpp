@@ -15,15 +15,15 @@ Info09::Info09(QWidget* eltern)
     // A sample of the chooser's configuration buttons: it can be pressed, and nothing happens.
     auto* schalter = new QPushButton(QStringLiteral(" 10:0:0"), this);
     schalter->setGeometry(twRect(600, 1440, 1695, 465));
-    schalter->setFont(DesignSchrift("MS Sans Serif", 12, true));
+    schalter->setFont(DesignSchrift(Schriftfamilie::Sans, 12, true));
     schalter->setAutoDefault(false);
     QPalette schalterFarben = schalter->palette();
     schalterFarben.setColor(QPalette::Button, Rahmen::Fensterfarbe);
     schalter->setPalette(schalterFarben);
     Schalter2.push_back(schalter);
     neuesTextFeld(0, 2640, 1440, 7335, 1215, 11.25, QStringLiteral("TextFeld 0"), Rahmen::Akzentfarbe);
-    // The second band eight pixels lower than designed: the four lines of the Spanish first
-    // paragraph would run into the second, and the indicator would stand between the two.
+    // The second band low enough that the four lines of the Spanish first paragraph do not run
+    // into the second, and that its indicator stands beside its own paragraph.
     Schalter1.push_back(Rahmen::Abbild(this, 600, 2640, 540, 495, Design::Knopf(QStringLiteral("Lampe_aus.jpg")), true));
     neuesTextFeld(1, 2640, 2640, 7335, 1215, 11.25, QStringLiteral("TextFeld 1"), Rahmen::Akzentfarbe);
     Pfeil_leer = Rahmen::Abbild(this, 600, 3720, 1050, 495, Design::Bild(Design::Pfeil_leer), false);

@@ -13,8 +13,8 @@ const FuenfTexte Bilderzahltext{" Bilderzahl: ", " Pics in this group: ", " Imag
 const FuenfTexte Privatmarke{" -  Privat ", " - Private ", " - Privado", " - Privé ", " - Privé "};
 }
 
-// MaxLabel is wider than designed, from the thumbnails to the preview, so that the English
-// caption stands on its one line above the number.
+// MaxLabel reaches from the thumbnails to the preview, so that the English caption stands on its
+// one line above the number.
 BilderWahl2::BilderWahl2(QWidget* eltern)
     : Gruppenwahl(eltern, Eigenart{11, 3750, 2970, 3720, false, false, MaxLabelText, Image1Tipp})
 {

@@ -68,7 +68,7 @@ const FuenfTexte Unlesbar{
 // The look of the three lists: white Arial 9.75 on the accent blue, the window's hand pointer.
 void Listenlook(QWidget* liste, QWidget* zeigerflaeche)
 {
-    liste->setFont(DesignSchrift("Arial", 9.75));
+    liste->setFont(DesignSchrift(Schriftfamilie::Sans, 9.75));
     QPalette farben = liste->palette();
     for (QPalette::ColorRole rolle : {QPalette::Base, QPalette::Button, QPalette::Window})
         farben.setColor(rolle, Rahmen::Akzentfarbe);
@@ -133,10 +133,10 @@ C1_OEffnen::C1_OEffnen(QWidget* eltern)
 
     EtikettArt erklaerung;
     erklaerung.punkte = 12;
-    erklaerung.familie = "Arial Narrow";
+    erklaerung.familie = Schriftfamilie::SchmaleSans;
     Label1 = NeuesEtikett(this, 7920, 2280, 3615, 6015, QStringLiteral("Label1"), erklaerung);
 
-    // A little taller than designed: the Spanish instruction takes a third line with descenders.
+    // Three lines high with room for their descenders: the Spanish instruction takes three.
     Label2 = NeuesEtikett(this, 240, 7320, 3735, 765, QString());
     Label2->setFrameStyle(QFrame::Box | QFrame::Plain);
     QPalette systemfarben = Label2->palette();
@@ -147,7 +147,7 @@ C1_OEffnen::C1_OEffnen(QWidget* eltern)
 
     auto* web = new BildLabel(this);
     web->setzeTwips(240, 8160, 11295, 375);
-    web->setFont(DesignSchrift("Arial", 12, true));
+    web->setFont(DesignSchrift(Schriftfamilie::Sans, 12, true));
     web->setText(WebZeile(QString::fromUtf8(Webadresse::Spiel.titel[0])));
     QPalette webfarben = web->palette();
     webfarben.setColor(QPalette::WindowText, QColor(255, 0, 0));

@@ -99,10 +99,10 @@ Gruppenwahl::Gruppenwahl(QWidget* eltern, const Eigenart& art)
     Text1 = NeuesEtikett(this, 3960, m_art.text1Oben, 2535, 855, QStringLiteral("Text1"),
                          {.punkte = 9, .fett = true, .ausrichtung = Qt::AlignHCenter | Qt::AlignTop});
 
-    const EtikettArt schmal{.familie = "Arial Narrow"};
+    const EtikettArt schmal{.familie = Schriftfamilie::SchmaleSans};
     Text2 = NeuesEtikett(this, 4200, 5640, 6495, 255, QStringLiteral("Text2"), schmal);
-    // The captions of the Bonus picture and the Joker row are wider than in the design, so that
-    // the longer languages fit on their one line.
+    // The captions of the Bonus picture and the Joker row are wide enough for the longer languages
+    // on their one line.
     Text3 = NeuesEtikett(this, 3960, 6840, 1320, 255, QStringLiteral("Text3"), schmal);
     Text4 = NeuesEtikett(this, 5280, 6840, 2895, 255, QStringLiteral("Text4"));
     Text5 = NeuesEtikett(this, 120, 8160, 11535, 375, QStringLiteral("Text5"), schmal);

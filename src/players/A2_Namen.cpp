@@ -218,7 +218,7 @@ void A2_Namen::baueOberflaeche()
     NamenEingabe = new QLineEdit(this);
     NamenEingabe->setGeometry(twRect(5880, 5640, 3135, 450));
     NamenEingabe->setMaxLength(17);
-    QFont eingabeSchrift = DesignSchrift("Times New Roman", 14.25, true);
+    QFont eingabeSchrift = DesignSchrift(Schriftfamilie::Serif, 14.25, true);
     eingabeSchrift.setItalic(true);
     NamenEingabe->setFont(eingabeSchrift);
     NamenEingabe->setText(DesignText(TextEingabe));

@@ -117,7 +117,7 @@ void B4_Punkeliste::baueOberflaeche()
                             .farbe = QColor(192, 0, 0)};
     // Names as the player typed them, on one line.
     const EtikettArt name{.punkte = 12, .fett = true, .ausrichtung = Qt::AlignLeft | Qt::AlignVCenter,
-                          .familie = "MS Sans Serif", .umbrechen = false};
+                          .familie = Schriftfamilie::Sans, .umbrechen = false};
     for (int i = 0; i < 18; ++i) {
         const int spalte = i / 9;
         const int zeile = i % 9;

@@ -8,12 +8,17 @@
 
 namespace Design {
 
+std::array<QString, 2> Orte(const QString& programmOrdner)
+{
+    return {QDir::cleanPath(programmOrdner + QStringLiteral("/design")),
+            QDir::cleanPath(programmOrdner + u'/' + QStringLiteral(KAZUMBO_INSTALL_DESIGN))};
+}
+
 QString Ordner(const QString& programmOrdner)
 {
-    for (const QString& kandidat : {programmOrdner + QStringLiteral("/design"),
-                                    programmOrdner + u'/' + QStringLiteral(KAZUMBO_INSTALL_DESIGN)}) {
+    for (const QString& kandidat : Orte(programmOrdner)) {
         if (QFileInfo(kandidat).isDir())
-            return QDir::cleanPath(kandidat);
+            return kandidat;
     }
     return {};
 }

@@ -2,6 +2,7 @@
 #include <QCursor>
 #include <QPixmap>
 #include <QString>
+#include <array>
 
 // Pictures and cursors that belong to the window designs rather than to the data tree. The
 // generator makes them; they lie in a folder of the program's own, which the installation puts
@@ -57,4 +58,6 @@ QString Pfad(const QString& name);           // the file of the design picture `
 // The design folder of the program in `programmOrdner`: "design" beside it (the build's), or where
 // the installation put it by its path from there; empty when there is neither.
 QString Ordner(const QString& programmOrdner);
+// The two places Ordner looks at, in this order.
+std::array<QString, 2> Orte(const QString& programmOrdner);
 }

@@ -21,7 +21,7 @@ DialogFenster::DialogFenster(QWidget* eltern, int breiteTwips, int hoeheTwips)
     setPalette(farben);
     setAutoFillBackground(true);
     setCursor(Design::Cursor(Design::Fensterhand));
-    setFont(DesignSchrift("Arial", 8.25));
+    setFont(DesignSchrift(Schriftfamilie::Sans, 8.25));
 }
 
 int DialogFenster::zeige()

@@ -1,30 +1,25 @@
 #include "Etikett.h"
 
+#include "Schriftschnitte.h"
 #include "Twips.h"
 
-#include <QFontInfo>
 #include <QLabel>
 
-QFont DesignSchrift(const char* familie, double punkte, bool fett)
+QFont DesignSchrift(Schriftfamilie familie, double punkte, bool fett)
 {
-    // MS Sans Serif has no stand-in of its own: the system would fall back to a much wider font
-    // and overrun the labels. Its texts are drawn in Arial's stand-in, a sans serif of its width.
-    if (qstrcmp(familie, "MS Sans Serif") == 0)
-        familie = "Arial";
-    QFont schrift(QString::fromLatin1(familie));
+    QFont schrift(QString::fromLatin1(familie == Schriftfamilie::Serif ? Schrift::Serif : Schrift::Sans));
     schrift.setPointSizeF(punkte);
     schrift.setBold(fett);
-    // The designs' platform drew each character at its own advance, without kerning or
-    // ligatures, and the Liberation fonts have the advances of the fonts they stand in for: so
-    // the texts take the widths and line breaks the designs were made for. Latin text then needs
-    // no shaping engine either.
-    schrift.setStyleStrategy(QFont::PreferNoShaping);
-    // Arial Narrow's stand-in, Liberation Sans Narrow, is not on every machine: without it the
-    // text would fall to a wide font and overrun its label, so Arial is drawn narrower instead.
-    if (qstrcmp(familie, "Arial Narrow") == 0 && !QFontInfo(schrift).family().contains(QStringLiteral("Narrow"))) {
-        schrift.setFamily(QStringLiteral("Arial"));
+    // The narrow captions are the Sans drawn narrower, not a narrow face of its own: the game
+    // ships none, and one the system offered would differ from machine to machine.
+    if (familie == Schriftfamilie::SchmaleSans)
         schrift.setStretch(82);
-    }
+    // Each character at its own advance: the widths then add up as the layout counts them, a line
+    // breaks where the layout expects it, and Latin text needs no shaping engine. Light hinting
+    // and greyscale antialiasing whatever the desktop's font settings say, so that the texts take
+    // the same pixels everywhere.
+    schrift.setStyleStrategy(QFont::StyleStrategy(QFont::PreferNoShaping | QFont::NoSubpixelAntialias));
+    schrift.setHintingPreference(QFont::PreferVerticalHinting);
     return schrift;
 }
 

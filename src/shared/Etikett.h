@@ -6,6 +6,13 @@
 class QLabel;
 class QWidget;
 
+// The families the windows' texts are drawn in, all of the game's own fonts (Schriftschnitte.h).
+enum class Schriftfamilie {
+    Sans,         // Kazumbo Sans, regular and bold
+    SchmaleSans,  // Kazumbo Sans drawn narrower, for texts with little room
+    Serif,        // Kazumbo Serif, bold italic: the name fields
+};
+
 // The one factory of text labels: a plain-text label placed in twips, on a transparent background
 // unless it has one of its own. Callers name only what differs, e.g. {.punkte = 12, .fett = true}.
 struct EtikettArt {
@@ -13,21 +20,23 @@ struct EtikettArt {
     bool fett = false;
     Qt::Alignment ausrichtung = Qt::AlignLeft | Qt::AlignTop;
     QColor farbe{};                                // invalid: the default text colour
-    const char* familie = "Arial";                 // Liberation fonts stand in for the Windows ones
+    Schriftfamilie familie = Schriftfamilie::Sans;
     bool umbrechen = true;                         // word wrap
     QColor hinten{};                               // invalid: transparent; otherwise a filled background
     bool rahmen = false;                           // a single dark line around the label
 };
 
-// A font of the designs by family name, point size and weight. Its texts are set as the designs'
-// platform set them: each character at its own advance, without kerning or ligatures.
-QFont DesignSchrift(const char* familie, double punkte, bool fett = false);
+// A font of the windows by family, point size and weight. Its texts are set character by
+// character, each at its own advance, without kerning or ligatures, and drawn with the same hinting
+// and antialiasing on every machine: the windows are laid out for exactly those widths, line
+// breaks and pixels.
+QFont DesignSchrift(Schriftfamilie familie, double punkte, bool fett = false);
 
 QLabel* NeuesEtikett(QWidget* eltern, int links, int oben, int breite, int hoehe, const QString& text,
                      const EtikettArt& art = {});
 
-// A text as the designs' labels showed it: their platform broke a label's line at a carriage
-// return, which Qt's labels do not; they break it at a line feed.
+// A text of the game's files with its line breaks as a label shows them: the files mark a break
+// with a carriage return, Qt's labels break a line at a line feed.
 QString MitZeilenbruechen(QString text);
 
 // Gives a label built elsewhere, such as a picture label that carries a text, the look of the

@@ -1,7 +1,16 @@
 #pragma once
+#include <QString>
 
-// Reads the system's font configuration in the background, so that it is ready when the start
-// frame draws its first text: reading it takes a few milliseconds that the program otherwise
-// spends before its first picture, and it can be read while the program connects to the window
-// system. Call once at the very start, before the application object; returns at once.
+// Reads the system's font configuration in the background, so that it is ready when the fonts are
+// made ready: reading it takes a few milliseconds that the program otherwise spends before its
+// first picture, and it can be read while the program connects to the window system. Call once at
+// the very start, before the application object; returns at once. RichteSchriftenEin waits for it.
 void LiesSchriftenVoraus();
+
+// Makes the game's own fonts (Schriftschnitte.h) ready for the windows, from the design folder of
+// the program in `programmOrdner`, and the application's font one of them; after the application
+// object, before the first window. The windows draw in no other font: when a face cannot be made
+// ready, the player is told which file and where (in the five languages, through
+// Dienste().meldung, and on the error output), and the result is false; the program then ends
+// without a window of its own.
+[[nodiscard]] bool RichteSchriftenEin(const QString& programmOrdner);

@@ -23,7 +23,7 @@ QLabel* Etikett(QWidget* eltern, const QRect& ort, const QString& text, bool umb
 {
     auto* label = new QLabel(text, eltern);
     label->setGeometry(ort);
-    label->setFont(DesignSchrift("Arial", 9.75));
+    label->setFont(DesignSchrift(Schriftfamilie::Sans, 9.75));
     label->setWordWrap(umbrechen);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     return label;
@@ -216,10 +216,17 @@ const Szene Szenen[] = {
     {"ColumnsFarApartAreNoRow",
      [](QWidget* f) {
          Etikett(f, {10, 10, 60, 25}, "Karten");
-         QLabel* rechts = Etikett(f, {200, 10, 60, 25}, "Joker");
+         QLabel* rechts = Etikett(f, {200, 6, 60, 35}, "Joker");
          rechts->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
      },
      ""},
+    {"CaptionsOfOneRowFarApartOffTheirLine",
+     [](QWidget* f) {
+         Etikett(f, {10, 10, 60, 25}, "Karten");
+         QLabel* rechts = Etikett(f, {200, 10, 60, 25}, "Joker");
+         rechts->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+     },
+     "not on one line with"},
 };
 
 class TextCheck : public ::testing::TestWithParam<Szene> {};

@@ -117,16 +117,16 @@ TEST(Mauszeiger, OneScreenWideSwitchNotAStack)
 
 TEST(DesignSchrift, CharactersKeepTheirOwnAdvancesWithoutKerning)
 {
-    // Pairs that the stand-in fonts kern: the designs' platform set them at the sum of their
-    // characters' advances, and the labels of the designs were made for those widths.
-    for (const char* familie : {"Arial", "Times New Roman", "MS Sans Serif"}) {
+    // Pairs that the fonts kern: the windows set them at the sum of their characters' advances,
+    // and their labels are laid out for those widths.
+    for (const Schriftfamilie familie : {Schriftfamilie::Sans, Schriftfamilie::SchmaleSans, Schriftfamilie::Serif}) {
         for (const bool fett : {false, true}) {
             const QFontMetricsF masse(DesignSchrift(familie, 12, fett));
             for (const char* paar : {"AV", "To", "Te", "Wa"}) {
                 const QString text = QString::fromLatin1(paar);
                 EXPECT_DOUBLE_EQ(masse.horizontalAdvance(text),
                                  masse.horizontalAdvance(text.left(1)) + masse.horizontalAdvance(text.mid(1)))
-                    << familie << (fett ? " bold " : " ") << paar;
+                    << int(familie) << (fett ? " bold " : " ") << paar;
             }
         }
     }

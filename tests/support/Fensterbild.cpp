@@ -33,7 +33,9 @@
 
 QString Screenshotordner()
 {
-    const QString ordner = QDir::cleanPath(QStringLiteral(KAZUMBO_DATA_DIR) + QStringLiteral("/../screenshots"));
+    const QString anderer = qEnvironmentVariable(ScreenshotordnerVariable);
+    const QString ordner = !anderer.isEmpty() ? anderer
+                                              : QDir::cleanPath(QStringLiteral(KAZUMBO_DATA_DIR) + QStringLiteral("/../screenshots"));
     QDir().mkpath(ordner);
     return ordner;
 }
@@ -288,9 +290,11 @@ QStringList BildtextAmRand(const BildLabel* bild, const QString& name)
 // Two texts that do not overlap but sit wrong together. One above the other, a paragraph (a text
 // of several lines) needs at least half a line of room to the text above or below it, or the two
 // read as one; one-line texts, as the rows of a list, need their lines not to run into each other.
-// A text in a frame of its own is set apart by the frame. Side by side, no further apart than
-// twice the smaller text's line, two one-line texts whose lines share most of their height are
-// one row, and a row is read on one line of text: their baselines must meet.
+// A text in a frame of its own is set apart by the frame. Side by side, two one-line texts whose
+// lines share most of their height are one row when they stand no further apart than twice the
+// smaller text's line, or, however far apart, when their places are laid out as one row (the same
+// top and height: captions side by side); a row is read on one line of text, so their baselines
+// must meet.
 QStringList ZuNahOderNichtAufEinerZeile(const Textfeld& x, const Textfeld& y)
 {
     const bool xOben = x.benutzt.top() < y.benutzt.top()
@@ -314,7 +318,8 @@ QStringList ZuNahOderNichtAufEinerZeile(const Textfeld& x, const Textfeld& y)
                        - qMin(x.tintenKasten.right(), y.tintenKasten.right()) - 1;
     const bool eineZeile = x.zeilen == 1 && y.zeilen == 1;
     const bool nahe = seitlich >= 0 && seitlich <= 2 * qMin(x.zeilenabstand, y.zeilenabstand);
-    if (eineZeile && nahe && 2 * gemeinsam >= qMin(x.benutzt.height(), y.benutzt.height())
+    const bool eineReihe = x.platz.top() == y.platz.top() && x.platz.bottom() == y.platz.bottom();
+    if (eineZeile && (nahe || eineReihe) && 2 * gemeinsam >= qMin(x.benutzt.height(), y.benutzt.height())
         && qAbs(x.grundlinie - y.grundlinie) > 1)
         return {QStringLiteral("%1 is not on one line with %2 beside it: their baselines lie %3 px apart")
                     .arg(x.name, y.name)

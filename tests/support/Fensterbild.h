@@ -12,8 +12,10 @@
 
 class QWidget;
 
-// The folder the tests leave their pictures in for a reviewer: build/screenshots.
+// The folder the tests leave their pictures in for a reviewer: build/screenshots, or the folder
+// the environment variable names (for a test that runs other tests and compares their pictures).
 QString Screenshotordner();
+inline constexpr const char* ScreenshotordnerVariable = "KAZUMBO_SCREENSHOTS";
 
 // Every text of the window's labels, frame captions, buttons, entry boxes and text-showing
 // picture controls that cannot be read whole or sits wrong: one that does not fit into its control

@@ -1,5 +1,6 @@
 #include "Webzeuge.h"
 #include "shared/Programmordner.h"
+#include "shared/Schriften.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>
@@ -14,6 +15,9 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     // The tests lie in a folder of their own; the program's files lie beside the build's program.
     SetzeProgrammOrdner(QStringLiteral(KAZUMBO_BUILD_DIR));
+    // The windows draw with the game's own fonts, as in the program.
+    if (!RichteSchriftenEin(ProgrammOrdner()))
+        return 1;
     // No test starts a browser.
     Browserwache::Einrichten();
     return RUN_ALL_TESTS();

@@ -5,6 +5,7 @@
 #include "TestHilfe.h"
 
 #include "shared/DesignBilder.h"
+#include "shared/Schriftschnitte.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -15,6 +16,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -81,6 +83,10 @@ TEST(Installation, TheGamePlaysInThePlayersFolderAndARebuildKeepsThePlayersFiles
     EXPECT_EQ(gebaut.toStdString(), QDir::cleanPath(QStringLiteral(KAZUMBO_BUILD_DIR "/design")).toStdString());
     EXPECT_FALSE(QImage(gebaut + u'/' + QLatin1String(Design::Zeigehand)).isNull());
     EXPECT_EQ(Design::Ordner(QDir::tempPath()), QString());
+    // The game's own fonts lie in the design folder, with their licence.
+    for (const Schrift::Schnitt& s : Schrift::Schnitte)
+        EXPECT_TRUE(QFileInfo(design + QStringLiteral("/Schriften/") + QLatin1String(s.datei)).isFile()) << s.datei;
+    EXPECT_TRUE(DateiInhalt(design + QStringLiteral("/Schriften/OFL.txt")).contains("SIL OPEN FONT LICENSE Version 1.1"));
 
     struct Fall {
         const char* titel;
@@ -129,44 +135,100 @@ TEST(Installation, TheGamePlaysInThePlayersFolderAndARebuildKeepsThePlayersFiles
     }
 }
 
-// An installed program reads its own files only, by their path from its folder: with its design
-// pictures and its sound module gone, it does without them and says so, rather than reading the
-// build's. A sound server is named, so that the start's sound asks for the module.
-TEST(Installation, AnInstalledProgramNeverReadsTheBuildsFiles)
-{
-    QTemporaryDir praefix, heim;
-    ASSERT_TRUE(installiere(praefix.path()));
-    const QString p = praefix.path();
-    ASSERT_TRUE(QDir(p + QStringLiteral("/share/kazumbo-plus/design")).removeRecursively());
-    QDirIterator module(p, {QStringLiteral("kazumbo_ton.so")}, QDir::Files, QDirIterator::Subdirectories);
-    ASSERT_TRUE(module.hasNext());
-    ASSERT_TRUE(QFile::remove(module.next()));
+namespace {
 
+// Starts the installed program with its own data home and a sound server named (so that the
+// start's sound asks for the sound module), collects its error output until it holds every text
+// of `erwartet`, and ends it. The program's memory map at that moment goes to `karte`.
+QByteArray StarteUndLies(const QString& programm, const QString& heim, const std::vector<QByteArray>& erwartet,
+                         QByteArray& karte)
+{
     QProcess spiel;
     QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
     umgebung.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    umgebung.insert(QStringLiteral("XDG_DATA_HOME"), heim.path());
-    umgebung.insert(QStringLiteral("PULSE_SERVER"), QStringLiteral("unix:") + heim.filePath(QStringLiteral("keinServer")));
+    umgebung.insert(QStringLiteral("XDG_DATA_HOME"), heim);
+    umgebung.insert(QStringLiteral("PULSE_SERVER"), QStringLiteral("unix:") + heim + QStringLiteral("/keinServer"));
     spiel.setProcessEnvironment(umgebung);
     spiel.setWorkingDirectory(QDir::tempPath());
-    spiel.start(p + QStringLiteral("/bin/kazumbo"), {});
-    ASSERT_TRUE(spiel.waitForStarted(30000));
-    const QByteArray ohneDesign = "the folder of the design pictures is missing";
-    const QByteArray ohneModul = "the sound module is missing";
+    spiel.start(programm, {});
+    if (!spiel.waitForStarted(30000))
+        return "<not started>";
     QByteArray fehler;
-    QByteArray karte;
-    for (int i = 0; i < 1200 && spiel.state() == QProcess::Running; ++i) {
+    const auto alles = [&] {
+        return std::all_of(erwartet.begin(), erwartet.end(), [&](const QByteArray& t) { return fehler.contains(t); });
+    };
+    for (int i = 0; i < 1200 && spiel.state() == QProcess::Running && !alles(); ++i) {
         spiel.waitForReadyRead(50);
         fehler += spiel.readAllStandardError();
-        if (fehler.contains(ohneDesign) && fehler.contains(ohneModul))
-            break;
     }
     QFile speicherKarte(QStringLiteral("/proc/%1/maps").arg(spiel.processId()));
     if (speicherKarte.open(QIODevice::ReadOnly))
         karte = speicherKarte.readAll();
     spiel.kill();
     spiel.waitForFinished(30000);
-    EXPECT_TRUE(fehler.contains(ohneDesign)) << fehler.toStdString();
+    return fehler;
+}
+
+}
+
+// An installed program reads its own files only, by their path from its folder: with its design
+// pictures and its sound module gone, it does without them (and says so of the module) rather than
+// reading the build's; with its design folder gone, fonts and all, it says which font files are
+// missing and where it looked, rather than drawing with the build's fonts or the system's.
+TEST(Installation, AnInstalledProgramNeverReadsTheBuildsFiles)
+{
+    QTemporaryDir praefix, heim;
+    ASSERT_TRUE(installiere(praefix.path()));
+    const QString p = praefix.path();
+    const QString design = p + QStringLiteral("/share/kazumbo-plus/design");
+    QDir ordner(design);
+    for (const QString& eintrag : ordner.entryList(QDir::AllEntries | QDir::NoDotAndDotDot)) {
+        if (eintrag == QLatin1String(Schrift::Ordner))
+            continue;
+        const QString pfad = ordner.filePath(eintrag);
+        ASSERT_TRUE(QFileInfo(pfad).isDir() ? QDir(pfad).removeRecursively() : QFile::remove(pfad)) << eintrag.toStdString();
+    }
+    QDirIterator module(p, {QStringLiteral("kazumbo_ton.so")}, QDir::Files, QDirIterator::Subdirectories);
+    ASSERT_TRUE(module.hasNext());
+    ASSERT_TRUE(QFile::remove(module.next()));
+
+    const QByteArray ohneModul = "the sound module is missing";
+    QByteArray karte;
+    QByteArray fehler = StarteUndLies(p + QStringLiteral("/bin/kazumbo"), heim.path(), {ohneModul}, karte);
     EXPECT_TRUE(fehler.contains(ohneModul)) << fehler.toStdString();
     EXPECT_FALSE(karte.contains(QFile::encodeName(QStringLiteral(KAZUMBO_BUILD_DIR))));
+
+    const QByteArray ohneSchrift = "A font of the game is missing or damaged";
+    const QByteArray wo = QFile::encodeName(design + u'/' + QLatin1String(Schrift::Ordner));
+    ASSERT_TRUE(QDir(design).removeRecursively());
+    fehler = StarteUndLies(p + QStringLiteral("/bin/kazumbo"), heim.path(), {ohneSchrift, wo}, karte);
+    EXPECT_TRUE(fehler.contains(ohneSchrift)) << fehler.toStdString();
+    EXPECT_TRUE(fehler.contains(wo)) << fehler.toStdString();
+    EXPECT_TRUE(fehler.contains(Schrift::Schnitte[0].datei)) << fehler.toStdString();
+    EXPECT_FALSE(karte.contains(QFile::encodeName(QStringLiteral(KAZUMBO_BUILD_DIR))));
+}
+
+// No installed file holds a path of the checkout or of the build folder, as a program's text
+// (UTF-8) or as one of Qt's strings (UTF-16): the program and its module hold source file names
+// relative to the checkout.
+TEST(Installation, NoInstalledFileHoldsAPathOfTheBuildMachine)
+{
+    QTemporaryDir praefix;
+    ASSERT_TRUE(installiere(praefix.path()));
+    std::vector<QByteArray> pfade;
+    for (const char* pfad : {KAZUMBO_SOURCE_DIR, KAZUMBO_BUILD_DIR}) {
+        const QString text = QDir::cleanPath(QString::fromUtf8(pfad));
+        pfade.push_back(text.toUtf8());
+        pfade.emplace_back(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
+    }
+    int dateien = 0;
+    QDirIterator alle(praefix.path(), QDir::Files, QDirIterator::Subdirectories);
+    while (alle.hasNext()) {
+        const QString datei = alle.next();
+        const QByteArray inhalt = DateiInhalt(datei);
+        for (const QByteArray& pfad : pfade)
+            EXPECT_FALSE(inhalt.contains(pfad)) << datei.toStdString() << " holds " << pfad.toStdString();
+        ++dateien;
+    }
+    EXPECT_GT(dateien, 2);
 }

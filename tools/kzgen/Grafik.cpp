@@ -76,7 +76,7 @@ void motivInfo(QPainter& p, const QRectF& r)
     p.drawEllipse(r.adjusted(1, 1, -1, -1));
     p.restore();
     zeichneText(p, r.adjusted(4, 3, -4, -1), QStringLiteral("i"), Qt::white, int(r.height() * 0.8), true,
-                QColor(), 0, QStringLiteral("Liberation Serif"));
+                QColor(), 0, Schrift::Serif);
 }
 
 void motivOK(QPainter& p, const QRectF& r)
@@ -386,7 +386,7 @@ QImage kopfBild(int breite, int hoehe, const QString& text, int farbton)
     const QRectF raum = band.adjusted(innen, innen, -innen, -innen);
     const QPainterPath frei = rundesRechteck(raum.adjusted(2, 2, -2, -2), radius - innen - 2);
     // One line as large as fits; a long question goes on two lines when that is larger.
-    QFont f(QStringLiteral("Liberation Sans"));
+    QFont f = eigeneSchrift(Schrift::Sans);
     f.setBold(true);
     auto groesste = [&](const QStringList& zeilen) {
         int px = int(band.height() * (zeilen.size() == 1 ? 0.75 : 0.46));

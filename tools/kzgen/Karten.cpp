@@ -398,7 +398,7 @@ QImage rueckenBild(int nummer, int formatKlasse)
         p.setBrush(QColor(255, 252, 240));
         p.drawEllipse(oval);
         zeichneText(p, oval.adjusted(4, 8, -4, -8), QStringLiteral("K"), dunkel, 40, true,
-                    QColor(), 0, QStringLiteral("Liberation Serif"));
+                    QColor(), 0, Schrift::Serif);
         break;
     }
     default: {

@@ -4,6 +4,14 @@
 
 namespace kzgen {
 
+// The game's own fonts and their licence text in <design folder>/Schriften, made from the
+// Liberation fonts of the system (see shared/Schriftschnitte.h).
+void schreibeSchriften(const QString& designOrdner);
+// Makes ready the fonts the pictures are drawn with: the game's own, from the design folder, and
+// the system's colour emoji font. Every text of a picture is drawn in them and in no other font of
+// the machine. Ends the generator with a message when one of them is missing.
+void richteSchriftenEin(const QString& designOrdner);
+
 // KZ_Start.ini, KZ_Max.ini, KZ_KDaten.dat, Sprache_xx.dat, skz_namesN.dat, Private.dat, DLO/*.kzd.
 void schreibeDatendateien(const QString& basis);
 // KZData/Ton/*.wst.

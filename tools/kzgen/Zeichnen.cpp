@@ -84,18 +84,6 @@ bool emojiVorhanden()
 
 void zeichneEmoji(QPainter& p, const QRectF& r, const QString& emoji)
 {
-    if (!emojiVorhanden()) {
-        // Stand-in: a coloured disc with the code point's last hex digits, still one of a kind.
-        const uint cp = emoji.isEmpty() ? 0 : emoji.toUcs4().value(0);
-        p.save();
-        p.setPen(Qt::NoPen);
-        p.setBrush(hsv(int(cp * 47 % 360), 170, 230));
-        const qreal d = qMin(r.width(), r.height()) * 0.9;
-        p.drawEllipse(QRectF(r.center().x() - d / 2, r.center().y() - d / 2, d, d));
-        zeichneText(p, r, QString::number(cp % 0x1000, 16).toUpper(), Qt::white, int(d / 2.2));
-        p.restore();
-        return;
-    }
     // The colour font holds bitmaps of one size; painting it large and scaling down keeps it crisp.
     const int kante = 136;
     QImage glyphe = transparentesBild(kante + 24, kante + 24);
@@ -131,10 +119,18 @@ void zeichneEmoji(QPainter& p, const QRectF& r, const QString& emoji)
     p.restore();
 }
 
-void zeichneText(QPainter& p, const QRectF& r, const QString& text, const QColor& farbe, int maxPx,
-                 bool fett, const QColor& umriss, qreal umrissBreite, const QString& familie)
+QFont eigeneSchrift(const char* familie)
 {
-    QFont f(familie);
+    QFont f(QString::fromLatin1(familie));
+    f.setHintingPreference(QFont::PreferVerticalHinting);
+    f.setStyleStrategy(QFont::NoSubpixelAntialias);
+    return f;
+}
+
+void zeichneText(QPainter& p, const QRectF& r, const QString& text, const QColor& farbe, int maxPx,
+                 bool fett, const QColor& umriss, qreal umrissBreite, const char* familie)
+{
+    QFont f = eigeneSchrift(familie);
     f.setBold(fett);
     int px = maxPx;
     for (; px > 6; --px) {

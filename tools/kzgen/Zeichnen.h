@@ -1,6 +1,9 @@
 #pragma once
 // Drawing helpers shared by every picture the generator makes.
+#include "shared/Schriftschnitte.h"
+
 #include <QColor>
+#include <QFont>
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
@@ -24,17 +27,20 @@ QImage transparentesBild(int breite, int hoehe);
 // A painter with antialiasing switched on.
 void bereite(QPainter& p);
 
-// True when the colour emoji font is installed; without it the generator draws letters instead.
+// True when the colour emoji font is installed (the generator does not start without it).
 bool emojiVorhanden();
 
-// Draws one emoji (a short UTF-8 sequence) centred in the rectangle, as large as fits. Without the
-// emoji font a coloured letter stands in.
+// Draws one emoji (a short UTF-8 sequence) centred in the rectangle, as large as fits.
 void zeichneEmoji(QPainter& p, const QRectF& r, const QString& emoji);
+
+// One of the game's own font families (Schrift::Sans or Schrift::Serif), drawn with the same
+// hinting and antialiasing whatever the machine's font settings say.
+QFont eigeneSchrift(const char* familie);
 
 // Text in the largest size up to maxPx that fits the rectangle, centred, with an optional outline.
 void zeichneText(QPainter& p, const QRectF& r, const QString& text, const QColor& farbe, int maxPx,
                  bool fett = true, const QColor& umriss = QColor(), qreal umrissBreite = 0,
-                 const QString& familie = QStringLiteral("Liberation Sans"));
+                 const char* familie = Schrift::Sans);
 
 // A soft vertical gradient from a lighter to a darker shade of the colour.
 void fuelleVerlauf(QPainter& p, const QRectF& r, const QColor& farbe, qreal radius = 0);

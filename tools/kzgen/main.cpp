@@ -1,4 +1,4 @@
-// Writes the data tree and the design pictures: kzgen <data folder> <design folder>
+// Writes the data tree, the design pictures and the game's fonts: kzgen <data folder> <design folder>
 // The contact sheets of the pictures go to <data folder>/../screenshots.
 //
 // The card folders are the bulk of the work; worker processes share them out
@@ -50,6 +50,7 @@ int main(int argc, char* argv[])
     using namespace kzgen;
 
     if (ordnerNummer >= 0) {
+        richteSchriftenEin(design);
         for (int i = ordnerNummer; i < anzahlKartenOrdner(); i += schritt)
             schreibeKartenOrdner(i, daten, kontakt);
         return 0;
@@ -66,6 +67,9 @@ int main(int argc, char* argv[])
     QDir().mkpath(daten);
     QDir().mkpath(design);
     QDir().mkpath(kontakt);
+    // The fonts first: every picture's text is drawn with them, the workers' too.
+    schreibeSchriften(design);
+    richteSchriftenEin(design);
 
     // Start the workers first; the main process writes the rest meanwhile.
     const int arbeiter = qBound(2, QThread::idealThreadCount(), 8);

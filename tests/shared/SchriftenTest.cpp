@@ -1,0 +1,114 @@
+// The game's own fonts: the windows draw in them and in nothing the machine offers in their place.
+#include "TestHilfe.h"
+#include "shared/DesignBilder.h"
+#include "shared/Etikett.h"
+#include "shared/Routinen.h"
+#include "shared/Schriften.h"
+#include "shared/Schriftschnitte.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFontInfo>
+#include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Every family the windows name, in every style they draw it in, is the game's own face itself:
+// not a face of the system nor one Qt makes bolder or slanted. A font problem fails here once, with
+// the face named, rather than as layout findings in every window.
+TEST(EigeneSchriften, EveryFamilyTheWindowsAskForIsTheShippedFace)
+{
+    struct Fall {
+        Schriftfamilie familie;
+        bool fett, kursiv;
+        const char* erwartet;
+        const char* stil;
+    };
+    const Fall faelle[] = {
+        {Schriftfamilie::Sans, false, false, Schrift::Sans, "Regular"},
+        {Schriftfamilie::Sans, true, false, Schrift::Sans, "Bold"},
+        {Schriftfamilie::SchmaleSans, false, false, Schrift::Sans, "Regular"},
+        {Schriftfamilie::SchmaleSans, true, false, Schrift::Sans, "Bold"},
+        {Schriftfamilie::Serif, true, true, Schrift::Serif, "Bold Italic"},  // the name fields
+    };
+    for (const Fall& f : faelle) {
+        QFont schrift = DesignSchrift(f.familie, 9.75, f.fett);
+        schrift.setItalic(f.kursiv);
+        const QFontInfo info(schrift);
+        SCOPED_TRACE(std::string(f.erwartet) + ' ' + f.stil + (f.familie == Schriftfamilie::SchmaleSans ? " narrow" : ""));
+        EXPECT_TRUE(info.exactMatch());
+        EXPECT_EQ(info.family().toStdString(), f.erwartet);
+        EXPECT_EQ(info.styleName().toStdString(), f.stil);
+        EXPECT_EQ(info.bold(), f.fett);
+        EXPECT_EQ(info.italic(), f.kursiv);
+    }
+    // The texts of controls without a font of their own, as tool tips, too.
+    EXPECT_EQ(QFontInfo(QGuiApplication::font()).family().toStdString(), Schrift::Sans);
+}
+
+// The narrow captions are the Sans drawn narrower, whatever narrow faces the machine has.
+TEST(EigeneSchriften, TheNarrowSansIsTheSansDrawnNarrower)
+{
+    const QFontMetricsF breit(DesignSchrift(Schriftfamilie::Sans, 9.75));
+    const QFontMetricsF schmal(DesignSchrift(Schriftfamilie::SchmaleSans, 9.75));
+    const QString text = QStringLiteral("Tarjetas comodín");
+    EXPECT_NEAR(schmal.horizontalAdvance(text), breit.horizontalAdvance(text) * 0.82, 1.0);
+    EXPECT_DOUBLE_EQ(schmal.height(), breit.height());
+}
+
+class Meldungen {
+public:
+    Meldungen() : m_alt(Dienste())
+    {
+        Dienste().meldung = [this](const QString& text) { texte << text; };
+    }
+    ~Meldungen() { Dienste() = m_alt; }
+    Meldungen(const Meldungen&) = delete;
+    Meldungen& operator=(const Meldungen&) = delete;
+    QStringList texte;
+
+private:
+    FensterDienste m_alt;
+};
+
+// A face that is missing, is no font, or is a font of another family is not taken: the start is
+// told which files and where, in the five languages, and goes no further.
+TEST(EigeneSchriften, AFaceThatCannotBeAddedIsNamedWithItsFolder)
+{
+    const QString echt = Design::Ordner(QStringLiteral(KAZUMBO_BUILD_DIR)) + u'/' + QLatin1String(Schrift::Ordner);
+    QTemporaryDir programm;
+    const QString ordner = programm.path() + QStringLiteral("/design/") + QLatin1String(Schrift::Ordner);
+    ASSERT_TRUE(QDir().mkpath(ordner));
+    // Sans regular missing, Sans bold no font, the Serif a face of another family.
+    LegeDatei(ordner + QStringLiteral("/KazumboSans-Bold.ttf"), "keine Schrift");
+    ASSERT_TRUE(QFile::copy(echt + QStringLiteral("/KazumboSans-Bold.ttf"), ordner + QStringLiteral("/KazumboSerif-BoldItalic.ttf")));
+
+    EXPECT_EQ(Schrift::Registriere(ordner, Schrift::Fenster),
+              QStringList({QStringLiteral("KazumboSans-Regular.ttf"), QStringLiteral("KazumboSans-Bold.ttf"),
+                           QStringLiteral("KazumboSerif-BoldItalic.ttf")}));
+
+    Meldungen meldungen;
+    EXPECT_FALSE(RichteSchriftenEin(programm.path()));
+    ASSERT_EQ(meldungen.texte.size(), 1);
+    const QString& text = meldungen.texte.first();
+    for (const char* teil : {"Eine Schrift des Spiels fehlt oder ist beschädigt", "A font of the game is missing or damaged",
+                             "Falta una fuente del juego o está dañada", "Une police du jeu manque ou est endommagée",
+                             "Een lettertype van het spel ontbreekt of is beschadigd", "KazumboSans-Regular.ttf",
+                             "KazumboSans-Bold.ttf", "KazumboSerif-BoldItalic.ttf"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(teil))) << teil << "\n" << text.toStdString();
+    EXPECT_TRUE(text.contains(QDir::toNativeSeparators(ordner))) << text.toStdString();
+
+    // Without a design folder, the places it is looked for.
+    ASSERT_TRUE(QDir(programm.path() + QStringLiteral("/design")).removeRecursively());
+    meldungen.texte.clear();
+    EXPECT_FALSE(RichteSchriftenEin(programm.path()));
+    ASSERT_EQ(meldungen.texte.size(), 1);
+    for (const QString& ort : Design::Orte(programm.path()))
+        EXPECT_TRUE(meldungen.texte.first().contains(QDir::toNativeSeparators(ort + u'/' + QLatin1String(Schrift::Ordner))))
+            << meldungen.texte.first().toStdString();
+}
+
+}
