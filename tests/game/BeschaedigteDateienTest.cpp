@@ -45,10 +45,9 @@ TEST(BeschaedigteDatei, IsNamedAtTheStartAndTheGameHasThePlayersOfTheList)
             ASSERT_TRUE(datei.resize(datei.size() / 2));
         }
 
-        const FensterDienste alteDienste = Dienste();
-        QStringList meldungen;
+        GefangeneMeldungen gemeldet;
+        const QStringList& meldungen = gemeldet.liste;
         std::vector<int> infoSeiten;
-        Dienste().meldung = [&](const QString& text) { meldungen << text; };
         {
             A1_Main fenster;
             // The window puts its own pages in place; a page for too few players is only counted.
@@ -65,6 +64,5 @@ TEST(BeschaedigteDatei, IsNamedAtTheStartAndTheGameHasThePlayersOfTheList)
             EXPECT_EQ(spieler, (QStringList{QStringLiteral("Anna"), QStringLiteral("Ben")}));
             EXPECT_TRUE(fenster.NamenAnzeigeFeld->text().startsWith(H().SpielerName[1]));
         }
-        Dienste() = alteDienste;
     }
 }

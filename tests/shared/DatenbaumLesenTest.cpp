@@ -15,9 +15,8 @@ TEST(GenerierterBaum, EveryTableReadsWithoutAFallback)
     if (!QFile::exists(baum.datei(QStringLiteral("KZData/KZ_KDaten.dat"))))
         GTEST_SKIP() << "the generated tree has no group table yet";
 
-    FensterDienste alt = Dienste();
-    QStringList meldungen;
-    Dienste().meldung = [&](const QString& text) { meldungen << text; };
+    GefangeneMeldungen gemeldet;
+    const QStringList& meldungen = gemeldet.liste;
     Dienste().programmBeenden = [] {};
 
     EXPECT_EQ(SeqLeser(baum.datei(QStringLiteral("KZData/KZ_Start.ini"))).leseText(), QLatin1String(Kopfzeile::StartIni));
@@ -57,5 +56,4 @@ TEST(GenerierterBaum, EveryTableReadsWithoutAFallback)
     EXPECT_GE(h.PrivatGruppenZahl, 1);
     for (int g = 1; g <= h.PrivatGruppenZahl; ++g)
         EXPECT_TRUE(Pfade::existiert(h.BasisPfad + h.GruppenOrdner[static_cast<size_t>(g)])) << g;
-    Dienste() = alt;
 }

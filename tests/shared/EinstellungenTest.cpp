@@ -19,22 +19,6 @@ const QString Unlesbar = QStringLiteral(
     "Les réglages n'ont pas pu être lus. Les réglages par défaut sont utilisés. / De instellingen konden niet worden "
     "gelezen. De standaardinstellingen worden gebruikt.");
 
-// The messages of the test, caught; the window services put back when it ends.
-class Meldungen {
-public:
-    Meldungen() : m_alt(Dienste())
-    {
-        Dienste().meldung = [this](const QString& text) { liste << text; };
-    }
-    ~Meldungen() { Dienste() = m_alt; }
-    Meldungen(const Meldungen&) = delete;
-    Meldungen& operator=(const Meldungen&) = delete;
-    QStringList liste;
-
-private:
-    FensterDienste m_alt;
-};
-
 QStringList startIni(const QString& sprache, const QString& ruecken, const QString& namen, const QString& fragen)
 {
     return {q(StartKopf), q(QStringLiteral("[Sprache]")), q(sprache), q(QStringLiteral("[Rücken]")), ruecken,
@@ -115,7 +99,7 @@ TEST(StartIni, EveryBadFileGivesAllFiveDefaults)
         {"card back 7x", Cp1252Zeilen(zahlMitBuchstabe), false},
         {"card back out of range", Cp1252Zeilen(grosseZahl), false},
     };
-    Meldungen gemeldet;
+    GefangeneMeldungen gemeldet;
     QStringList& meldungen = gemeldet.liste;
     for (const Fall& f : faelle) {
         LeererBaum baum;
@@ -136,7 +120,7 @@ TEST(StartIni, EveryBadFileGivesAllFiveDefaults)
 
 TEST(StartIni, AnUnreadableFileIsToldOnceHoweverOftenItIsRead)
 {
-    Meldungen gemeldet;
+    GefangeneMeldungen gemeldet;
     QStringList& meldungen = gemeldet.liste;
     LeererBaum baum;
     const QStringList voll = startIni(QStringLiteral("E"), QStringLiteral("3"), QStringLiteral("skz_names2.dat"), QStringLiteral("1"));

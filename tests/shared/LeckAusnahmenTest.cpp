@@ -1,23 +1,13 @@
 // A build with AddressSanitizer looks for leaks when a program ends. The system's D-Bus library
 // keeps a little it never gives back, which is excused; a leak of the program's own is not.
+#include "Sanitizer.h"
+
 #include <QCoreApplication>
 #include <QProcess>
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 
 namespace {
-
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool MitSanitizer = true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool MitSanitizer = true;
-#else
-constexpr bool MitSanitizer = false;
-#endif
-#else
-constexpr bool MitSanitizer = false;
-#endif
 
 constexpr const char* KindMerkmal = "KAZUMBO_LECKKIND";
 

@@ -82,11 +82,11 @@ TEST(NurGewoehnlicheDateien, EinePipeWirdVonJedemLeserAbgewiesenOhneZuWarten)
         {"DLO/Gruppe.kzd", [] { return Wirft([] { LadeDownloadGruppe(H().BasisPfad + QStringLiteral("DLO/Gruppe.kzd")); }); }},
         {"Roh.dat", [] { return Wirft([] { Lesen::alles(H().BasisPfad + QStringLiteral("Roh.dat")); }); }},
     };
-    FensterDienste alt = Dienste();
+    GefangeneMeldungen gemeldet;
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.datei);
         LeererBaum baum;
-        // The reader's message, if any, comes from the reading thread: it is only counted.
+        // The reader's message, if any, comes from the reading thread: it is not kept.
         Dienste().meldung = [](const QString&) {};
         const QString pipe = baum.datei(QLatin1String(f.datei));
         QDir().mkpath(QFileInfo(pipe).path());
@@ -95,7 +95,6 @@ TEST(NurGewoehnlicheDateien, EinePipeWirdVonJedemLeserAbgewiesenOhneZuWarten)
         OhneWarten(pipe, [&] { abgewiesen = f.lies(); });
         EXPECT_TRUE(abgewiesen);
     }
-    Dienste() = alt;
 }
 
 TEST(NurGewoehnlicheDateien, EinOrdnerIstKeineDateiEineGewoehnlicheDateiWirdGelesen)

@@ -59,21 +59,6 @@ TEST(EigeneSchriften, TheNarrowSansIsTheSansDrawnNarrower)
     EXPECT_DOUBLE_EQ(schmal.height(), breit.height());
 }
 
-class Meldungen {
-public:
-    Meldungen() : m_alt(Dienste())
-    {
-        Dienste().meldung = [this](const QString& text) { texte << text; };
-    }
-    ~Meldungen() { Dienste() = m_alt; }
-    Meldungen(const Meldungen&) = delete;
-    Meldungen& operator=(const Meldungen&) = delete;
-    QStringList texte;
-
-private:
-    FensterDienste m_alt;
-};
-
 // A face that is missing, is no font, or is a font of another family is not taken: the start is
 // told which files and where, in the five languages, and goes no further.
 TEST(EigeneSchriften, AFaceThatCannotBeAddedIsNamedWithItsFolder)
@@ -90,10 +75,10 @@ TEST(EigeneSchriften, AFaceThatCannotBeAddedIsNamedWithItsFolder)
               QStringList({QStringLiteral("KazumboSans-Regular.ttf"), QStringLiteral("KazumboSans-Bold.ttf"),
                            QStringLiteral("KazumboSerif-BoldItalic.ttf")}));
 
-    Meldungen meldungen;
+    GefangeneMeldungen meldungen;
     EXPECT_FALSE(RichteSchriftenEin(programm.path()));
-    ASSERT_EQ(meldungen.texte.size(), 1);
-    const QString& text = meldungen.texte.first();
+    ASSERT_EQ(meldungen.liste.size(), 1);
+    const QString& text = meldungen.liste.first();
     for (const char* teil : {"Eine Schrift des Spiels fehlt oder ist beschädigt", "A font of the game is missing or damaged",
                              "Falta una fuente del juego o está dañada", "Une police du jeu manque ou est endommagée",
                              "Een lettertype van het spel ontbreekt of is beschadigd", "KazumboSans-Regular.ttf",
@@ -103,12 +88,12 @@ TEST(EigeneSchriften, AFaceThatCannotBeAddedIsNamedWithItsFolder)
 
     // Without a design folder, the places it is looked for.
     ASSERT_TRUE(QDir(programm.path() + QStringLiteral("/design")).removeRecursively());
-    meldungen.texte.clear();
+    meldungen.liste.clear();
     EXPECT_FALSE(RichteSchriftenEin(programm.path()));
-    ASSERT_EQ(meldungen.texte.size(), 1);
+    ASSERT_EQ(meldungen.liste.size(), 1);
     for (const QString& ort : Design::Orte(programm.path()))
-        EXPECT_TRUE(meldungen.texte.first().contains(QDir::toNativeSeparators(ort + u'/' + QLatin1String(Schrift::Ordner))))
-            << meldungen.texte.first().toStdString();
+        EXPECT_TRUE(meldungen.liste.first().contains(QDir::toNativeSeparators(ort + u'/' + QLatin1String(Schrift::Ordner))))
+            << meldungen.liste.first().toStdString();
 }
 
 }

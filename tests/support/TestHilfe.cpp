@@ -237,3 +237,13 @@ int GroesstePaarzahl()
         paare = qMax(paare, Vorgabe(code).Paarzahl);
     return paare;
 }
+
+GefangeneMeldungen::GefangeneMeldungen() : m_alt(Dienste())
+{
+    Dienste().meldung = [this](const QString& text) { liste << text; };
+}
+
+GefangeneMeldungen::~GefangeneMeldungen()
+{
+    Dienste() = m_alt;
+}

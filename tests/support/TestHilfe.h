@@ -1,6 +1,9 @@
 #pragma once
+#include "shared/Routinen.h"
+
 #include <QPoint>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <functional>
@@ -77,3 +80,18 @@ void LegeDatei(const QString& pfad, const QByteArray& bytes);
 // The most pairs a deck of the deck table holds: a picture group needs a picture for each, or a
 // deck would show one picture on two pairs.
 int GroesstePaarzahl();
+
+// The messages the code under test shows, caught in `liste` instead of shown in a box. The window
+// services in force before are put back when it ends, however the test ends: a failed assertion
+// leaves no hook behind for the tests after it. A test may set further services meanwhile.
+class GefangeneMeldungen {
+public:
+    GefangeneMeldungen();
+    ~GefangeneMeldungen();
+    GefangeneMeldungen(const GefangeneMeldungen&) = delete;
+    GefangeneMeldungen& operator=(const GefangeneMeldungen&) = delete;
+    QStringList liste;
+
+private:
+    FensterDienste m_alt;
+};

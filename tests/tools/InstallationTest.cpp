@@ -2,6 +2,7 @@
 // installation. Either way it plays in the player's own data folder, made from the shipped tree on
 // the first start and brought up to date by the next start after a rebuild, with the player's
 // files kept.
+#include "Sanitizer.h"
 #include "TestHilfe.h"
 
 #include "shared/DesignBilder.h"
@@ -213,6 +214,10 @@ TEST(Installation, AnInstalledProgramNeverReadsTheBuildsFiles)
 // relative to the checkout.
 TEST(Installation, NoInstalledFileHoldsAPathOfTheBuildMachine)
 {
+    // GCC writes the source file's own path, unmapped, into every object it instruments for the
+    // sanitizers; a program of that build is never installed for a player.
+    if (MitSanitizer)
+        GTEST_SKIP() << "a sanitizer build holds its source paths";
     QTemporaryDir praefix;
     ASSERT_TRUE(installiere(praefix.path()));
     std::vector<QByteArray> pfade;
