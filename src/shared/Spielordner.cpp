@@ -9,7 +9,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 
 #include <cerrno>
 #include <filesystem>
@@ -418,9 +417,13 @@ const FuenfTexte OhneBaum{"Das Spiel findet seine mitgelieferten Dateien nicht",
 
 bool gehoertDemSpieler(const QString& relativ)
 {
-    static const QRegularExpression eigene(QStringLiteral(
-        R"(^(KZData/KZ_Start\.ini|KZData/skz_names[1-6]\.dat|Private\.dat|PRI/.*|DLO/.*)$)"));
-    return eigene.match(relativ).hasMatch();
+    // Looked at by hand rather than by a regular expression: every start asks, and the expression
+    // engine would be loaded for that alone.
+    const QLatin1String namen("KZData/skz_names"), endung(".dat");
+    const bool namenliste = relativ.size() == namen.size() + 1 + endung.size() && relativ.startsWith(namen) &&
+                            relativ.endsWith(endung) && relativ[namen.size()] >= u'1' && relativ[namen.size()] <= u'6';
+    return namenliste || relativ == QLatin1String("KZData/KZ_Start.ini") || relativ == QLatin1String("Private.dat") ||
+           relativ.startsWith(QLatin1String("PRI/")) || relativ.startsWith(QLatin1String("DLO/"));
 }
 
 QByteArray ort()

@@ -173,7 +173,8 @@ TEST(Spielordner, ThePlayersFilesAreTheSettingsTheNamesListsAndThePrivateAndDown
         {"KZData/KZ_Max.ini", false},      {"KZData/KZ_KDaten.dat", false},  {"KZData/Sprache_en.dat", false},
         {"KZData/Gra/Button01n.jpg", false}, {"KZData/Ton/OFF.wst", false},  {"KZKarten/Tiere/K0001.jpg", false},
         {"KZData/Web/index.html", false},  {"KZData/XRr3/R0001.jpg", false}, {"KZData/PRI/x.jpg", false},
-        {"XPRI/x.jpg", false},             {"KZData/KZ_Start.ini.bak", false},
+        {"XPRI/x.jpg", false},             {"KZData/KZ_Start.ini.bak", false}, {"KZData/skz_names0.dat", false},
+        {"KZData/skz_names12.dat", false}, {"KZData/skz_names1.datx", false}, {"PRI", false},
     };
     for (const auto& [datei, spieler] : faelle)
         EXPECT_EQ(Spielordner::gehoertDemSpieler(QLatin1String(datei)), spieler) << datei;
