@@ -1,7 +1,8 @@
 #pragma once
 // The test seam: what tests look at and put in where the program's own code leaves them no other
 // way in. Only tests include this header; the program never calls these, and its own headers do not
-// offer them.
+// offer them. The file writer's system calls have their way in beside the writer, in the file layer
+// the generator shares (basis/Systemaufrufe.h), which cannot reach up to this header.
 #include <QString>
 #include <chrono>
 #include <functional>

@@ -19,10 +19,7 @@ TEST(RueckenImSpiel, TheNextDealShowsTheAcceptedBack)
     Datenbaum baum;
     DeckBilder::SchreibeGrafik(baum);
     DeckBilder::SchreibeRuecken(baum, 40);
-    const FensterDienste alteDienste = Dienste();
-    QStringList meldungen;
-    Dienste().meldung = [&](const QString& text) { meldungen << text; };
-    Dienste().zeigeInfoSeite = [](int) {};
+    const GefangeneDienste dienste;
 
     H().Sprache = QStringLiteral("D");
     H().NamenDatei = QStringLiteral("skz_names1.dat");
@@ -50,5 +47,4 @@ TEST(RueckenImSpiel, TheNextDealShowsTheAcceptedBack)
         EXPECT_TRUE(tisch.Karte[i]->property("BildDatei").toString().endsWith(QStringLiteral("R0013.jpg"))) << i;
         EXPECT_EQ(tisch.Karte[i]->bild().width(), 13) << i;
     }
-    Dienste() = alteDienste;
 }

@@ -1025,8 +1025,7 @@ TEST(Start, OhneStarteinstellungen)
 {
     Datenbaum baum;
     ASSERT_TRUE(QFile::remove(baum.datei(QStringLiteral("KZData/KZ_Start.ini"))));
-    const FensterDienste alt = Dienste();
-    Dienste().zeigeInfoSeite = [](int) {};
+    const GefangeneDienste dienste;
     {
         A1_Main fenster;
         fenster.show();
@@ -1048,7 +1047,6 @@ TEST(Start, OhneStarteinstellungen)
         ASSERT_FALSE(ruecken.isEmpty());
         EXPECT_EQ(GezeigteDatei(fenster.Karte[0]), ruecken);
     }
-    Dienste() = alt;
     EXPECT_FALSE(QFile::exists(baum.datei(QStringLiteral("KZData/KZ_Start.ini")))) << "nothing written before leaving";
 }
 

@@ -45,8 +45,8 @@ TEST(BeschaedigteDatei, IsNamedAtTheStartAndTheGameHasThePlayersOfTheList)
             ASSERT_TRUE(datei.resize(datei.size() / 2));
         }
 
-        GefangeneMeldungen gemeldet;
-        const QStringList& meldungen = gemeldet.liste;
+        const GefangeneDienste dienste;
+        const QStringList& meldungen = dienste.meldungen;
         std::vector<int> infoSeiten;
         {
             A1_Main fenster;

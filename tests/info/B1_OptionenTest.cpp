@@ -20,14 +20,6 @@
 
 namespace {
 
-// Catches the messages the window would show in a box.
-struct Meldungen {
-    Meldungen() : alt(Dienste().meldung) { Dienste().meldung = [this](const QString& t) { texte << t; }; }
-    ~Meldungen() { Dienste().meldung = alt; }
-    std::function<void(const QString&)> alt;
-    QStringList texte;
-};
-
 // A data tree with the standard groups loaded, as after the program's start.
 struct Einstellungen : ::testing::Test {
     Einstellungen()
@@ -48,7 +40,7 @@ struct Einstellungen : ::testing::Test {
     }
 
     Datenbaum baum;
-    Meldungen meldungen;
+    GefangeneDienste dienste;
 };
 
 struct SprachFall {
@@ -315,7 +307,7 @@ TEST_F(Einstellungen, VerlassenSchreibtAuchOhneAenderung)
     EXPECT_EQ(H().StarteMitFragen, 1);
     EXPECT_EQ(H().RueckenNummer, 3);
     EXPECT_EQ(H().NamenDatei, QStringLiteral("skz_names2.dat"));
-    EXPECT_TRUE(meldungen.texte.isEmpty());
+    EXPECT_TRUE(dienste.meldungen.isEmpty());
 }
 
 TEST_F(Einstellungen, EscapeVerlaesstWieDieTaste)
@@ -339,16 +331,16 @@ TEST_F(Einstellungen, SchreibfehlerWirdInDerSpracheGemeldetUndSchliesst)
     B1_Optionen fenster;
     bediene(fenster, [&] { QTest::mouseClick(fenster.FranzösischeSprache, Qt::LeftButton); });
     // In the language just chosen, like the names window: no other language, no path.
-    EXPECT_EQ(meldungen.texte, QStringList{QStringLiteral("Les réglages n'ont pas pu être enregistrés.")});
+    EXPECT_EQ(dienste.meldungen, QStringList{QStringLiteral("Les réglages n'ont pas pu être enregistrés.")});
     EXPECT_EQ(H().Sprache, QStringLiteral("F"));
     EXPECT_EQ(AktuellerMauszeiger(), 0);
 
     // Another code gets the German message.
-    meldungen.texte.clear();
+    dienste.meldungen.clear();
     H().Sprache = QStringLiteral("X");
     B1_Optionen zweites;
     bediene(zweites);
-    EXPECT_EQ(meldungen.texte, QStringList{QStringLiteral("Die Einstellungen konnten nicht gespeichert werden.")});
+    EXPECT_EQ(dienste.meldungen, QStringList{QStringLiteral("Die Einstellungen konnten nicht gespeichert werden.")});
 }
 
 TEST_F(Einstellungen, FehlendeDateienBeimOeffnenUndKlicken)
@@ -367,13 +359,13 @@ TEST_F(Einstellungen, FehlendeDateienBeimOeffnenUndKlicken)
         EXPECT_EQ(fenster.Label3->text(), QStringLiteral("Switch sound off/on "));
         EXPECT_FALSE(titelGelesen());
         EXPECT_FALSE(fenster.Ohr->bild().isNull()) << "keeps its design picture";
-        EXPECT_TRUE(meldungen.texte.isEmpty());
+        EXPECT_TRUE(dienste.meldungen.isEmpty());
 
         // A click on a language whose file is missing says so; the language is set all the same.
         QTest::mouseClick(fenster.SpanischeSprache, Qt::LeftButton);
         EXPECT_EQ(H().Sprache, QStringLiteral("S"));
         EXPECT_EQ(fenster.ZeigSprache->text(), QStringLiteral("Español"));
-        EXPECT_EQ(meldungen.texte, QStringList{QStringLiteral("No se pudo leer el archivo de idioma.")});
+        EXPECT_EQ(dienste.meldungen, QStringList{QStringLiteral("No se pudo leer el archivo de idioma.")});
 
         // A click after a missing header picture goes on to the name and the language file.
         markiereTitel();

@@ -154,9 +154,7 @@ TEST(Hilfe, ZeigtDieBilderDerTastenSelbst)
 {
     Datenbaum baum;
     H().Sprache = QStringLiteral("D");
-    const FensterDienste alt = Dienste();
-    Dienste().meldung = [](const QString&) {};
-    Dienste().zeigeInfoSeite = [](int) {};
+    const GefangeneDienste dienste;
     C2_Hilfe hilfe;
     {
         A1_Main tisch;
@@ -174,7 +172,6 @@ TEST(Hilfe, ZeigtDieBilderDerTastenSelbst)
         }
         EXPECT_EQ(Bild(hilfe.Image1), TastenAblage::Ablage().NamenEin.Picture().toImage().convertToFormat(QImage::Format_RGB32));
     }
-    Dienste() = alt;
 
     B1_Optionen optionen;
     const std::pair<BildLabel*, BildLabel*> optionenTasten[] = {

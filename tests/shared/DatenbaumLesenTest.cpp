@@ -15,9 +15,8 @@ TEST(GenerierterBaum, EveryTableReadsWithoutAFallback)
     if (!QFile::exists(baum.datei(QStringLiteral("KZData/KZ_KDaten.dat"))))
         GTEST_SKIP() << "the generated tree has no group table yet";
 
-    GefangeneMeldungen gemeldet;
-    const QStringList& meldungen = gemeldet.liste;
-    Dienste().programmBeenden = [] {};
+    const GefangeneDienste dienste;
+    const QStringList& meldungen = dienste.meldungen;
 
     EXPECT_EQ(SeqLeser(baum.datei(QStringLiteral("KZData/KZ_Start.ini"))).leseText(), QLatin1String(Kopfzeile::StartIni));
     EXPECT_EQ(SeqLeser(baum.datei(QStringLiteral("KZData/KZ_Max.ini"))).leseText(), QLatin1String(Kopfzeile::MaxIni));

@@ -117,32 +117,6 @@ bool TonModulGeladen()
 // How long the loading test waits for the module to come: this many looks, 50 ms apart.
 constexpr int TonModulBlicke = 200;
 
-// An environment variable set (or removed, for a null value) while the object lives.
-class Umgebung {
-public:
-    Umgebung(const char* name, const QByteArray& wert)
-        : m_name(name)
-        , m_alt(qgetenv(name))
-        , m_warDa(qEnvironmentVariableIsSet(name))
-    {
-        if (wert.isNull())
-            qunsetenv(name);
-        else
-            qputenv(name, wert);
-    }
-    ~Umgebung()
-    {
-        if (m_warDa)
-            qputenv(m_name, m_alt);
-        else
-            qunsetenv(m_name);
-    }
-
-private:
-    const char* m_name;
-    QByteArray m_alt;
-    bool m_warDa;
-};
 }
 
 TEST(SpieleTon, WithoutASoundServerTheSoundModuleIsNotLoaded)
@@ -151,7 +125,7 @@ TEST(SpieleTon, WithoutASoundServerTheSoundModuleIsNotLoaded)
         GTEST_SKIP() << "this machine runs a system-wide sound server";
     LeererBaum baum;
     baum.schreibe(QStringLiteral("KZData/Ton/Ding.wst"), kleineWelle());
-    const Umgebung server("PULSE_SERVER", QByteArray()), pfad("PULSE_RUNTIME_PATH", QByteArray()),
+    const Umgebung server("PULSE_SERVER", std::nullopt), pfad("PULSE_RUNTIME_PATH", std::nullopt),
         laufzeit("XDG_RUNTIME_DIR", QFile::encodeName(baum.datei(QStringLiteral("KZData"))));
     VergissTonModul();
     SpieleTon(QStringLiteral("Ding"));

@@ -99,8 +99,8 @@ TEST(StartIni, EveryBadFileGivesAllFiveDefaults)
         {"card back 7x", Cp1252Zeilen(zahlMitBuchstabe), false},
         {"card back out of range", Cp1252Zeilen(grosseZahl), false},
     };
-    GefangeneMeldungen gemeldet;
-    QStringList& meldungen = gemeldet.liste;
+    GefangeneDienste dienste;
+    QStringList& meldungen = dienste.meldungen;
     for (const Fall& f : faelle) {
         LeererBaum baum;
         QFile::remove(baum.datei(QStringLiteral("KZData/KZ_Start.ini")));
@@ -120,8 +120,8 @@ TEST(StartIni, EveryBadFileGivesAllFiveDefaults)
 
 TEST(StartIni, AnUnreadableFileIsToldOnceHoweverOftenItIsRead)
 {
-    GefangeneMeldungen gemeldet;
-    QStringList& meldungen = gemeldet.liste;
+    GefangeneDienste dienste;
+    QStringList& meldungen = dienste.meldungen;
     LeererBaum baum;
     const QStringList voll = startIni(QStringLiteral("E"), QStringLiteral("3"), QStringLiteral("skz_names2.dat"), QStringLiteral("1"));
     baum.schreibe(QStringLiteral("KZData/KZ_Start.ini"), Cp1252Zeilen(voll.mid(0, 8)));

@@ -50,21 +50,6 @@ QByteArray maxIni(int gruppen, int ruecken)
     return Cp1252Zeilen({q(QLatin1String(Kopfzeile::MaxIni)), q("[Gruppen]"), z(gruppen), q("[Rücken]"), z(ruecken)});
 }
 
-// Puts its own window hooks in place for one test and records what the shared code asked of them.
-struct Haken {
-    QStringList meldungen;
-    int beendet = 0;
-    QList<int> infoSeiten;
-    FensterDienste alt = Dienste();
-    Haken()
-    {
-        Dienste().meldung = [this](const QString& text) { meldungen << text; };
-        Dienste().programmBeenden = [this] { ++beendet; };
-        Dienste().zeigeInfoSeite = [this](int nummer) { infoSeiten << nummer; };
-    }
-    ~Haken() { Dienste() = alt; }
-};
-
 const Satz Tiere{QStringLiteral("Tiere"), 3, 60, 0};
 const Satz Blumen{QStringLiteral("Blumen"), 5, 72, 2};
 const Satz Autos{QStringLiteral("Autos"), 4, 64, 3};
@@ -155,7 +140,7 @@ TEST(KartenDaten, AnUnreadableTableEndsTheProgramAfterTheMessageWithTheSettingsW
         QWidget fenster;
         fenster.show();
 
-        Haken haken;
+        GefangeneDienste haken;
         EXPECT_FALSE(LadeKartenDaten()) << f.name;
         EXPECT_EQ(haken.meldungen, QStringList{Fehltext(baum)}) << f.name;
         EXPECT_EQ(haken.beendet, 1) << f.name;
@@ -177,7 +162,7 @@ TEST(KartenDaten, TheProgramEndsAlsoWhenTheSettingsCannotBeWritten)
     // A folder in the place of the settings file cannot be replaced by a file.
     QDir().mkpath(baum.datei(QStringLiteral("KZData/KZ_Start.ini")));
     H().AnzahlGruppen = 1;
-    Haken haken;
+    GefangeneDienste haken;
     EXPECT_FALSE(LadeKartenDaten());
     EXPECT_EQ(haken.meldungen.size(), 1);
     EXPECT_EQ(haken.beendet, 1);
@@ -204,7 +189,7 @@ TEST(StandardGruppen, TheWholeChainReadsEveryFileInOrder)
         ASSERT_TRUE(SpeichereNamenListe());
         H().NamenListe.clear();
     }
-    Haken haken;
+    GefangeneDienste haken;
     ASSERT_TRUE(LadeStandardGruppen());
     const Haupt& h = H();
     EXPECT_EQ(h.BilderQuelle, 1);
@@ -230,7 +215,7 @@ TEST(StandardGruppen, AnUnreadableTableEndsTheProgramAndTheChainReadsNothingMore
     baum.schreibe(QStringLiteral("KZData/Sprache_de.dat"), sprachDatei(QStringLiteral("de"), 2));
     H().GruppenName = {QString(), QStringLiteral("vorher")};
     H().NamenListe = {QString(), QStringLiteral("vorher")};
-    Haken haken;
+    GefangeneDienste haken;
     // The end of the program asked for once; under test it returns, and the chain stops there.
     EXPECT_FALSE(LadeStandardGruppen());
     EXPECT_EQ(haken.meldungen, QStringList{Fehltext(baum)});
@@ -290,7 +275,7 @@ TEST(StandardGruppen, AnUnreadableMaximaOrLanguageFileIsNamedAndTheNamesListIsRe
         H().NamenListe = {QString(), QStringLiteral("vorher")};
         H().NamenAktiv = {0, 0};
 
-        Haken haken;
+        GefangeneDienste haken;
         EXPECT_TRUE(LadeStandardGruppen());
         EXPECT_EQ(H().Sprache, QLatin1String(f.sprache)) << "the settings were read first";
         EXPECT_EQ(H().GruppenOrdner.size() == 3, f.kartenGelesen);

@@ -82,7 +82,7 @@ TEST(NurGewoehnlicheDateien, EinePipeWirdVonJedemLeserAbgewiesenOhneZuWarten)
         {"DLO/Gruppe.kzd", [] { return Wirft([] { LadeDownloadGruppe(H().BasisPfad + QStringLiteral("DLO/Gruppe.kzd")); }); }},
         {"Roh.dat", [] { return Wirft([] { Lesen::alles(H().BasisPfad + QStringLiteral("Roh.dat")); }); }},
     };
-    GefangeneMeldungen gemeldet;
+    const GefangeneDienste dienste;
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.datei);
         LeererBaum baum;

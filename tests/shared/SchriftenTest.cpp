@@ -75,10 +75,10 @@ TEST(EigeneSchriften, AFaceThatCannotBeAddedIsNamedWithItsFolder)
               QStringList({QStringLiteral("KazumboSans-Regular.ttf"), QStringLiteral("KazumboSans-Bold.ttf"),
                            QStringLiteral("KazumboSerif-BoldItalic.ttf")}));
 
-    GefangeneMeldungen meldungen;
+    GefangeneDienste dienste;
     EXPECT_FALSE(RichteSchriftenEin(programm.path()));
-    ASSERT_EQ(meldungen.liste.size(), 1);
-    const QString& text = meldungen.liste.first();
+    ASSERT_EQ(dienste.meldungen.size(), 1);
+    const QString& text = dienste.meldungen.first();
     for (const char* teil : {"Eine Schrift des Spiels fehlt oder ist beschädigt", "A font of the game is missing or damaged",
                              "Falta una fuente del juego o está dañada", "Une police du jeu manque ou est endommagée",
                              "Een lettertype van het spel ontbreekt of is beschadigd", "KazumboSans-Regular.ttf",
@@ -88,12 +88,12 @@ TEST(EigeneSchriften, AFaceThatCannotBeAddedIsNamedWithItsFolder)
 
     // Without a design folder, the places it is looked for.
     ASSERT_TRUE(QDir(programm.path() + QStringLiteral("/design")).removeRecursively());
-    meldungen.liste.clear();
+    dienste.meldungen.clear();
     EXPECT_FALSE(RichteSchriftenEin(programm.path()));
-    ASSERT_EQ(meldungen.liste.size(), 1);
+    ASSERT_EQ(dienste.meldungen.size(), 1);
     for (const QString& ort : Design::Orte(programm.path()))
-        EXPECT_TRUE(meldungen.liste.first().contains(QDir::toNativeSeparators(ort + u'/' + QLatin1String(Schrift::Ordner))))
-            << meldungen.liste.first().toStdString();
+        EXPECT_TRUE(dienste.meldungen.first().contains(QDir::toNativeSeparators(ort + u'/' + QLatin1String(Schrift::Ordner))))
+            << dienste.meldungen.first().toStdString();
 }
 
 }

@@ -73,44 +73,12 @@ void ZaehleSyncs()
     };
 }
 
-// An environment variable set for as long as it lives (unset for none), then put back.
-class Umgebung {
-public:
-    Umgebung(const char* name, const std::optional<QByteArray>& wert)
-        : m_name(name), m_alt(qgetenv(name)), m_gesetzt(qEnvironmentVariableIsSet(name))
-    {
-        setze(wert);
-    }
-    ~Umgebung() { setze(m_gesetzt ? std::optional(m_alt) : std::nullopt); }
-    Umgebung(const Umgebung&) = delete;
-    Umgebung& operator=(const Umgebung&) = delete;
-    void setze(const std::optional<QByteArray>& wert) const
-    {
-        if (wert)
-            qputenv(m_name, *wert);
-        else
-            qunsetenv(m_name);
-    }
-
-private:
-    const char* m_name;
-    QByteArray m_alt;
-    bool m_gesetzt;
-};
-
 // The launcher step as a test runs it: the messages caught, and the current directory, the
 // writer and the process's right to write put back afterwards.
-class Start {
+class Start : public GefangeneDienste {
 public:
-    Start() : m_alterOrdner(QDir::currentPath()), m_alteDienste(Dienste())
-    {
-        Dienste().meldung = [this](const QString& text) { meldungen << text; };
-    }
-    ~Start()
-    {
-        QDir::setCurrent(m_alterOrdner);
-        Dienste() = m_alteDienste;
-    }
+    Start() : m_alterOrdner(QDir::currentPath()) {}
+    ~Start() { QDir::setCurrent(m_alterOrdner); }
     Start(const Start&) = delete;
     Start& operator=(const Start&) = delete;
 
@@ -127,12 +95,9 @@ public:
         return ordner;
     }
 
-    QStringList meldungen;
-
 private:
     Schreibwache m_schreibwache;
     QString m_alterOrdner;
-    FensterDienste m_alteDienste;
 };
 
 // A program folder with a small shipped tree "data" and its stamp beside it.

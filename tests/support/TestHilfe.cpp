@@ -238,12 +238,33 @@ int GroesstePaarzahl()
     return paare;
 }
 
-GefangeneMeldungen::GefangeneMeldungen() : m_alt(Dienste())
+GefangeneDienste::GefangeneDienste() : m_alt(Dienste())
 {
-    Dienste().meldung = [this](const QString& text) { liste << text; };
+    Dienste().meldung = [this](const QString& text) { meldungen << text; };
+    Dienste().zeigeInfoSeite = [this](int nummer) { infoSeiten << nummer; };
+    Dienste().programmBeenden = [this] { ++beendet; };
 }
 
-GefangeneMeldungen::~GefangeneMeldungen()
+GefangeneDienste::~GefangeneDienste()
 {
     Dienste() = m_alt;
+}
+
+Umgebung::Umgebung(const char* name, const std::optional<QByteArray>& wert)
+    : m_name(name), m_alt(qgetenv(name)), m_gesetzt(qEnvironmentVariableIsSet(name))
+{
+    setze(wert);
+}
+
+Umgebung::~Umgebung()
+{
+    setze(m_gesetzt ? std::optional(m_alt) : std::nullopt);
+}
+
+void Umgebung::setze(const std::optional<QByteArray>& wert) const
+{
+    if (wert)
+        qputenv(m_name, *wert);
+    else
+        qunsetenv(m_name);
 }

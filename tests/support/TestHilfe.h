@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QWidget;
 
@@ -81,17 +82,36 @@ void LegeDatei(const QString& pfad, const QByteArray& bytes);
 // deck would show one picture on two pairs.
 int GroesstePaarzahl();
 
-// The messages the code under test shows, caught in `liste` instead of shown in a box. The window
-// services in force before are put back when it ends, however the test ends: a failed assertion
-// leaves no hook behind for the tests after it. A test may set further services meanwhile.
-class GefangeneMeldungen {
+// The window services of the code under test, caught while it lives: the messages it shows, the
+// information pages it opens and its requests to end the program are recorded instead of acted
+// on. The services in force before are put back when it ends, however the test ends: a failed
+// assertion leaves no hook behind for the tests after it. A test may set other services meanwhile
+// (a window sets its own when it is made).
+class GefangeneDienste {
 public:
-    GefangeneMeldungen();
-    ~GefangeneMeldungen();
-    GefangeneMeldungen(const GefangeneMeldungen&) = delete;
-    GefangeneMeldungen& operator=(const GefangeneMeldungen&) = delete;
-    QStringList liste;
+    GefangeneDienste();
+    ~GefangeneDienste();
+    GefangeneDienste(const GefangeneDienste&) = delete;
+    GefangeneDienste& operator=(const GefangeneDienste&) = delete;
+    QStringList meldungen;
+    QList<int> infoSeiten;
+    int beendet = 0;
 
 private:
     FensterDienste m_alt;
+};
+
+// An environment variable set for as long as it lives (unset for none), then put back.
+class Umgebung {
+public:
+    Umgebung(const char* name, const std::optional<QByteArray>& wert);
+    ~Umgebung();
+    Umgebung(const Umgebung&) = delete;
+    Umgebung& operator=(const Umgebung&) = delete;
+    void setze(const std::optional<QByteArray>& wert) const;
+
+private:
+    const char* m_name;
+    QByteArray m_alt;
+    bool m_gesetzt;
 };
