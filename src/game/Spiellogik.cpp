@@ -163,14 +163,6 @@ std::vector<int> Vorhanden(int anzahl, const std::function<QString(int)>& datei)
     return da;
 }
 
-// Whether a face file can be shown: read as a turned card reads it. The faces of a deal are read
-// one after the other and none is kept: decoding them on several threads at once, or holding them
-// until they are turned, would leave the table holding some megabytes more than it needs.
-bool Zeigbar(const QString& datei)
-{
-    return !LadeBildDatei(datei).isNull();
-}
-
 // Tries `versuche` on the group's own pictures, then on each standard group's in turn, `ersatz`
 // naming its folder, until it finds a picture that can be shown. True when a standard group's
 // serves; when none does, `ersatz` is empty again.
@@ -228,17 +220,24 @@ void SetzeZeigbareKarten(Gabe& gabe)
     const int paare = std::min(h.Paarzahl, StapelGrenze());
     gabe.bilderErsetzt = MitErsatz(h.BilderErsatz, [&] {
         std::vector<int> pool = VorhandeneBilder();
+        // Each picture is judged once in the deal, on the first card of its pair: one found good
+        // stays good when the deck is drawn again. The faces are judged one after the other and
+        // none is kept: decoding them on several threads at once, or holding them until they are
+        // turned, would leave the table holding some megabytes more than it needs.
+        std::set<int> zeigbar;
         for (;;) {
             gabe.genug = DoSetzeKarten(pool);
             gabe.ordnerUnvollstaendig = static_cast<int>(pool.size()) < GruppenWert(h.GruppenBilderzahl, h.Gruppe);
             if (pool.empty())
                 return paare <= 0;
-            // Each picture of the deal once, on the first card of its pair.
-            std::set<int> gesehen;
             std::set<int> unzeigbar;
             for (int j = 1; j <= paare; ++j) {
                 const int bild = h.Kartenstapel[j];
-                if (gesehen.insert(bild).second && !Zeigbar(KartenBildDatei(bild)))
+                if (zeigbar.contains(bild) || unzeigbar.contains(bild))
+                    continue;
+                if (BildDateiZeigbar(KartenBildDatei(bild)))
+                    zeigbar.insert(bild);
+                else
                     unzeigbar.insert(bild);
             }
             if (unzeigbar.empty())
@@ -247,7 +246,8 @@ void SetzeZeigbareKarten(Gabe& gabe)
         }
     });
     if (h.Bonuszahl > 0)
-        gabe.bonusErsetzt = MitErsatz(h.BonusErsatz, [&] { return Zeigbar(KartenBildDatei(KartenArt::Bonus)); });
+        gabe.bonusErsetzt =
+            MitErsatz(h.BonusErsatz, [&] { return BildDateiZeigbar(KartenBildDatei(KartenArt::Bonus)); });
     else
         h.BonusErsatz.clear();
 }
@@ -263,7 +263,7 @@ void ZieheZeigbarenJoker(Gabe& gabe)
     gabe.jokerErsetzt = MitErsatz(h.JokerErsatz, [&] {
         for (std::vector<int> joker = VorhandeneJoker(); !joker.empty(); std::erase(joker, h.JokerBild)) {
             h.JokerBild = ZieheJokerBild(joker);
-            if (Zeigbar(JokerBildDatei(h.JokerBild)))
+            if (BildDateiZeigbar(JokerBildDatei(h.JokerBild)))
                 return true;
         }
         h.JokerBild = ZieheJokerBild({});

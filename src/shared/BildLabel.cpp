@@ -10,16 +10,33 @@
 
 #include <utility>
 
+namespace {
+// Tries `versuche` on the file's name as it stands, then, when that fails, on the name found
+// without regard to letter case. The name as it stands first: the store looks at that file anyway,
+// so a right name costs one look at the disk; only a missing one is looked for.
+bool MitGefundenemNamen(const QString& datei, const std::function<bool(const QString&)>& versuche)
+{
+    const QString genau = Pfade::normal(datei);
+    if (versuche(genau))
+        return true;
+    const QString gefunden = Pfade::finde(datei);
+    return gefunden != genau && versuche(gefunden);
+}
+}
+
 QPixmap LadeBildDatei(const QString& datei)
 {
-    // The name as it stands first: the store looks at that file anyway, so a right name costs one
-    // look at the disk; only a missing one is looked for without regard to letter case.
-    const QString genau = Pfade::normal(datei);
-    const QPixmap bild = Bildspeicher::Bild(genau);
-    if (!bild.isNull())
-        return bild;
-    const QString gefunden = Pfade::finde(datei);
-    return gefunden == genau ? bild : Bildspeicher::Bild(gefunden);
+    QPixmap bild;
+    MitGefundenemNamen(datei, [&](const QString& pfad) {
+        bild = Bildspeicher::Bild(pfad);
+        return !bild.isNull();
+    });
+    return bild;
+}
+
+bool BildDateiZeigbar(const QString& datei)
+{
+    return MitGefundenemNamen(datei, Bildspeicher::Zeigbar);
 }
 
 BildLabel::BildLabel(QWidget* eltern)

@@ -80,3 +80,5 @@ private:
 // Loads a picture or icon file for the program (case-blind lookup); a null pixmap when it fails.
 // Controls that show the same unchanged file share its decoded picture (Bildspeicher).
 QPixmap LadeBildDatei(const QString& datei);
+// Whether LadeBildDatei would give a picture, found out without keeping one (Bildspeicher::Zeigbar).
+bool BildDateiZeigbar(const QString& datei);

@@ -44,6 +44,19 @@ QHash<QString, Eintrag>& Speicher()
     return *speicher;
 }
 
+// Whether a file as it stood could be shown, for files left alone long enough that their state
+// tells every change (see Eintrag::standReicht). No pixels are kept for it.
+struct Urteil {
+    Dateistand stand;
+    bool zeigbar = false;
+};
+
+QHash<QString, Urteil>& Urteile()
+{
+    static QHash<QString, Urteil> urteile;
+    return urteile;
+}
+
 bool LiesStand(const QString& pfad, Dateistand& stand)
 {
     struct stat s {};
@@ -177,6 +190,27 @@ QPixmap Bild(const QString& pfad)
     if (blick.bekannt || !blick.gelesen)
         return blick.bild;
     return TrageEin(pfad, blick, DekodiereBild(blick.inhalt, pfad));
+}
+
+bool Zeigbar(const QString& pfad)
+{
+    Dateistand stand;
+    if (LiesStand(pfad, stand)) {
+        const auto urteil = Urteile().constFind(pfad);
+        if (urteil != Urteile().cend() && urteil->stand == stand)
+            return urteil->zeigbar;
+    }
+    const Blick blick = Schaue(pfad);
+    if (blick.bekannt)
+        return true;
+    Urteile().remove(pfad);
+    if (!blick.gelesen)
+        return false;
+    // Decoded as Bild() decodes it, but to an image alone, which is dropped at once.
+    const bool zeigbar = !DekodiereBild(blick.inhalt, pfad).isNull();
+    if (blick.standReicht)
+        Urteile().insert(pfad, {blick.stand, zeigbar});
+    return zeigbar;
 }
 
 std::vector<QPixmap> LiesVoraus(const QStringList& pfade)

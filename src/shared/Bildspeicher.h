@@ -18,6 +18,12 @@ namespace Bildspeicher {
 // them, which loads every image plugin, only then).
 QPixmap Bild(const QString& pfad);
 
+// Whether Bild() would give a picture of the file as it is now, found out without keeping one: the
+// file is decoded as Bild() decodes it, unless the store holds its picture or the verdict on the
+// file as it is now is known. A verdict is kept for a file left alone for a while, as its state
+// then tells every change; one changed since is decoded again.
+bool Zeigbar(const QString& pfad);
+
 // Reads many pictures at once, as Bild() does each, the decoding spread over a few threads. The
 // pictures are kept while the result lives: hold it until the controls have taken them.
 std::vector<QPixmap> LiesVoraus(const QStringList& pfade);

@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <algorithm>
+#include <filesystem>
 #include <map>
 #include <set>
 
@@ -245,6 +246,35 @@ TEST_F(ZeigbareKarten, NurBilderDieSichZeigenLassenWerdenGegebenUndJedesVonIhnen
         gegeben.insert(H().Kartenstapel.begin() + 1, H().Kartenstapel.begin() + 7);
     }
     EXPECT_EQ(gegeben, (std::set<int>{47, 48, 49, 50, 51, 52}));
+}
+
+// What a deal found out about a face is remembered while its file is left alone; a face that can no
+// longer be shown is found out at the next deal, even when its file keeps its size and time.
+TEST_F(ZeigbareKarten, EinBildDasNachDemGebenUnzeigbarWirdKommtBeimNaechstenGebenNichtMehr)
+{
+    // Pictures 1..46 cannot be shown: the deck's 6 pairs take all of 47..52.
+    for (int n = 1; n <= 46; ++n)
+        Beschaedige(QStringLiteral("K%1.jpg").arg(n, 4, 10, QChar(u'0')), Tischhilfe::Schaden::Unsinn);
+    Konfiguration({6, 0, 0});
+    const KurzesZeitRaster raster;
+    WarteBisNach(baum.datei(QStringLiteral("KZKarten/Tiere/K0046.jpg")));  // the file written last
+    const auto gib = [] {
+        Spiel::Gabe gabe;
+        Spiel::SetzeZeigbareKarten(gabe);
+        const std::vector<int> stapel = Stapel();
+        return std::pair{gabe.genug, std::set<int>(stapel.begin(), stapel.end())};
+    };
+    ASSERT_EQ(gib(), std::pair(true, std::set<int>{47, 48, 49, 50, 51, 52}));
+
+    // Picture 52 becomes bytes that are no picture, of its size and with its modification time.
+    const std::filesystem::path pfad(
+        QFile::encodeName(baum.datei(QStringLiteral("KZKarten/Tiere/K0052.jpg"))).toStdString());
+    const auto groesse = static_cast<qsizetype>(std::filesystem::file_size(pfad));
+    const auto zeit = std::filesystem::last_write_time(pfad);
+    baum.schreibe(QStringLiteral("KZKarten/Tiere/K0052.jpg"), QByteArray(groesse, 'x'));
+    std::filesystem::last_write_time(pfad, zeit);
+
+    EXPECT_EQ(gib(), std::pair(false, std::set<int>{47, 48, 49, 50, 51}));
 }
 
 TEST_F(ZeigbareKarten, DieErsteStandardgruppeMitEinemZeigbarenBildStehtEinNurFuerWasGegebenWird)

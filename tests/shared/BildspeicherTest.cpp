@@ -4,6 +4,7 @@
 #include "shared/BildLabel.h"
 #include "shared/Bildspeicher.h"
 #include "shared/Pruefnaht.h"
+#include "TestHilfe.h"
 
 #include <QBuffer>
 #include <QDateTime>
@@ -13,11 +14,8 @@
 #include <algorithm>
 #include <atomic>
 #include <system_error>
-#include <chrono>
 #include <functional>
 #include <thread>
-#include <sys/stat.h>
-#include <ctime>
 
 namespace {
 
@@ -47,29 +45,6 @@ void SchreibeAnOrt(const QString& pfad, const QByteArray& inhalt, const QDateTim
 QColor Farbe(const QPixmap& bild)
 {
     return bild.toImage().pixelColor(0, 0);
-}
-
-// While it lives, a file counts as left alone as soon as the clock has passed its last change.
-struct KurzesZeitRaster {
-    const std::chrono::nanoseconds alt = Bildspeicher::SetzeZeitRaster(std::chrono::nanoseconds(0));
-    ~KurzesZeitRaster() { Bildspeicher::SetzeZeitRaster(alt); }
-};
-
-// Waits until the clock that file times come from has passed the file's last change (a tick of it
-// at most).
-void WarteBisNach(const QString& pfad)
-{
-    struct stat s {};
-    ASSERT_EQ(::stat(QFile::encodeName(pfad).constData(), &s), 0);
-    const auto ns = [](const timespec& t) { return static_cast<qint64>(t.tv_sec) * 1000000000 + t.tv_nsec; };
-    timespec jetzt{};
-    for (int i = 0; i < 1000; ++i) {
-        clock_gettime(CLOCK_REALTIME_COARSE, &jetzt);
-        if (ns(jetzt) > ns(s.st_ctim))
-            return;
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    FAIL() << "the clock does not pass the file's change";
 }
 
 }

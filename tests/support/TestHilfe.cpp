@@ -1,6 +1,7 @@
 #include "TestHilfe.h"
 
 #include "shared/Haupt.h"
+#include "shared/Pruefnaht.h"
 #include "shared/Routinen.h"
 
 #include <QApplication>
@@ -17,6 +18,7 @@
 #include <sys/stat.h>
 #include <ctime>
 #include <gtest/gtest.h>
+#include <thread>
 
 namespace {
 namespace fs = std::filesystem;
@@ -267,4 +269,29 @@ void Umgebung::setze(const std::optional<QByteArray>& wert) const
         qputenv(m_name, *wert);
     else
         qunsetenv(m_name);
+}
+
+KurzesZeitRaster::KurzesZeitRaster()
+    : m_alt(Bildspeicher::SetzeZeitRaster(std::chrono::nanoseconds(0)))
+{
+}
+
+KurzesZeitRaster::~KurzesZeitRaster()
+{
+    Bildspeicher::SetzeZeitRaster(m_alt);
+}
+
+void WarteBisNach(const QString& pfad)
+{
+    struct stat s {};
+    ASSERT_EQ(::stat(QFile::encodeName(pfad).constData(), &s), 0);
+    const auto ns = [](const timespec& t) { return static_cast<qint64>(t.tv_sec) * 1000000000 + t.tv_nsec; };
+    timespec jetzt{};
+    for (int i = 0; i < 1000; ++i) {
+        clock_gettime(CLOCK_REALTIME_COARSE, &jetzt);
+        if (ns(jetzt) > ns(s.st_ctim))
+            return;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    FAIL() << "the clock does not pass the file's change";
 }

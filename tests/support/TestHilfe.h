@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -115,3 +116,19 @@ private:
     QByteArray m_alt;
     bool m_gesetzt;
 };
+
+// While it lives, the picture store counts a file as left alone as soon as the clock has passed its
+// last change (not two seconds after it), and judges it by its file times alone.
+struct KurzesZeitRaster {
+    KurzesZeitRaster();
+    ~KurzesZeitRaster();
+    KurzesZeitRaster(const KurzesZeitRaster&) = delete;
+    KurzesZeitRaster& operator=(const KurzesZeitRaster&) = delete;
+
+private:
+    std::chrono::nanoseconds m_alt;
+};
+
+// Waits until the clock that file times come from has passed the file's last change (a tick of it
+// at most).
+void WarteBisNach(const QString& pfad);
