@@ -175,7 +175,8 @@ QByteArray StarteUndLies(const QString& programm, const QString& heim, const std
 // An installed program reads its own files only, by their path from its folder: with its design
 // pictures and its sound module gone, it does without them (and says so of the module) rather than
 // reading the build's; with its design folder gone, fonts and all, it says which font files are
-// missing and where it looked, rather than drawing with the build's fonts or the system's.
+// missing or damaged and where it looked, rather than drawing with the build's fonts or the
+// system's.
 TEST(Installation, AnInstalledProgramNeverReadsTheBuildsFiles)
 {
     QTemporaryDir praefix, heim;
@@ -199,13 +200,24 @@ TEST(Installation, AnInstalledProgramNeverReadsTheBuildsFiles)
     EXPECT_TRUE(fehler.contains(ohneModul)) << fehler.toStdString();
     EXPECT_FALSE(karte.contains(QFile::encodeName(QStringLiteral(KAZUMBO_BUILD_DIR))));
 
+    // A damaged face is named with the folder it lies in; without a design folder, every face is
+    // named with the places the folder is looked for.
     const QByteArray ohneSchrift = "A font of the game is missing or damaged";
-    const QByteArray wo = QFile::encodeName(design + u'/' + QLatin1String(Schrift::Ordner));
+    const QString schriften = design + u'/' + QLatin1String(Schrift::Ordner);
+    LegeDatei(schriften + QStringLiteral("/KazumboSans-Bold.ttf"), "keine Schrift");
+    fehler = StarteUndLies(p + QStringLiteral("/bin/kazumbo"), heim.path(), {ohneSchrift, "KazumboSans-Bold.ttf"}, karte);
+    for (const QByteArray& teil : {ohneSchrift, QByteArray("KazumboSans-Bold.ttf"), QFile::encodeName(schriften)})
+        EXPECT_TRUE(fehler.contains(teil)) << teil.toStdString() << "\n" << fehler.toStdString();
+    EXPECT_FALSE(fehler.contains("KazumboSans-Regular.ttf")) << fehler.toStdString();
+    EXPECT_FALSE(karte.contains(QFile::encodeName(QStringLiteral(KAZUMBO_BUILD_DIR))));
+
     ASSERT_TRUE(QDir(design).removeRecursively());
-    fehler = StarteUndLies(p + QStringLiteral("/bin/kazumbo"), heim.path(), {ohneSchrift, wo}, karte);
-    EXPECT_TRUE(fehler.contains(ohneSchrift)) << fehler.toStdString();
-    EXPECT_TRUE(fehler.contains(wo)) << fehler.toStdString();
-    EXPECT_TRUE(fehler.contains(Schrift::Schnitte[0].datei)) << fehler.toStdString();
+    std::vector<QByteArray> erwartet{ohneSchrift, Schrift::Schnitte[0].datei};
+    for (const QString& ort : Design::Orte(p + QStringLiteral("/bin")))
+        erwartet.push_back(QFile::encodeName(ort + u'/' + QLatin1String(Schrift::Ordner)));
+    fehler = StarteUndLies(p + QStringLiteral("/bin/kazumbo"), heim.path(), erwartet, karte);
+    for (const QByteArray& teil : erwartet)
+        EXPECT_TRUE(fehler.contains(teil)) << teil.toStdString() << "\n" << fehler.toStdString();
     EXPECT_FALSE(karte.contains(QFile::encodeName(QStringLiteral(KAZUMBO_BUILD_DIR))));
 }
 
