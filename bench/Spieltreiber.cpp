@@ -156,7 +156,7 @@ int main(int argc, char* argv[])
     RichteProzessEin();
     QApplication app(argc, argv);
     SetzeProgrammOrdner(QCoreApplication::applicationDirPath() + QStringLiteral("/.."));
-    if (!RichteSchriftenEin(ProgrammOrdner()))
+    if (!RichteSchriftenEin())
         return 1;
     BetreteSpielordner(ProgrammOrdner());
     A1_Main fenster;

@@ -8,7 +8,7 @@ int main(int argc, char* argv[])
 {
     RichteProzessEin();
     QApplication app(argc, argv);
-    if (!RichteSchriftenEin(QCoreApplication::applicationDirPath()))
+    if (!RichteSchriftenEin())
         return 1;
     BetreteSpielordner(QCoreApplication::applicationDirPath());
     A1_Main hauptfenster;

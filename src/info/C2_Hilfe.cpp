@@ -53,7 +53,7 @@ struct Erklaerung {
     FuenfTexte texte;
 };
 
-// The explaining labels: Arial 9, word-wrapped, transparent.
+// The explaining labels: Sans 9 points, word-wrapped, transparent.
 const Erklaerung Erklaerungen[] = {
     {&C2_Hilfe::Text1, 960, 120, 3135, 1335, "Text1",
      {"Umschlater. Mit dieser Taste lassen sich alle anderen Schalter, die während dem Spiel abgeschaltet werden, wieder sichtbar machen. ", "Switch button to hide or unhide the other buttons. Reason: During the start of the game one needs background space to click on.", "El conmutador. Con este botón, todos los demás botones que se apagan durante el juego se pueden volver a hacer visibles. ", "Avec cette touche, vous pouvez rendre visibles tous les autres boutons qui sont éteints pendant le jeu.", "Shift-toets: met deze toets worden alle andere schakelaars die zijn uitgeschakeld tijdens het spel opnieuw zichtbaar."}},

@@ -65,7 +65,7 @@ const FuenfTexte Unlesbar{
     "Le fichier %1 n'a pas pu être lu. Le jeu utilise les images standard.",
     "Het bestand %1 kon niet worden gelezen. Het spel gebruikt de standaardafbeeldingen."};
 
-// The look of the three lists: white Arial 9.75 on the accent blue, the window's hand pointer.
+// The look of the three lists: white Sans 9.75 points on the accent blue, the window's hand pointer.
 void Listenlook(QWidget* liste, QWidget* zeigerflaeche)
 {
     liste->setFont(DesignSchrift(Schriftfamilie::Sans, 9.75));

@@ -58,6 +58,6 @@ QString Pfad(const QString& name);           // the file of the design picture `
 // The design folder of the program in `programmOrdner`: "design" beside it (the build's), or where
 // the installation put it by its path from there; empty when there is neither.
 QString Ordner(const QString& programmOrdner);
-// The two places Ordner looks at, in this order.
+// The two places Ordner looks at, in this order (named to the player when the fonts are not found).
 std::array<QString, 2> Orte(const QString& programmOrdner);
 }

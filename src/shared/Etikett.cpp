@@ -7,19 +7,17 @@
 
 QFont DesignSchrift(Schriftfamilie familie, double punkte, bool fett)
 {
-    QFont schrift(QString::fromLatin1(familie == Schriftfamilie::Serif ? Schrift::Serif : Schrift::Sans));
+    QFont schrift = Schrift::Eigene(familie == Schriftfamilie::Serif ? Schrift::Serif : Schrift::Sans);
+    // Each character at its own advance: the widths then add up as the layout counts them, a line
+    // breaks where the layout expects it, and Latin text needs no shaping engine. (The generator's
+    // pictures measure their texts as drawn and keep the font's kerning.)
+    schrift.setStyleStrategy(QFont::StyleStrategy(schrift.styleStrategy() | QFont::PreferNoShaping));
     schrift.setPointSizeF(punkte);
     schrift.setBold(fett);
     // The narrow captions are the Sans drawn narrower, not a narrow face of its own: the game
     // ships none, and one the system offered would differ from machine to machine.
     if (familie == Schriftfamilie::SchmaleSans)
         schrift.setStretch(82);
-    // Each character at its own advance: the widths then add up as the layout counts them, a line
-    // breaks where the layout expects it, and Latin text needs no shaping engine. Light hinting
-    // and greyscale antialiasing whatever the desktop's font settings say, so that the texts take
-    // the same pixels everywhere.
-    schrift.setStyleStrategy(QFont::StyleStrategy(QFont::PreferNoShaping | QFont::NoSubpixelAntialias));
-    schrift.setHintingPreference(QFont::PreferVerticalHinting);
     return schrift;
 }
 

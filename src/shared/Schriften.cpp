@@ -2,6 +2,7 @@
 
 #include "DesignBilder.h"
 #include "Etikett.h"
+#include "Programmordner.h"
 #include "Routinen.h"
 #include "Schriftschnitte.h"
 #include "Sprachtext.h"
@@ -35,22 +36,31 @@ void LiesSchriftenVoraus()
     Vorleser() = std::jthread([] { FcInit(); });
 }
 
-bool RichteSchriftenEin(const QString& programmOrdner)
+QString SchriftFehltText(const QStringList& fehlen, const QStringList& orte)
+{
+    QStringList wo;
+    for (const QString& ort : orte)
+        wo << QDir::toNativeSeparators(ort);
+    return InAllenSprachen(SchriftFehlt) + QStringLiteral(":\n\n") + fehlen.join(QStringLiteral(", ")) +
+           QStringLiteral("\n") + wo.join(u'\n') + QStringLiteral("\n\n") + InAllenSprachen(SpielEndet);
+}
+
+bool RichteSchriftenEin()
 {
     if (Vorleser().joinable())
         Vorleser().join();
-    const QString design = Design::Ordner(programmOrdner);
+    const QString ordner = Design::Pfad(QLatin1String(Schrift::Ordner));
     QStringList orte;  // where the fonts are, or where they were looked for
     QStringList fehlen;
-    if (design.isEmpty()) {
-        for (const QString& ort : Design::Orte(programmOrdner))
+    if (ordner.isEmpty()) {
+        for (const QString& ort : Design::Orte(ProgrammOrdner()))
             orte << ort + u'/' + QLatin1String(Schrift::Ordner);
         for (const Schrift::Schnitt& s : Schrift::Schnitte)
             if (s.verwendung & Schrift::Fenster)
                 fehlen << QLatin1String(s.datei);
     } else {
-        orte << design + u'/' + QLatin1String(Schrift::Ordner);
-        fehlen = Schrift::Registriere(orte.first(), Schrift::Fenster);
+        orte << ordner;
+        fehlen = Schrift::Registriere(ordner, Schrift::Fenster);
     }
     if (fehlen.isEmpty()) {
         // Texts of controls without a font of their design, such as tool tips, are drawn in the
@@ -58,11 +68,7 @@ bool RichteSchriftenEin(const QString& programmOrdner)
         QGuiApplication::setFont(DesignSchrift(Schriftfamilie::Sans, 8.25));
         return true;
     }
-    QStringList wo;
-    for (const QString& ort : orte)
-        wo << QDir::toNativeSeparators(ort);
-    const QString text = InAllenSprachen(SchriftFehlt) + QStringLiteral(":\n\n") + fehlen.join(QStringLiteral(", ")) +
-                         QStringLiteral("\n") + wo.join(u'\n') + QStringLiteral("\n\n") + InAllenSprachen(SpielEndet);
+    const QString text = SchriftFehltText(fehlen, orte);
     qWarning("kazumbo: %s", qPrintable(text));
     if (Dienste().meldung)
         Dienste().meldung(text);

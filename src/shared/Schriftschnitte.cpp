@@ -20,4 +20,12 @@ QStringList Registriere(const QString& ordner, Verwendung verwendung)
     return fehlen;
 }
 
+QFont Eigene(const char* familie)
+{
+    QFont schrift(QString::fromLatin1(familie));
+    schrift.setStyleStrategy(QFont::NoSubpixelAntialias);
+    schrift.setHintingPreference(QFont::PreferVerticalHinting);
+    return schrift;
+}
+
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <QFont>
 #include <QString>
 #include <QStringList>
 
@@ -41,5 +42,10 @@ inline constexpr Schnitt Schnitte[] = {
 // must exist). A face counts as added only when its file holds the family it is listed with.
 // Returns the file names of the faces that could not be added; empty when all were.
 QStringList Registriere(const QString& ordner, Verwendung verwendung);
+
+// A font of one of the families (Sans or Serif), drawn with light hinting and greyscale
+// antialiasing whatever the desktop's font settings say, so that a text takes the same pixels on
+// every machine.
+QFont Eigene(const char* familie);
 
 }

@@ -53,7 +53,14 @@ struct Oeffnen : ::testing::Test {
     FensterDienste alteDienste = Dienste();
     QStringList meldungen;
 
-    Oeffnen()
+    Oeffnen() { richteEin(); }
+    // With the tree at a fixed place, for a test whose pictures show its path.
+    explicit Oeffnen(const Datenbaum::FesterOrt& ort)
+        : baum(ort)
+    {
+        richteEin();
+    }
+    void richteEin()
     {
         Dienste().meldung = [this](const QString& t) { meldungen << t; };
         H().Sprache = QStringLiteral("D");
@@ -498,7 +505,15 @@ const Sprachfall Sprachfaelle[] = {
     {"", "", "Label1", "", ""},
 };
 
-class OeffnenSprache : public Oeffnen, public ::testing::WithParamInterface<Sprachfall> {};
+// The window's pictures show the path of the chosen file: the tree lies at a fixed place, so that
+// they are the same in every run and can be compared from run to run.
+class OeffnenSprache : public Oeffnen, public ::testing::WithParamInterface<Sprachfall> {
+public:
+    OeffnenSprache()
+        : Oeffnen(Datenbaum::FesterOrt{QStringLiteral("Kazumbo Oeffnen")})
+    {
+    }
+};
 
 TEST_P(OeffnenSprache, TextsAndHeaderByLanguageAndEveryTextFits)
 {

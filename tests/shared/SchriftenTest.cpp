@@ -2,7 +2,6 @@
 #include "TestHilfe.h"
 #include "shared/DesignBilder.h"
 #include "shared/Etikett.h"
-#include "shared/Routinen.h"
 #include "shared/Schriften.h"
 #include "shared/Schriftschnitte.h"
 
@@ -59,8 +58,9 @@ TEST(EigeneSchriften, TheNarrowSansIsTheSansDrawnNarrower)
     EXPECT_DOUBLE_EQ(schmal.height(), breit.height());
 }
 
-// A face that is missing, is no font, or is a font of another family is not taken: the start is
-// told which files and where, in the five languages, and goes no further.
+// A face that is missing, is no font, or is a font of another family is not taken, and the
+// message names the files and the folder in the five languages. (The start that gives up with it
+// is the installed program's, in its test: the program's folder is looked up once per process.)
 TEST(EigeneSchriften, AFaceThatCannotBeAddedIsNamedWithItsFolder)
 {
     const QString echt = Design::Ordner(QStringLiteral(KAZUMBO_BUILD_DIR)) + u'/' + QLatin1String(Schrift::Ordner);
@@ -71,29 +71,18 @@ TEST(EigeneSchriften, AFaceThatCannotBeAddedIsNamedWithItsFolder)
     LegeDatei(ordner + QStringLiteral("/KazumboSans-Bold.ttf"), "keine Schrift");
     ASSERT_TRUE(QFile::copy(echt + QStringLiteral("/KazumboSans-Bold.ttf"), ordner + QStringLiteral("/KazumboSerif-BoldItalic.ttf")));
 
-    EXPECT_EQ(Schrift::Registriere(ordner, Schrift::Fenster),
-              QStringList({QStringLiteral("KazumboSans-Regular.ttf"), QStringLiteral("KazumboSans-Bold.ttf"),
-                           QStringLiteral("KazumboSerif-BoldItalic.ttf")}));
+    const QStringList fehlen = Schrift::Registriere(ordner, Schrift::Fenster);
+    EXPECT_EQ(fehlen, QStringList({QStringLiteral("KazumboSans-Regular.ttf"), QStringLiteral("KazumboSans-Bold.ttf"),
+                                   QStringLiteral("KazumboSerif-BoldItalic.ttf")}));
 
-    GefangeneDienste dienste;
-    EXPECT_FALSE(RichteSchriftenEin(programm.path()));
-    ASSERT_EQ(dienste.meldungen.size(), 1);
-    const QString& text = dienste.meldungen.first();
+    const QString text = SchriftFehltText(fehlen, {ordner});
     for (const char* teil : {"Eine Schrift des Spiels fehlt oder ist beschädigt", "A font of the game is missing or damaged",
                              "Falta una fuente del juego o está dañada", "Une police du jeu manque ou est endommagée",
-                             "Een lettertype van het spel ontbreekt of is beschadigd", "KazumboSans-Regular.ttf",
-                             "KazumboSans-Bold.ttf", "KazumboSerif-BoldItalic.ttf"})
+                             "Een lettertype van het spel ontbreekt of is beschadigd", "Das Spiel wird beendet.",
+                             "The game ends.", "KazumboSans-Regular.ttf", "KazumboSans-Bold.ttf",
+                             "KazumboSerif-BoldItalic.ttf"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(teil))) << teil << "\n" << text.toStdString();
     EXPECT_TRUE(text.contains(QDir::toNativeSeparators(ordner))) << text.toStdString();
-
-    // Without a design folder, the places it is looked for.
-    ASSERT_TRUE(QDir(programm.path() + QStringLiteral("/design")).removeRecursively());
-    dienste.meldungen.clear();
-    EXPECT_FALSE(RichteSchriftenEin(programm.path()));
-    ASSERT_EQ(dienste.meldungen.size(), 1);
-    for (const QString& ort : Design::Orte(programm.path()))
-        EXPECT_TRUE(dienste.meldungen.first().contains(QDir::toNativeSeparators(ort + u'/' + QLatin1String(Schrift::Ordner))))
-            << dienste.meldungen.first().toStdString();
 }
 
 }

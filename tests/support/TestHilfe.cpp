@@ -91,19 +91,44 @@ Datenbaum::Datenbaum()
 }
 
 Datenbaum::Datenbaum(const QString& quelle)
-    : m_ordner(std::make_unique<QTemporaryDir>())
-    , m_alterOrdner(QDir::currentPath())
-    , m_angelegtNs(JetztNs())
+    : Datenbaum(quelle, QString())
 {
-    const fs::path von = Pfad(quelle), nach = Pfad(m_ordner->path());
+}
+
+Datenbaum::Datenbaum(const FesterOrt& ort)
+    : Datenbaum(QStringLiteral(KAZUMBO_DATA_DIR), QDir::tempPath() + u'/' + ort.name)
+{
+}
+
+Datenbaum::Datenbaum(const QString& quelle, const QString& ort)
+    : m_alterOrdner(QDir::currentPath())
+{
+    if (!ort.isEmpty()) {
+        m_sperre = std::make_unique<QLockFile>(ort + QStringLiteral(".lock"));
+        // Held however long the test takes: only the lock of a process that is gone is stale.
+        m_sperre->setStaleLockTime(0);
+        if (m_sperre->tryLock(240000) && (!QFileInfo::exists(ort) || QDir(ort).removeRecursively()) &&
+            QDir().mkpath(ort)) {
+            m_pfad = ort;
+        } else {
+            ADD_FAILURE() << "the tree at " << ort.toStdString() << " cannot be made; the test takes another place";
+            m_sperre.reset();
+        }
+    }
+    if (m_pfad.isEmpty()) {
+        m_ordner = std::make_unique<QTemporaryDir>();
+        m_pfad = m_ordner->path();
+    }
+    m_angelegtNs = JetztNs();
+    const fs::path von = Pfad(quelle), nach = Pfad(m_pfad);
     if (!LegeBaumAn(von, nach)) {
         for (const fs::directory_entry& e : fs::directory_iterator(nach))
             fs::remove_all(e.path());
         fs::copy(von, nach, fs::copy_options::recursive);
     }
-    QDir::setCurrent(m_ordner->path());
+    QDir::setCurrent(m_pfad);
     H() = Haupt{};
-    H().StartOrdner = m_ordner->path();
+    H().StartOrdner = m_pfad;
     SetzePfade(basis());
     H().BildEndung = QStringLiteral(".jpg");
     H().RueckenVorlage = QStringLiteral("R0000");
@@ -112,16 +137,18 @@ Datenbaum::Datenbaum(const QString& quelle)
 Datenbaum::~Datenbaum()
 {
     QDir::setCurrent(m_alterOrdner);
-    const QStringList geaendert = GeaenderteGeteilteDateien(Pfad(m_ordner->path()), m_angelegtNs);
+    const QStringList geaendert = GeaenderteGeteilteDateien(Pfad(m_pfad), m_angelegtNs);
     if (!geaendert.isEmpty())
         ADD_FAILURE() << "files shared with the generated data tree were changed in place (write them with "
                          "Datenbaum::schreibe): "
                       << geaendert.join(QStringLiteral(", ")).toStdString();
+    if (m_sperre)
+        QDir(m_pfad).removeRecursively();
 }
 
 QString Datenbaum::basis() const
 {
-    return m_ordner->path() + QStringLiteral("/");
+    return m_pfad + QStringLiteral("/");
 }
 
 QString Datenbaum::datei(const QString& relativ) const

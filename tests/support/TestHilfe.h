@@ -1,6 +1,7 @@
 #pragma once
 #include "shared/Routinen.h"
 
+#include <QLockFile>
 #include <QPoint>
 #include <QString>
 #include <QStringList>
@@ -26,6 +27,14 @@ public:
     Datenbaum();
     // A tree made from another folder than the generated tree (for the tests of this class).
     explicit Datenbaum(const QString& quelle);
+    // A tree of the generated one in the temporary folder's folder `name`, for a test whose window
+    // pictures show the tree's path: they are then the same in every run. One tree of a name lives
+    // at a time, in all processes: another waits until it ends. What a run that broke off left
+    // there is cleared first; the folder goes when the tree ends.
+    struct FesterOrt {
+        QString name;
+    };
+    explicit Datenbaum(const FesterOrt& ort);
     ~Datenbaum();
     Datenbaum(const Datenbaum&) = delete;
     Datenbaum& operator=(const Datenbaum&) = delete;
@@ -36,7 +45,10 @@ public:
     void schreibe(const QString& relativ, const QByteArray& inhalt) const;
 
 private:
-    std::unique_ptr<QTemporaryDir> m_ordner;
+    Datenbaum(const QString& quelle, const QString& ort);
+    std::unique_ptr<QLockFile> m_sperre;      // a tree at a fixed place only
+    std::unique_ptr<QTemporaryDir> m_ordner;  // else its temporary folder
+    QString m_pfad;
     QString m_alterOrdner;
     qint64 m_angelegtNs = 0;  // file times from here on are changes made while the tree lived
 };

@@ -16,7 +16,7 @@ int main(int argc, char* argv[])
     // The tests lie in a folder of their own; the program's files lie beside the build's program.
     SetzeProgrammOrdner(QStringLiteral(KAZUMBO_BUILD_DIR));
     // The windows draw with the game's own fonts, as in the program.
-    if (!RichteSchriftenEin(ProgrammOrdner()))
+    if (!RichteSchriftenEin())
         return 1;
     // No test starts a browser.
     Browserwache::Einrichten();

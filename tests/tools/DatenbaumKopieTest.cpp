@@ -6,6 +6,8 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
+#include <QLockFile>
 #include <QTemporaryDir>
 #include <filesystem>
 #include <functional>
@@ -131,4 +133,25 @@ TEST(DatenbaumKopie, EineGeteilteDateiAnOrtUndStelleGeaendertLaesstDenTestScheit
                 f.write("durch die Verknuepfung");
         },
         "KZData/Gra/Knopf.jpg");
+}
+
+// A tree at a fixed place lies there, whatever a run that broke off left; while it lives no other
+// tree of its name can take the place, and when it ends the place is free and empty again.
+TEST(DatenbaumKopie, EinBaumAnFestemOrt)
+{
+    const QString name = QStringLiteral("Kazumbo Datenbaum am festen Ort");
+    const QString ort = QDir::tempPath() + u'/' + name;
+    LegeDatei(ort + QStringLiteral("/DLO/Liegengeblieben.kzd"), "von einem Lauf, der abbrach");
+    {
+        Datenbaum baum(Datenbaum::FesterOrt{name});
+        EXPECT_EQ(baum.basis(), ort + u'/');
+        EXPECT_EQ(DateiInhalt(baum.datei(QStringLiteral("DLO/Beispiel.kzd"))),
+                  DateiInhalt(QStringLiteral(KAZUMBO_DATA_DIR "/DLO/Beispiel.kzd")));
+        EXPECT_FALSE(QFileInfo::exists(baum.datei(QStringLiteral("DLO/Liegengeblieben.kzd"))));
+        QLockFile andere(ort + QStringLiteral(".lock"));
+        EXPECT_FALSE(andere.tryLock(0));
+    }
+    EXPECT_FALSE(QFileInfo::exists(ort));
+    QLockFile andere(ort + QStringLiteral(".lock"));
+    EXPECT_TRUE(andere.tryLock(0));
 }

@@ -13,6 +13,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -20,6 +21,8 @@
 #include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
+#include <sys/inotify.h>
+#include <unistd.h>
 
 namespace {
 
@@ -138,6 +141,62 @@ TEST(Installation, TheGamePlaysInThePlayersFolderAndARebuildKeepsThePlayersFiles
 
 namespace {
 
+// Sees every file and folder opened below the given folders (by any process) while it lives.
+// Pictures and data files are read, not mapped: the program's memory map cannot show them.
+class Lesewache {
+public:
+    explicit Lesewache(const QStringList& wurzeln)
+        : m_fd(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC))
+    {
+        for (const QString& wurzel : wurzeln) {
+            beobachte(wurzel);
+            QDirIterator ordner(wurzel, QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
+            while (ordner.hasNext())
+                beobachte(ordner.next());
+        }
+        geoeffnet();  // its own look into the folders
+    }
+    ~Lesewache() { ::close(m_fd); }
+    Lesewache(const Lesewache&) = delete;
+    Lesewache& operator=(const Lesewache&) = delete;
+
+    // Whether every folder is watched.
+    bool bereit() const { return m_fd >= 0 && m_fehlt.isEmpty(); }
+    QString fehlt() const { return m_fehlt.join(QStringLiteral(", ")); }
+
+    // The files and folders opened since the last call.
+    QStringList geoeffnet()
+    {
+        QStringList pfade;
+        alignas(inotify_event) char puffer[16384];
+        for (ssize_t n; (n = ::read(m_fd, puffer, sizeof puffer)) > 0;) {
+            for (ssize_t i = 0; i < n;) {
+                const auto* e = reinterpret_cast<const inotify_event*>(puffer + i);
+                if (e->mask & IN_Q_OVERFLOW)
+                    pfade << QStringLiteral("(more than the watch could hold)");
+                else if (e->mask & IN_OPEN)
+                    pfade << m_ordner.value(e->wd) + (e->len ? u'/' + QFile::decodeName(e->name) : QString());
+                i += ssize_t(sizeof(inotify_event)) + e->len;
+            }
+        }
+        pfade.removeDuplicates();
+        return pfade;
+    }
+
+private:
+    void beobachte(const QString& ordner)
+    {
+        const int wd = m_fd < 0 ? -1 : ::inotify_add_watch(m_fd, QFile::encodeName(ordner).constData(), IN_OPEN);
+        if (wd < 0)
+            m_fehlt << ordner;
+        else
+            m_ordner.insert(wd, ordner);
+    }
+    int m_fd;
+    QHash<int, QString> m_ordner;
+    QStringList m_fehlt;
+};
+
 // Starts the installed program with its own data home and a sound server named (so that the
 // start's sound asks for the sound module), collects its error output until it holds every text
 // of `erwartet`, and ends it. The program's memory map at that moment goes to `karte`.
@@ -174,8 +233,10 @@ QByteArray StarteUndLies(const QString& programm, const QString& heim, const std
 
 // An installed program reads its own files only, by their path from its folder: with its design
 // pictures and its sound module gone, it does without them (and says so of the module) rather than
-// reading the build's; with its design folder gone, fonts and all, it says which font files are
-// missing and where it looked, rather than drawing with the build's fonts or the system's.
+// reading the build's; with a face damaged or its design folder gone, fonts and all, it says which
+// font files are missing or damaged and where it looked, rather than drawing with the build's fonts
+// or the system's. No file of the build's design and data folders is opened meanwhile, and no file
+// of the build is in its memory map.
 TEST(Installation, AnInstalledProgramNeverReadsTheBuildsFiles)
 {
     QTemporaryDir praefix, heim;
@@ -193,20 +254,46 @@ TEST(Installation, AnInstalledProgramNeverReadsTheBuildsFiles)
     ASSERT_TRUE(module.hasNext());
     ASSERT_TRUE(QFile::remove(module.next()));
 
+    // Nothing of the build's design pictures, fonts and shipped tree is opened while the installed
+    // program starts: nothing else runs beside this test (see tests/CMakeLists.txt).
+    Lesewache wache({QStringLiteral(KAZUMBO_BUILD_DIR "/design"), QStringLiteral(KAZUMBO_DATA_DIR)});
+    ASSERT_TRUE(wache.bereit()) << wache.fehlt().toStdString();
+
     const QByteArray ohneModul = "the sound module is missing";
     QByteArray karte;
     QByteArray fehler = StarteUndLies(p + QStringLiteral("/bin/kazumbo"), heim.path(), {ohneModul}, karte);
     EXPECT_TRUE(fehler.contains(ohneModul)) << fehler.toStdString();
     EXPECT_FALSE(karte.contains(QFile::encodeName(QStringLiteral(KAZUMBO_BUILD_DIR))));
 
+    // A damaged face is named with the folder it lies in; without a design folder, every face is
+    // named with the places the folder is looked for.
     const QByteArray ohneSchrift = "A font of the game is missing or damaged";
-    const QByteArray wo = QFile::encodeName(design + u'/' + QLatin1String(Schrift::Ordner));
-    ASSERT_TRUE(QDir(design).removeRecursively());
-    fehler = StarteUndLies(p + QStringLiteral("/bin/kazumbo"), heim.path(), {ohneSchrift, wo}, karte);
-    EXPECT_TRUE(fehler.contains(ohneSchrift)) << fehler.toStdString();
-    EXPECT_TRUE(fehler.contains(wo)) << fehler.toStdString();
-    EXPECT_TRUE(fehler.contains(Schrift::Schnitte[0].datei)) << fehler.toStdString();
+    const QString schriften = design + u'/' + QLatin1String(Schrift::Ordner);
+    LegeDatei(schriften + QStringLiteral("/KazumboSans-Bold.ttf"), "keine Schrift");
+    fehler = StarteUndLies(p + QStringLiteral("/bin/kazumbo"), heim.path(), {ohneSchrift, "KazumboSans-Bold.ttf"}, karte);
+    for (const QByteArray& teil : {ohneSchrift, QByteArray("KazumboSans-Bold.ttf"), QFile::encodeName(schriften)})
+        EXPECT_TRUE(fehler.contains(teil)) << teil.toStdString() << "\n" << fehler.toStdString();
+    EXPECT_FALSE(fehler.contains("KazumboSans-Regular.ttf")) << fehler.toStdString();
     EXPECT_FALSE(karte.contains(QFile::encodeName(QStringLiteral(KAZUMBO_BUILD_DIR))));
+
+    ASSERT_TRUE(QDir(design).removeRecursively());
+    std::vector<QByteArray> erwartet{ohneSchrift, Schrift::Schnitte[0].datei};
+    for (const QString& ort : Design::Orte(p + QStringLiteral("/bin")))
+        erwartet.push_back(QFile::encodeName(ort + u'/' + QLatin1String(Schrift::Ordner)));
+    fehler = StarteUndLies(p + QStringLiteral("/bin/kazumbo"), heim.path(), erwartet, karte);
+    for (const QByteArray& teil : erwartet)
+        EXPECT_TRUE(fehler.contains(teil)) << teil.toStdString() << "\n" << fehler.toStdString();
+    EXPECT_FALSE(karte.contains(QFile::encodeName(QStringLiteral(KAZUMBO_BUILD_DIR))));
+
+    const QStringList gelesen = wache.geoeffnet();
+    EXPECT_TRUE(gelesen.isEmpty()) << "the installed program read the build's "
+                                   << gelesen.join(QStringLiteral(", ")).toStdString();
+    // The watch sees the build's files read, in its folders and below them.
+    const QStringList gebaute{QStringLiteral(KAZUMBO_BUILD_DIR "/design/Gra/Button01n.jpg"),
+                              QStringLiteral(KAZUMBO_DATA_DIR "/KZData/KZ_Start.ini")};
+    for (const QString& datei : gebaute)
+        EXPECT_FALSE(DateiInhalt(datei).isEmpty()) << datei.toStdString();
+    EXPECT_EQ(wache.geoeffnet().join(QStringLiteral(", ")).toStdString(), gebaute.join(QStringLiteral(", ")).toStdString());
 }
 
 // No installed file holds a path of the checkout or of the build folder, as a program's text

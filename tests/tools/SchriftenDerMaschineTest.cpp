@@ -11,36 +11,25 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
-#include <ostream>
 
 namespace {
 
 // Runs the test program with its pictures going to `bilder`, in the environment given; returns
 // its output when it fails, else an empty text.
-QString Lauf(const QString& programm, const char* filter, const QString& bilder, QProcessEnvironment umgebung)
+QString Lauf(const QString& programm, const QString& bilder, QProcessEnvironment umgebung)
 {
     umgebung.insert(QString::fromLatin1(ScreenshotordnerVariable), bilder);
     QProcess lauf;
     lauf.setProcessEnvironment(umgebung);
     lauf.setProcessChannelMode(QProcess::MergedChannels);
-    lauf.start(programm, {QStringLiteral("--gtest_brief=1"), QStringLiteral("--gtest_filter=") + QLatin1String(filter)});
+    lauf.start(programm, {QStringLiteral("--gtest_brief=1")});
     if (!lauf.waitForFinished(900000))
         return QStringLiteral("did not end");
     const QString ausgabe = QString::fromLocal8Bit(lauf.readAll());
     return lauf.exitStatus() == QProcess::NormalExit && lauf.exitCode() == 0 ? QString() : ausgabe.right(4000);
 }
 
-struct Programm {
-    const char* name;
-    const char* filter;  // its tests to run
-};
-
-void PrintTo(const Programm& p, std::ostream* aus)
-{
-    *aus << p.name;
-}
-
-class OhneSchriftenDerMaschine : public ::testing::TestWithParam<Programm> {};
+class OhneSchriftenDerMaschine : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(OhneSchriftenDerMaschine, TheWindowsLookTheSame)
 {
@@ -65,14 +54,13 @@ TEST_P(OhneSchriftenDerMaschine, TheWindowsLookTheSame)
                     .toUtf8());
     datei.close();
 
-    const QString programm = QCoreApplication::applicationDirPath() + u'/' + QLatin1String(GetParam().name);
-    const char* filter = GetParam().filter;
+    const QString programm = QCoreApplication::applicationDirPath() + u'/' + QLatin1String(GetParam());
     const QString wieDieMaschine = ordner.filePath(QStringLiteral("wie die Maschine"));
     const QString ohne = ordner.filePath(QStringLiteral("ohne ihre Schriften"));
     QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
-    EXPECT_EQ(Lauf(programm, filter, wieDieMaschine, umgebung).toStdString(), "");
+    EXPECT_EQ(Lauf(programm, wieDieMaschine, umgebung).toStdString(), "");
     umgebung.insert(QStringLiteral("FONTCONFIG_FILE"), konfiguration);
-    EXPECT_EQ(Lauf(programm, filter, ohne, umgebung).toStdString(), "") << "with no font of the machine";
+    EXPECT_EQ(Lauf(programm, ohne, umgebung).toStdString(), "") << "with no font of the machine";
 
     const QStringList bilder = QDir(wieDieMaschine).entryList({QStringLiteral("*.png")}, QDir::Files, QDir::Name);
     ASSERT_FALSE(bilder.isEmpty());
@@ -88,17 +76,9 @@ TEST_P(OhneSchriftenDerMaschine, TheWindowsLookTheSame)
                                   << anders.join(QStringLiteral(", ")).toStdString();
 }
 
-// Every test program that leaves pictures of windows, with all its tests but those whose pictures
-// show the test's temporary folder, which is named anew in every run: the Open window's path.
-const Programm Programme[] = {
-    {"test_game", "*"},
-    {"test_players", "*"},
-    {"test_deck", "*"},
-    {"test_pictures", "-Sprachen/OeffnenSprache.*"},
-    {"test_info", "*"},
-};
-
-INSTANTIATE_TEST_SUITE_P(Programme, OhneSchriftenDerMaschine, ::testing::ValuesIn(Programme),
-                         [](const auto& info) { return std::string(info.param.name); });
+// Every test program that leaves pictures of windows, with all its tests.
+INSTANTIATE_TEST_SUITE_P(Programme, OhneSchriftenDerMaschine,
+                         ::testing::Values("test_game", "test_players", "test_deck", "test_pictures", "test_info"),
+                         [](const auto& info) { return std::string(info.param); });
 
 }

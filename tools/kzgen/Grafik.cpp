@@ -386,7 +386,7 @@ QImage kopfBild(int breite, int hoehe, const QString& text, int farbton)
     const QRectF raum = band.adjusted(innen, innen, -innen, -innen);
     const QPainterPath frei = rundesRechteck(raum.adjusted(2, 2, -2, -2), radius - innen - 2);
     // One line as large as fits; a long question goes on two lines when that is larger.
-    QFont f = eigeneSchrift(Schrift::Sans);
+    QFont f = Schrift::Eigene(Schrift::Sans);
     f.setBold(true);
     auto groesste = [&](const QStringList& zeilen) {
         int px = int(band.height() * (zeilen.size() == 1 ? 0.75 : 0.46));

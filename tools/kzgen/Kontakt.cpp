@@ -22,7 +22,7 @@ void schreibeKontaktbogen(const QString& ordner, const QString& titel, const QSt
     QImage blatt = leeresBild(spalten * zelleB + 20, zeilen * zelleH + 50, QColor(250, 250, 250));
     QPainter p(&blatt);
     bereite(p);
-    QFont f = eigeneSchrift(Schrift::Sans);
+    QFont f = Schrift::Eigene(Schrift::Sans);
     f.setPixelSize(18);
     f.setBold(true);
     p.setFont(f);

@@ -119,18 +119,10 @@ void zeichneEmoji(QPainter& p, const QRectF& r, const QString& emoji)
     p.restore();
 }
 
-QFont eigeneSchrift(const char* familie)
-{
-    QFont f(QString::fromLatin1(familie));
-    f.setHintingPreference(QFont::PreferVerticalHinting);
-    f.setStyleStrategy(QFont::NoSubpixelAntialias);
-    return f;
-}
-
 void zeichneText(QPainter& p, const QRectF& r, const QString& text, const QColor& farbe, int maxPx,
                  bool fett, const QColor& umriss, qreal umrissBreite, const char* familie)
 {
-    QFont f = eigeneSchrift(familie);
+    QFont f = Schrift::Eigene(familie);
     f.setBold(fett);
     int px = maxPx;
     for (; px > 6; --px) {

@@ -33,10 +33,6 @@ bool emojiVorhanden();
 // Draws one emoji (a short UTF-8 sequence) centred in the rectangle, as large as fits.
 void zeichneEmoji(QPainter& p, const QRectF& r, const QString& emoji);
 
-// One of the game's own font families (Schrift::Sans or Schrift::Serif), drawn with the same
-// hinting and antialiasing whatever the machine's font settings say.
-QFont eigeneSchrift(const char* familie);
-
 // Text in the largest size up to maxPx that fits the rectangle, centred, with an optional outline.
 void zeichneText(QPainter& p, const QRectF& r, const QString& text, const QColor& farbe, int maxPx,
                  bool fett = true, const QColor& umriss = QColor(), qreal umrissBreite = 0,
