@@ -11,7 +11,6 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <cerrno>
-#include <cstdio>
 #include <fcntl.h>
 #include <functional>
 #include <gtest/gtest.h>
@@ -294,17 +293,8 @@ TEST(GanzeDatei, AFailureAfterTheRenameSaysTheNewFileIsInPlace)
     const Fall faelle[] = {
         {"the close fails",
          [] {
-             Systemaufrufe::aufrufe().close = [](int fd) {
-                 char name[64];
-                 char ziel[4096] = {};
-                 std::snprintf(name, sizeof name, "/proc/self/fd/%d", fd);
-                 const ssize_t n = ::readlink(name, ziel, sizeof ziel - 1);
-                 ::close(fd);
-                 if (n < 0 || QByteArray(ziel, n) != V().datei)
-                     return 0;
-                 errno = EIO;
-                 return -1;
-             };
+             DateiOhneSchliessen() = "skz_names2.dat";
+             Systemaufrufe::aufrufe().close = SchliessenScheitert;
          }},
         {"the folder's sync fails",
 [] { Systemaufrufe::aufrufe().fsync = SyncEinesOrdnersScheitert; }},
@@ -314,7 +304,6 @@ TEST(GanzeDatei, AFailureAfterTheRenameSaysTheNewFileIsInPlace)
         Probe probe("skz_names2.dat");
         const QString& datei = probe.datei;
         Schreibwache wache;
-        V().datei = QFile::encodeName(QFileInfo(datei).canonicalFilePath());
         f.stoere();
         const std::optional<SchreibFehler> fehler = FehlerBeim([&] { GanzeDatei::schreibe(datei, "neu"); });
         ASSERT_TRUE(fehler) << "no failure";
