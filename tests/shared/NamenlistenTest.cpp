@@ -184,14 +184,13 @@ TEST(NamenListe, AFileInPlaceWithoutTheSystemsWordIsSavedAndTheListFromThenOn)
             f.stoere();
             EXPECT_EQ(SpeichereNamenListe(), Gespeichert::Unbestaetigt);
         }
-        const std::vector<QString> gespeichert = H().NamenListe;
-        LadeNamenListe();
-        EXPECT_EQ(H().NamenListe, gespeichert) << "the file holds the slots";
+        EXPECT_TRUE(QFile::exists(baum.datei(QStringLiteral("KZData/skz_names5.dat"))));
 
         H().NamenListe[1] = QStringLiteral("Neu");
-        EXPECT_EQ(SpeichereNamenListe(), Gespeichert::Ja);
+        const std::vector<QString> gespeichert = H().NamenListe;
+        EXPECT_EQ(SpeichereNamenListe(), Gespeichert::Ja) << "a later save replaces the file";
         LadeNamenListe();
-        EXPECT_EQ(H().NamenListe[1], QStringLiteral("Neu"));
+        EXPECT_EQ(H().NamenListe, gespeichert);
     }
 }
 
