@@ -268,8 +268,7 @@ TEST_F(B2Test, ABackSavedWithoutTheSystemsWordIsToldAsSaved)
     Dienste().meldung = [&](const QString& text) { meldungen << text; };
     H().Sprache = QStringLiteral("E");
     Schreibwache wache;
-    DateiOhneSchliessen() = "KZ_Start.ini";
-    Systemaufrufe::aufrufe().close = SchliessenScheitert;
+    LassSchliessenScheitern("KZ_Start.ini");
     B2_RueckenKarte f;
     f.show();
     QTest::mousePress(f.PfeilRe01, Qt::LeftButton);

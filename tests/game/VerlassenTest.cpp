@@ -58,10 +58,7 @@ TEST_F(Verlassen, SettingsThatCannotBeWrittenOrConfirmedAreToldAndTheProgramEnds
     const std::vector<Fall> faelle{
         {"saved, but the system cannot confirm it on the disk", "S",
          "Los ajustes se guardaron, pero el sistema no pudo confirmar que estén en el disco.",
-         [] {
-             DateiOhneSchliessen() = "KZ_Start.ini";
-             Systemaufrufe::aufrufe().close = SchliessenScheitert;
-         }},
+         [] { LassSchliessenScheitern("KZ_Start.ini"); }},
         {"a folder in the file's place", "E",
          "The settings could not be saved. The settings of this session are lost when the program ends.",
          [&] {

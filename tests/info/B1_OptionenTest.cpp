@@ -358,8 +358,7 @@ TEST_F(Einstellungen, OhneBestaetigungGespeicherteEinstellungenWerdenSoGemeldet)
 {
     H().Sprache = QStringLiteral("E");
     Schreibwache wache;
-    DateiOhneSchliessen() = "KZ_Start.ini";
-    Systemaufrufe::aufrufe().close = SchliessenScheitert;
+    LassSchliessenScheitern("KZ_Start.ini");
     B1_Optionen fenster;
     bediene(fenster, [&] { QTest::mouseClick(fenster.NiederländischeSprache, Qt::LeftButton); });
     EXPECT_EQ(meldungen.texte, QStringList{QStringLiteral("De instellingen zijn opgeslagen, maar het systeem kon niet "

@@ -575,20 +575,14 @@ TEST_F(NamenFenster, FilesInPlaceWithoutTheSystemsWordAreSavedAndTheWindowSaysSo
                                          "the disk.");
     const QString einstellungen = QStringLiteral("The settings were saved, but the system could not confirm that "
                                                  "they are on the disk.");
-    const auto schliessenScheitert = [](const char* datei) {
-        return [datei] {
-            DateiOhneSchliessen() = datei;
-            Systemaufrufe::aufrufe().close = SchliessenScheitert;
-        };
-    };
     struct Fall {
         const char* titel;
         std::function<void()> stoere;
         QStringList zeilen;
     };
     const std::vector<Fall> faelle{
-        {"the list's close fails", schliessenScheitert("skz_names1.dat"), {liste}},
-        {"the settings' close fails", schliessenScheitert("KZ_Start.ini"), {einstellungen}},
+        {"the list's close fails", [] { LassSchliessenScheitern("skz_names1.dat"); }, {liste}},
+        {"the settings' close fails", [] { LassSchliessenScheitern("KZ_Start.ini"); }, {einstellungen}},
         {"the folder's sync fails", [] { Systemaufrufe::aufrufe().fsync = SyncEinesOrdnersScheitert; },
          {liste, einstellungen}},
     };
@@ -612,7 +606,7 @@ TEST_F(NamenFenster, FilesInPlaceWithoutTheSystemsWordAreSavedAndTheWindowSaysSo
     meldungen.clear();
     A2_Namen& w = oeffne();
     Schreibwache wache;
-    schliessenScheitert("KZ_Start.ini")();
+    LassSchliessenScheitern("KZ_Start.ini");
     klicke(w.KZ_NAME_LIST[1]);
     EXPECT_EQ(meldungen, QStringList{QStringLiteral("Les réglages ont été enregistrés, mais le système n'a pas pu "
                                                     "confirmer qu'ils sont sur le disque.")});

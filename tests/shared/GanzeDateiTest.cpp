@@ -286,25 +286,12 @@ TEST(GanzeDatei, AFileMadeReadOnlyStaysAsItIs)
 // that is what the failure says, not that the save failed with the old file kept.
 TEST(GanzeDatei, AFailureAfterTheRenameSaysTheNewFileIsInPlace)
 {
-    struct Fall {
-        const char* titel;
-        std::function<void()> stoere;
-    };
-    const Fall faelle[] = {
-        {"the close fails",
-         [] {
-             DateiOhneSchliessen() = "skz_names2.dat";
-             Systemaufrufe::aufrufe().close = SchliessenScheitert;
-         }},
-        {"the folder's sync fails",
-[] { Systemaufrufe::aufrufe().fsync = SyncEinesOrdnersScheitert; }},
-    };
-    for (const Fall& f : faelle) {
+    for (const NachDemUmbenennen& f : FehlerNachDemUmbenennen) {
         SCOPED_TRACE(f.titel);
         Probe probe("skz_names2.dat");
         const QString& datei = probe.datei;
         Schreibwache wache;
-        f.stoere();
+        f.stoere("skz_names2.dat");
         const std::optional<SchreibFehler> fehler = FehlerBeim([&] { GanzeDatei::schreibe(datei, "neu"); });
         ASSERT_TRUE(fehler) << "no failure";
         EXPECT_EQ(fehler->art, SchreibFehler::Art::NichtGesichert);

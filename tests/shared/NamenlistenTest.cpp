@@ -8,7 +8,6 @@
 #include <QDir>
 #include <unistd.h>
 #include <QFile>
-#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -157,23 +156,11 @@ TEST(NamenListe, APartialReadIsOverlaidByTheBuiltInList)
 }
 
 // A save whose new file stands in place although the system failed after the rename (the copy's
-// close, the folder's sync) is done, only not confirmed on the disk: the file holds the slots, and
-// a later save replaces it.
+// close, the folder's sync) is done, only not confirmed on the disk: the file is the list's from
+// then on, and a later save replaces it.
 TEST(NamenListe, AFileInPlaceWithoutTheSystemsWordIsSavedAndTheListFromThenOn)
 {
-    struct Fall {
-        const char* titel;
-        std::function<void()> stoere;
-    };
-    const Fall faelle[] = {
-        {"the close fails",
-         [] {
-             DateiOhneSchliessen() = "skz_names5.dat";
-             Systemaufrufe::aufrufe().close = SchliessenScheitert;
-         }},
-        {"the folder's sync fails", [] { Systemaufrufe::aufrufe().fsync = SyncEinesOrdnersScheitert; }},
-    };
-    for (const Fall& f : faelle) {
+    for (const NachDemUmbenennen& f : FehlerNachDemUmbenennen) {
         SCOPED_TRACE(f.titel);
         LeererBaum baum;
         H().NamenDatei = QStringLiteral("skz_names5.dat");
@@ -181,7 +168,7 @@ TEST(NamenListe, AFileInPlaceWithoutTheSystemsWordIsSavedAndTheListFromThenOn)
         erwarteEingebauteListe("no file");
         {
             Schreibwache wache;
-            f.stoere();
+            f.stoere("skz_names5.dat");
             EXPECT_EQ(SpeichereNamenListe(), Gespeichert::Unbestaetigt);
         }
         EXPECT_TRUE(QFile::exists(baum.datei(QStringLiteral("KZData/skz_names5.dat"))));

@@ -67,6 +67,24 @@ inline int SchliessenScheitert(int fd)
     return -1;
 }
 
+// Makes the writer's close fail for its copy of the file `name` once that has taken the file's place.
+inline void LassSchliessenScheitern(const char* name)
+{
+    DateiOhneSchliessen() = name;
+    Systemaufrufe::aufrufe().close = SchliessenScheitert;
+}
+
+// The failures after the rename that leave the new file `name` in place: its close, and the sync
+// of its folder.
+struct NachDemUmbenennen {
+    const char* titel;
+    void (*stoere)(const char* name);
+};
+inline constexpr NachDemUmbenennen FehlerNachDemUmbenennen[] = {
+    {"the close fails", LassSchliessenScheitern},
+    {"the folder's sync fails", [](const char*) { Systemaufrufe::aufrufe().fsync = SyncEinesOrdnersScheitert; }},
+};
+
 // The permission bits of an entry (a link's own); an impossible mode for none.
 inline mode_t Modus(const QString& pfad)
 {

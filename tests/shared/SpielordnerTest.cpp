@@ -468,8 +468,7 @@ TEST(Spielordner, ACopyInPlaceWithoutTheSystemsWordIsNotToldButComparedAgain)
     const QString maxima = ordner + QStringLiteral("/KZData/KZ_Max.ini");
     const QString notiz = ordner + QStringLiteral("/.abgleich");
     Start start;
-    DateiOhneSchliessen() = "KZ_Max.ini";
-    Systemaufrufe::aufrufe().close = SchliessenScheitert;
+    LassSchliessenScheitern("KZ_Max.ini");
     start(programm.ordner(), ordner);
     EXPECT_TRUE(start.meldungen.isEmpty()) << start.meldungen.join(u'\n').toStdString();
     EXPECT_EQ(DateiInhalt(maxima), "Fassung 1 KZData/KZ_Max.ini");
