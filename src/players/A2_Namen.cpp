@@ -381,7 +381,8 @@ Gespeichert A2_Namen::speichereAlles()
     // of a file that stands in place without the system's word that it is on the disk.
     QStringList zeilen;
     if (liste != Gespeichert::Ja)
-        zeilen << NachSpracheSonstDeutsch(H().Sprache, liste == Gespeichert::Nein ? MeldungListe : MeldungListeUnbestaetigt);
+        zeilen << NachSpracheSonstDeutsch(H().Sprache,
+                                          liste == Gespeichert::Nein ? MeldungListe : MeldungListeUnbestaetigt);
     if (einstellungen != Gespeichert::Ja)
         zeilen << NachSpracheSonstDeutsch(H().Sprache, Meldung::Einstellungen(einstellungen));
     if (!zeilen.isEmpty())
