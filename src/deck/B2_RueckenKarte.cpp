@@ -221,14 +221,18 @@ void B2_RueckenKarte::OKTaste_Click()
 {
     Mauszeiger(11);
     H().RueckenNummer = GewählteNummer;
-    try {
-        SchreibeStartIni();
-    } catch (const std::exception&) {
-        // The old file stays whole; the new back holds for this run, and the user is told so.
+    const Gespeichert einstellungen = Speichere(SchreibeStartIni);
+    if (einstellungen != Gespeichert::Ja) {
+        // When the file could not be written the old one stays whole and the new back holds for
+        // this run; the user is told so, or that it was saved without the system's word that it
+        // is on the disk.
         Mauszeiger(0);
-        if (Dienste().meldung)
-            Dienste().meldung(NachSpracheSonstDeutsch(H().Sprache, Meldung::EinstellungenNichtGespeichert) + u' ' +
-                              NachSpracheSonstDeutsch(H().Sprache, NurBisProgrammende));
+        if (Dienste().meldung) {
+            QString text = NachSpracheSonstDeutsch(H().Sprache, Meldung::Einstellungen(einstellungen));
+            if (einstellungen == Gespeichert::Nein)
+                text += u' ' + NachSpracheSonstDeutsch(H().Sprache, NurBisProgrammende);
+            Dienste().meldung(text);
+        }
         Mauszeiger(11);
     }
     // The hourglass stays until the opener sets the default pointer.

@@ -217,19 +217,21 @@ void A1_Main::Verlassen_Click()
             return;
     }
     Schritt([] { SpieleTon(QStringLiteral("OFF")); });
-    try {
-        SchreibeStartIni();
-    } catch (const std::exception&) {
-        // The exit goes on, but the player learns that this session's settings are lost.
+    const Gespeichert einstellungen = Speichere(SchreibeStartIni);
+    if (einstellungen != Gespeichert::Ja && Dienste().meldung) {
+        // The exit goes on, but the player learns what became of this session's settings: lost
+        // when they could not be written, or saved without the system's word that they are on the
+        // disk.
         static const FuenfTexte verloren{
             "Die Einstellungen dieser Sitzung gehen beim Beenden verloren.",
             "The settings of this session are lost when the program ends.",
             "Los ajustes de esta sesión se pierden al cerrar el programa.",
             "Les réglages de cette session sont perdus à la fermeture du programme.",
             "De instellingen van deze sessie gaan verloren wanneer het programma sluit."};
-        if (Dienste().meldung)
-            Dienste().meldung(NachSpracheSonstDeutsch(h.Sprache, Meldung::EinstellungenNichtGespeichert) + u' ' +
-                              NachSpracheSonstDeutsch(h.Sprache, verloren));
+        QString text = NachSpracheSonstDeutsch(h.Sprache, Meldung::Einstellungen(einstellungen));
+        if (einstellungen == Gespeichert::Nein)
+            text += u' ' + NachSpracheSonstDeutsch(h.Sprache, verloren);
+        Dienste().meldung(text);
     }
     Schritt([] { EntladeAlleFenster(); });
     // The program ends when its last window has closed.

@@ -198,17 +198,13 @@ void B1_Optionen::MacherWebButton_Click()
 void B1_Optionen::Verlassen_Click()
 {
     Mauszeiger(11);
-    bool geschrieben = true;
-    try {
-        SchreibeStartIni();
-    } catch (const std::exception&) {
-        geschrieben = false;
-    }
+    const Gespeichert geschrieben = Speichere(SchreibeStartIni);
     Mauszeiger(0);
     // The old settings file stays whole when it cannot be written; the user is told, and the
-    // settings still hold for this run.
-    if (!geschrieben && Dienste().meldung)
-        Dienste().meldung(NachSpracheSonstDeutsch(H().Sprache, Meldung::EinstellungenNichtGespeichert));
+    // settings still hold for this run. A save the system could not confirm on the disk is told
+    // as it is.
+    if (geschrieben != Gespeichert::Ja && Dienste().meldung)
+        Dienste().meldung(NachSpracheSonstDeutsch(H().Sprache, Meldung::Einstellungen(geschrieben)));
     entlade();
 }
 

@@ -99,6 +99,13 @@ const FuenfTexte MeldungListe{"Die Namenliste konnte nicht gespeichert werden.",
                               "No se pudo guardar la lista de nombres.",
                               "La liste de noms n'a pas pu être enregistrée.",
                               "De namenlijst kon niet worden opgeslagen."};
+// And when the list stands in place, but the system could not confirm that it is on the disk.
+const FuenfTexte MeldungListeUnbestaetigt{
+    "Die Namenliste wurde gespeichert, aber das System konnte nicht bestätigen, dass sie auf dem Datenträger ist.",
+    "The list of names was saved, but the system could not confirm that it is on the disk.",
+    "La lista de nombres se guardó, pero el sistema no pudo confirmar que esté en el disco.",
+    "La liste de noms a été enregistrée, mais le système n'a pas pu confirmer qu'elle est sur le disque.",
+    "De namenlijst is opgeslagen, maar het systeem kon niet bevestigen dat die op de schijf staat."};
 
 
 // Tells the player with the default pointer, then puts back the pointer that was there.
@@ -366,34 +373,30 @@ void A2_Namen::HelpPage_Click()
     Mauszeiger(0);
 }
 
-bool A2_Namen::speichereAlles()
+Gespeichert A2_Namen::speichereAlles()
 {
-    bool einstellungenGeschrieben = true;
-    try {
-        SchreibeStartIni();
-    } catch (const LaufzeitFehler&) {
-        einstellungenGeschrieben = false;
-    }
-    const bool listeGeschrieben = SpeichereNamenListe();
-    if (!einstellungenGeschrieben || !listeGeschrieben) {
-        // A failed write must never look like a saved list: the player is told in any case.
-        QStringList zeilen;
-        if (!listeGeschrieben)
-            zeilen << NachSpracheSonstDeutsch(H().Sprache, MeldungListe);
-        if (!einstellungenGeschrieben)
-            zeilen << NachSpracheSonstDeutsch(H().Sprache, Meldung::EinstellungenNichtGespeichert);
+    const Gespeichert einstellungen = Speichere(SchreibeStartIni);
+    const Gespeichert liste = SpeichereNamenListe();
+    // A failed write must never look like a saved list: the player is told in any case, and also
+    // of a file that stands in place without the system's word that it is on the disk.
+    QStringList zeilen;
+    if (liste != Gespeichert::Ja)
+        zeilen << NachSpracheSonstDeutsch(H().Sprache,
+                                          liste == Gespeichert::Nein ? MeldungListe : MeldungListeUnbestaetigt);
+    if (einstellungen != Gespeichert::Ja)
+        zeilen << NachSpracheSonstDeutsch(H().Sprache, Meldung::Einstellungen(einstellungen));
+    if (!zeilen.isEmpty())
         Melde(zeilen);
-    }
-    return listeGeschrieben;
+    return liste;
 }
 
 void A2_Namen::Save_Click()
 {
     Mauszeiger(11);
-    const bool gespeichert = speichereAlles();
+    const Gespeichert gespeichert = speichereAlles();
     Mauszeiger(0);
-    // The light shows "saved" only when the list really is on disk.
-    zeigeAmpel(gespeichert ? Design::Ampel_aus : Design::Ampel_rot);
+    // The light shows "saved" only when the list's new file really stands in place.
+    zeigeAmpel(gespeichert != Gespeichert::Nein ? Design::Ampel_aus : Design::Ampel_rot);
 }
 
 void A2_Namen::Verlassen_Click()
@@ -473,17 +476,12 @@ void A2_Namen::KZ_NAME_LIST_Click(int Index)
     zeigeListenBilder(Index);
     // When the start settings cannot be written the chosen list is read all the same: the slots
     // must always show the list that a later save writes to. The player learns that the choice
-    // is not kept, as when saving.
-    bool einstellungenGeschrieben = true;
-    try {
-        SchreibeStartIni();
-    } catch (const LaufzeitFehler&) {
-        einstellungenGeschrieben = false;
-    }
+    // is not kept (or not confirmed on the disk), as when saving.
+    const Gespeichert einstellungen = Speichere(SchreibeStartIni);
     LadeNamenListe();
     ZeigeNamenListe();
-    if (!einstellungenGeschrieben)
-        Melde({NachSpracheSonstDeutsch(H().Sprache, Meldung::EinstellungenNichtGespeichert)});
+    if (einstellungen != Gespeichert::Ja)
+        Melde({NachSpracheSonstDeutsch(H().Sprache, Meldung::Einstellungen(einstellungen))});
 }
 
 void A2_Namen::KZ_NAME_LIST_MouseMove(int Index)

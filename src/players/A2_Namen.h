@@ -1,5 +1,6 @@
 #pragma once
 #include "shared/DialogFenster.h"
+#include "shared/Routinen.h"
 
 #include <array>
 
@@ -77,9 +78,9 @@ private:
     void ZeigeNamenListe();
     void zeigeAmpel(const char* lampe);
     void zeigeListenBilder(int aktuellerIndex);
-    // Writes the start settings and the names list; tells the player what could not be written.
-    // True when the names list was written.
-    bool speichereAlles();
+    // Writes the start settings and the names list; tells the player what could not be written,
+    // or was written without the system's word that it is on the disk. How the list's save went.
+    Gespeichert speichereAlles();
 };
 
 // The file of names list k (1..6) and its list pictures.

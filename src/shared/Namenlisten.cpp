@@ -2,7 +2,6 @@
 #include "Haupt.h"
 #include "Routinen.h"
 #include "basis/Kopfzeilen.h"
-#include "basis/GanzeDatei.h"
 #include "basis/Pfade.h"
 #include "basis/SeqDatei.h"
 
@@ -66,18 +65,18 @@ void LadeNamenListe()
     }
 }
 
-bool SpeichereNamenListe()
+Gespeichert SpeichereNamenListe()
 {
     Haupt& h = H();
     if (!IstNamenDatei(h.NamenDatei))
         h.NamenDatei = QStringLiteral("skz_names1.dat");
     // Slots that do not exist cannot be written; an incomplete list must not replace the file.
     if (h.NamenListe.size() <= Plaetze || h.NamenAktiv.size() <= Plaetze)
-        return false;
+        return Gespeichert::Nein;
     // The slots hold another list's names or the built-in list: the player's list stays.
     if (h.NamenGelesenAus != h.NamenDatei && Pfade::existiert(h.DatenPfad + h.NamenDatei))
-        return false;
-    try {
+        return Gespeichert::Nein;
+    const Gespeichert ergebnis = Speichere([&h] {
         SeqSchreiber datei(h.DatenPfad + h.NamenDatei);
         datei.schreibeText(QLatin1String(Kopfzeile::Namen));
         for (size_t k = 1; k <= Plaetze; ++k) {
@@ -85,17 +84,12 @@ bool SpeichereNamenListe()
             datei.schreibeZahl(h.NamenAktiv[k]);
         }
         datei.schliesse();
-        // From now on the file holds these slots: later saves may replace it.
+    });
+    // From now on the file holds these slots, also where the system could not confirm it on the
+    // disk: later saves may replace it.
+    if (ergebnis != Gespeichert::Nein)
         h.NamenGelesenAus = h.NamenDatei;
-        return true;
-    } catch (const GanzeDatei::SchreibFehler& f) {
-        // The new file stands in place, though it may not be on the disk: it holds these slots.
-        if (f.art == GanzeDatei::SchreibFehler::Art::NichtGesichert)
-            h.NamenGelesenAus = h.NamenDatei;
-        return false;
-    } catch (const std::exception&) {
-        return false;
-    }
+    return ergebnis;
 }
 
 void ZaehleMitspieler()

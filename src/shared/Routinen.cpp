@@ -6,6 +6,7 @@
 #include "DialogFenster.h"
 #include "Haupt.h"
 #include "Mauszeiger.h"
+#include "basis/GanzeDatei.h"
 #include "basis/Pfade.h"
 
 #include <QApplication>
@@ -36,6 +37,18 @@ void MeldeUebergangenenSchritt(const char* datei, unsigned zeile, const char* fu
     const char* name = std::strrchr(datei, '/');
     qWarning("kazumbo: a step of %s (%s:%u) failed and was skipped: %s", funktion, name ? name + 1 : datei, zeile,
              fehler.what());
+}
+
+Gespeichert Speichere(const std::function<void()>& speichere)
+{
+    try {
+        speichere();
+        return Gespeichert::Ja;
+    } catch (const GanzeDatei::SchreibFehler& f) {
+        return f.art == GanzeDatei::SchreibFehler::Art::NichtGesichert ? Gespeichert::Unbestaetigt : Gespeichert::Nein;
+    } catch (const std::exception&) {
+        return Gespeichert::Nein;
+    }
 }
 
 int Blaetterziel(int aktuell, int schritt, int anzahl)

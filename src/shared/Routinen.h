@@ -21,6 +21,16 @@ const KartenVorgabe& Vorgabe(int code);  // code 0..69; any other code gives a r
 // main window's size for Kartenzahl.
 void SetzeKartenzahl(int code);
 
+// How a save went.
+enum class Gespeichert {
+    Ja,
+    Unbestaetigt,  // the new file stands in the old one's place, but the system could not confirm
+                   // that it is on the disk: the save is done all the same, and the player is told
+    Nein,          // not written: the old file stays
+};
+// Runs a save that raises when it fails (SchreibeStartIni), and tells how it went.
+Gespeichert Speichere(const std::function<void()>& speichere);
+
 // Start settings and maxima.
 void LeseStartIni();      // handles every error itself: defaults
 void SchreibeStartIni();  // a failure leaves the old file whole and is raised
@@ -60,10 +70,10 @@ inline constexpr int MaxJoker = 99;     // "J00" holds two
 
 // Names lists and players.
 void LadeNamenListe();       // handles every error itself: the built-in list
-// False when the list was not written (the old file stays): the file cannot be written, or it
-// exists and the slots were not read from it (NamenGelesenAus), so that neither the built-in
-// list nor the names of another list ever replace a player's list.
-bool SpeichereNamenListe();
+// Gespeichert::Nein when the list was not written (the old file stays): the file cannot be
+// written, or it exists and the slots were not read from it (NamenGelesenAus), so that neither the
+// built-in list nor the names of another list ever replace a player's list.
+Gespeichert SpeichereNamenListe();
 void ZaehleMitspieler();
 // The names-list files a names list may be kept in: "skz_names1.dat" ... "skz_names6.dat".
 bool IstNamenDatei(const QString& name);

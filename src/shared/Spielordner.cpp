@@ -329,7 +329,15 @@ private:
             }
             abgleich.kopiert << relativ;
         } catch (const SchreibFehler& f) {
-            fehler(relativ, Grund(f));
+            if (f.art != SchreibFehler::Art::NichtGesichert) {
+                fehler(relativ, Grund(f));
+                return;
+            }
+            // The new file stands in place, but the system could not confirm it: it is copied,
+            // and, as when the folder cannot be brought onto the disk, the note does not vouch
+            // for it, so that the next start compares again.
+            abgleich.kopiert << relativ;
+            abgleich.gesichert = false;
         } catch (const std::exception& f) {
             fehler(relativ, QString::fromUtf8(f.what()));
         }

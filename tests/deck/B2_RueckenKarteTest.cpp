@@ -1,3 +1,4 @@
+#include "../shared/Schreibhilfe.h"
 #include "DeckBilder.h"
 #include "TestHilfe.h"
 #include "deck/B2_RueckenKarte.h"
@@ -255,6 +256,29 @@ TEST_F(B2Test, AFailedWriteOnAcceptIsToldAndEndsNothing)
     ASSERT_EQ(meldungen.size(), 1);
     EXPECT_EQ(meldungen[0], "The settings could not be saved. The chosen card back holds only until the program ends.");
     EXPECT_EQ(inhalt(baum.datei("KZData/KZ_Start.ini")), vorher);
+    Mauszeiger(0);
+}
+
+// A back saved although the system could not confirm it on the disk is kept: the user is told
+// that, and not that it holds only until the program ends.
+TEST_F(B2Test, ABackSavedWithoutTheSystemsWordIsToldAsSaved)
+{
+    SchreibeStartIni();
+    QStringList meldungen;
+    Dienste().meldung = [&](const QString& text) { meldungen << text; };
+    H().Sprache = QStringLiteral("E");
+    Schreibwache wache;
+    LassSchliessenScheitern("KZ_Start.ini");
+    B2_RueckenKarte f;
+    f.show();
+    QTest::mousePress(f.PfeilRe01, Qt::LeftButton);
+    QTest::mouseClick(f.OKTaste, Qt::LeftButton);
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_EQ(meldungen,
+              QStringList{"The settings were saved, but the system could not confirm that they are on the disk."});
+    H().RueckenNummer = 0;
+    LeseStartIni();
+    EXPECT_EQ(H().RueckenNummer, 4);
     Mauszeiger(0);
 }
 

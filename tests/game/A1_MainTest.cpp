@@ -895,7 +895,7 @@ TEST_F(Tisch, FragepfadZeigtDieFensterNacheinanderUndStartetKeinSpiel)
         const QStringList namen{QStringLiteral("Anna"), QStringLiteral("Ben")};
         Spieler(namen.mid(0, fall.markiert));
         H().NamenDatei = QStringLiteral("skz_names1.dat");
-        ASSERT_TRUE(SpeichereNamenListe());
+        ASSERT_EQ(SpeichereNamenListe(), Gespeichert::Ja);
 
         QStringList reihenfolge;
         std::vector<int> seiten;

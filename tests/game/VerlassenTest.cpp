@@ -1,10 +1,12 @@
 // Leaving the program when the start settings cannot be written: the player is told in the
-// language in use, the old settings file stays whole, and the program ends all the same.
+// language in use, the old settings file stays whole, and the program ends all the same. Settings
+// saved without the system's word that they are on the disk are told as what they are.
 #include "game/A1_Main.h"
 #include "shared/BildLabel.h"
 #include "shared/Haupt.h"
 #include "shared/Routinen.h"
 
+#include "../shared/Schreibhilfe.h"
 #include "TestHilfe.h"
 #include "VollerDatentraeger.h"
 
@@ -45,7 +47,7 @@ protected:
 };
 }
 
-TEST_F(Verlassen, SettingsThatCannotBeWrittenAreToldAndTheProgramEndsAllTheSame)
+TEST_F(Verlassen, SettingsThatCannotBeWrittenOrConfirmedAreToldAndTheProgramEndsAllTheSame)
 {
     struct Fall {
         const char* titel;
@@ -54,6 +56,9 @@ TEST_F(Verlassen, SettingsThatCannotBeWrittenAreToldAndTheProgramEndsAllTheSame)
         std::function<void()> verhindere;
     };
     const std::vector<Fall> faelle{
+        {"saved, but the system cannot confirm it on the disk", "S",
+         "Los ajustes se guardaron, pero el sistema no pudo confirmar que estén en el disco.",
+         [] { LassSchliessenScheitern("KZ_Start.ini"); }},
         {"a folder in the file's place", "E",
          "The settings could not be saved. The settings of this session are lost when the program ends.",
          [&] {
@@ -72,6 +77,7 @@ TEST_F(Verlassen, SettingsThatCannotBeWrittenAreToldAndTheProgramEndsAllTheSame)
         fenster->show();
         meldungen.clear();
         H().Sprache = QLatin1String(f.sprache);
+        Schreibwache wache;
         f.verhindere();
         fenster->Verlassen_Click();
         EXPECT_EQ(meldungen, QStringList{QString::fromUtf8(f.meldung)});

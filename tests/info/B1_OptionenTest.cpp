@@ -1,5 +1,6 @@
 // The settings window: texts per language, the three switches and their effect on the shared
 // state, and the start settings written on leaving.
+#include "../shared/Schreibhilfe.h"
 #include "Bedienung.h"
 #include "Fensterbild.h"
 #include "TestHilfe.h"
@@ -341,6 +342,22 @@ TEST_F(Einstellungen, SchreibfehlerWirdInDerSpracheGemeldetUndSchliesst)
     B1_Optionen zweites;
     bediene(zweites);
     EXPECT_EQ(dienste.meldungen, QStringList{QStringLiteral("Die Einstellungen konnten nicht gespeichert werden.")});
+}
+
+// Settings that stand in place although the system could not confirm them on the disk are saved:
+// the window says so, in the language just chosen, and not that they were lost.
+TEST_F(Einstellungen, OhneBestaetigungGespeicherteEinstellungenWerdenSoGemeldet)
+{
+    H().Sprache = QStringLiteral("E");
+    Schreibwache wache;
+    LassSchliessenScheitern("KZ_Start.ini");
+    B1_Optionen fenster;
+    bediene(fenster, [&] { QTest::mouseClick(fenster.NiederländischeSprache, Qt::LeftButton); });
+    EXPECT_EQ(meldungen.texte, QStringList{QStringLiteral("De instellingen zijn opgeslagen, maar het systeem kon niet "
+                                                          "bevestigen dat ze op de schijf staan.")});
+    H().Sprache.clear();
+    LeseStartIni();
+    EXPECT_EQ(H().Sprache, QStringLiteral("NL"));
 }
 
 TEST_F(Einstellungen, FehlendeDateienBeimOeffnenUndKlicken)

@@ -1,3 +1,4 @@
+#include "../shared/Schreibhilfe.h"
 #include "Fensterbild.h"
 #include "SpielerFixture.h"
 #include "VollerDatentraeger.h"
@@ -563,6 +564,53 @@ TEST_F(NamenFenster, AListThatCannotBeWrittenIsNeverShownAsSaved)
         EXPECT_EQ(H().SpielerZahl, 3);
     }
     Mauszeiger(0);
+}
+
+// New files that stand in place although the system could not confirm them on the disk (a close
+// or the folder's sync failed after the rename) are saved: the light shows the list saved, and the
+// player learns what happened to the list, the settings or both.
+TEST_F(NamenFenster, FilesInPlaceWithoutTheSystemsWordAreSavedAndTheWindowSaysSo)
+{
+    const QString liste = QStringLiteral("The list of names was saved, but the system could not confirm that it is on "
+                                         "the disk.");
+    const QString einstellungen = QStringLiteral("The settings were saved, but the system could not confirm that "
+                                                 "they are on the disk.");
+    struct Fall {
+        const char* titel;
+        std::function<void()> stoere;
+        QStringList zeilen;
+    };
+    const std::vector<Fall> faelle{
+        {"the list's close fails", [] { LassSchliessenScheitern("skz_names1.dat"); }, {liste}},
+        {"the settings' close fails", [] { LassSchliessenScheitern("KZ_Start.ini"); }, {einstellungen}},
+        {"the folder's sync fails", [] { Systemaufrufe::aufrufe().fsync = SyncEinesOrdnersScheitert; },
+         {liste, einstellungen}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.titel);
+        startIni(QStringLiteral("E"), QStringLiteral("skz_names1.dat"));
+        meldungen.clear();
+        A2_Namen& w = oeffne();
+        schreibeName(0, QStringLiteral("Fritz"));
+        Schreibwache wache;
+        f.stoere();
+        klicke(w.Save);
+        EXPECT_EQ(w.ampelLampe(), QString::fromLatin1(Design::Ampel_aus)) << "the list stands in place";
+        EXPECT_EQ(meldungen, QStringList{f.zeilen.join(u'\n')});
+        EXPECT_EQ(gespeicherteListe(baum.datei(QStringLiteral("KZData/skz_names1.dat"))), namenImSpeicher());
+    }
+
+    // Picking a list tells it of the settings too, in the language in force.
+    namenDatei(QStringLiteral("skz_names2.dat"), {{"Gustav", 1}});
+    startIni(QStringLiteral("F"), QStringLiteral("skz_names1.dat"));
+    meldungen.clear();
+    A2_Namen& w = oeffne();
+    Schreibwache wache;
+    LassSchliessenScheitern("KZ_Start.ini");
+    klicke(w.KZ_NAME_LIST[1]);
+    EXPECT_EQ(meldungen, QStringList{QStringLiteral("Les réglages ont été enregistrés, mais le système n'a pas pu "
+                                                    "confirmer qu'ils sont sur le disque.")});
+    EXPECT_TRUE(dateiInhalt(QStringLiteral("KZData/KZ_Start.ini")).contains("\"skz_names2.dat\""));
 }
 
 TEST_F(NamenFenster, AFullDiskLeavesTheFilesWholeAndTheListIsNeverShownAsSaved)

@@ -11,7 +11,6 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <cerrno>
-#include <cstdio>
 #include <fcntl.h>
 #include <functional>
 #include <gtest/gtest.h>
@@ -287,35 +286,12 @@ TEST(GanzeDatei, AFileMadeReadOnlyStaysAsItIs)
 // that is what the failure says, not that the save failed with the old file kept.
 TEST(GanzeDatei, AFailureAfterTheRenameSaysTheNewFileIsInPlace)
 {
-    struct Fall {
-        const char* titel;
-        std::function<void()> stoere;
-    };
-    const Fall faelle[] = {
-        {"the close fails",
-         [] {
-             Systemaufrufe::aufrufe().close = [](int fd) {
-                 char name[64];
-                 char ziel[4096] = {};
-                 std::snprintf(name, sizeof name, "/proc/self/fd/%d", fd);
-                 const ssize_t n = ::readlink(name, ziel, sizeof ziel - 1);
-                 ::close(fd);
-                 if (n < 0 || QByteArray(ziel, n) != V().datei)
-                     return 0;
-                 errno = EIO;
-                 return -1;
-             };
-         }},
-        {"the folder's sync fails",
-[] { Systemaufrufe::aufrufe().fsync = SyncEinesOrdnersScheitert; }},
-    };
-    for (const Fall& f : faelle) {
+    for (const NachDemUmbenennen& f : FehlerNachDemUmbenennen) {
         SCOPED_TRACE(f.titel);
         Probe probe("skz_names2.dat");
         const QString& datei = probe.datei;
         Schreibwache wache;
-        V().datei = QFile::encodeName(QFileInfo(datei).canonicalFilePath());
-        f.stoere();
+        f.stoere("skz_names2.dat");
         const std::optional<SchreibFehler> fehler = FehlerBeim([&] { GanzeDatei::schreibe(datei, "neu"); });
         ASSERT_TRUE(fehler) << "no failure";
         EXPECT_EQ(fehler->art, SchreibFehler::Art::NichtGesichert);

@@ -186,7 +186,7 @@ TEST(StandardGruppen, TheWholeChainReadsEveryFileInOrder)
         H().NamenDatei = QStringLiteral("skz_names2.dat");
         H().NamenListe.assign(19, QStringLiteral("Zoe"));
         H().NamenAktiv.assign(19, 0);
-        ASSERT_TRUE(SpeichereNamenListe());
+        ASSERT_EQ(SpeichereNamenListe(), Gespeichert::Ja);
         H().NamenListe.clear();
     }
     GefangeneDienste haken;
@@ -271,7 +271,7 @@ TEST(StandardGruppen, AnUnreadableMaximaOrLanguageFileIsNamedAndTheNamesListIsRe
         H().NamenDatei = QStringLiteral("skz_names3.dat");
         H().NamenListe.assign(19, QStringLiteral("Ida"));
         H().NamenAktiv.assign(19, 1);
-        ASSERT_TRUE(SpeichereNamenListe());
+        ASSERT_EQ(SpeichereNamenListe(), Gespeichert::Ja);
         H().NamenListe = {QString(), QStringLiteral("vorher")};
         H().NamenAktiv = {0, 0};
 

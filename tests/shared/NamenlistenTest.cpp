@@ -73,7 +73,7 @@ TEST(NamenListe, SavedAndReadBackGivesTheSameSlots)
     H().NamenAktiv = {0, 1, 0, 1, 2, 1, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1};
     const auto listeVorher = H().NamenListe;
     const auto flaggenVorher = H().NamenAktiv;
-    ASSERT_TRUE(SpeichereNamenListe());
+    ASSERT_EQ(SpeichereNamenListe(), Gespeichert::Ja);
 
     H().NamenListe.clear();
     H().NamenAktiv.clear();
@@ -95,7 +95,7 @@ TEST(NamenListe, ANameWithAQuoteIsStoredSoThatItReadsBackAsOneName)
     H().NamenAktiv.assign(19, 1);
     H().NamenListe[1] = QStringLiteral("Tom \"Tiger\", 7");
     H().NamenListe[2] = QString::fromUtf8("Snow☃");
-    ASSERT_TRUE(SpeichereNamenListe());
+    ASSERT_EQ(SpeichereNamenListe(), Gespeichert::Ja);
     LadeNamenListe();
     EXPECT_EQ(H().NamenListe[1], QStringLiteral("Tom 'Tiger', 7"));
     EXPECT_EQ(H().NamenListe[2], QStringLiteral("Snow?"));
@@ -113,7 +113,7 @@ TEST(NamenListe, NoFileGivesTheBuiltInListAndSavingCreatesTheFile)
     LadeNamenListe();
     erwarteEingebauteListe("no file");
     const auto eingebaut = H().NamenListe;
-    ASSERT_TRUE(SpeichereNamenListe());
+    ASSERT_EQ(SpeichereNamenListe(), Gespeichert::Ja);
     EXPECT_TRUE(QFile::exists(baum.datei(QStringLiteral("KZData/skz_names5.dat"))));
     H().NamenListe.clear();
     LadeNamenListe();
@@ -123,9 +123,9 @@ TEST(NamenListe, NoFileGivesTheBuiltInListAndSavingCreatesTheFile)
     // same session replaces it, without the list having been read again.
     QFile::remove(baum.datei(QStringLiteral("KZData/skz_names5.dat")));
     LadeNamenListe();
-    ASSERT_TRUE(SpeichereNamenListe());
+    ASSERT_EQ(SpeichereNamenListe(), Gespeichert::Ja);
     H().NamenListe[1] = QStringLiteral("Neu");
-    EXPECT_TRUE(SpeichereNamenListe()) << "a second save of the same list";
+    EXPECT_EQ(SpeichereNamenListe(), Gespeichert::Ja) << "a second save of the same list";
     LadeNamenListe();
     EXPECT_EQ(H().NamenListe[1], QStringLiteral("Neu"));
 }
@@ -155,24 +155,30 @@ TEST(NamenListe, APartialReadIsOverlaidByTheBuiltInList)
     }
 }
 
-// A save whose new file stands in place although the system failed after the rename (the folder's
-// sync): it is told as failed, but the file holds the slots, so that a later save may replace it.
-TEST(NamenListe, AFileInPlaceAfterAFailedSaveIsTheListFromThenOn)
+// A save whose new file stands in place although the system failed after the rename (the copy's
+// close, the folder's sync) is done, only not confirmed on the disk: the file is the list's from
+// then on, and a later save replaces it.
+TEST(NamenListe, AFileInPlaceWithoutTheSystemsWordIsSavedAndTheListFromThenOn)
 {
-    LeererBaum baum;
-    H().NamenDatei = QStringLiteral("skz_names5.dat");
-    LadeNamenListe();
-    erwarteEingebauteListe("no file");
-    Schreibwache wache;
-    Systemaufrufe::aufrufe().fsync = SyncEinesOrdnersScheitert;
-    EXPECT_FALSE(SpeichereNamenListe());
-    EXPECT_TRUE(QFile::exists(baum.datei(QStringLiteral("KZData/skz_names5.dat"))));
+    for (const NachDemUmbenennen& f : FehlerNachDemUmbenennen) {
+        SCOPED_TRACE(f.titel);
+        LeererBaum baum;
+        H().NamenDatei = QStringLiteral("skz_names5.dat");
+        LadeNamenListe();
+        erwarteEingebauteListe("no file");
+        {
+            Schreibwache wache;
+            f.stoere("skz_names5.dat");
+            EXPECT_EQ(SpeichereNamenListe(), Gespeichert::Unbestaetigt);
+        }
+        EXPECT_TRUE(QFile::exists(baum.datei(QStringLiteral("KZData/skz_names5.dat"))));
 
-    Systemaufrufe::aufrufe().fsync = ::fsync;
-    H().NamenListe[1] = QStringLiteral("Neu");
-    EXPECT_TRUE(SpeichereNamenListe());
-    LadeNamenListe();
-    EXPECT_EQ(H().NamenListe[1], QStringLiteral("Neu"));
+        H().NamenListe[1] = QStringLiteral("Neu");
+        const std::vector<QString> gespeichert = H().NamenListe;
+        EXPECT_EQ(SpeichereNamenListe(), Gespeichert::Ja) << "a later save replaces the file";
+        LadeNamenListe();
+        EXPECT_EQ(H().NamenListe, gespeichert);
+    }
 }
 
 TEST(NamenListe, OnlyTheSixListFilesAreRead)
@@ -198,7 +204,7 @@ TEST(NamenListe, SavingWithoutAListFileNameWritesTheFirstList)
         H().NamenDatei = QLatin1String(name);
         H().NamenListe.assign(19, QStringLiteral("A"));
         H().NamenAktiv.assign(19, 0);
-        EXPECT_TRUE(SpeichereNamenListe()) << name;
+        EXPECT_EQ(SpeichereNamenListe(), Gespeichert::Ja) << name;
         EXPECT_EQ(H().NamenDatei, QStringLiteral("skz_names1.dat")) << name;
         EXPECT_TRUE(QFile::exists(baum.datei(QStringLiteral("KZData/skz_names1.dat")))) << name;
         EXPECT_EQ(QDir(baum.datei(QStringLiteral("KZData"))).entryList(QDir::Files).size(), 1) << name;
@@ -226,7 +232,7 @@ TEST(NamenListe, NamesNotReadFromAListFileNeverReplaceIt)
     H().NamenDatei.clear();
     LadeNamenListe();
     erwarteEingebauteListe("no name");
-    EXPECT_FALSE(SpeichereNamenListe());
+    EXPECT_EQ(SpeichereNamenListe(), Gespeichert::Nein);
     EXPECT_EQ(H().NamenDatei, QStringLiteral("skz_names1.dat"));
     EXPECT_EQ(inhalt("skz_names1.dat"), eins);
 
@@ -235,24 +241,24 @@ TEST(NamenListe, NamesNotReadFromAListFileNeverReplaceIt)
     LadeNamenListe();
     erwarteEingebauteListe("unreadable list");
     H().NamenListe[3] = QStringLiteral("Getippt");
-    EXPECT_FALSE(SpeichereNamenListe());
+    EXPECT_EQ(SpeichereNamenListe(), Gespeichert::Nein);
     EXPECT_EQ(inhalt("skz_names4.dat"), kaputt);
 
     // The names of list 1 never go over list 2, but they may start list 3.
     H().NamenDatei = QStringLiteral("skz_names1.dat");
     LadeNamenListe();
     H().NamenDatei = QStringLiteral("skz_names2.dat");
-    EXPECT_FALSE(SpeichereNamenListe());
+    EXPECT_EQ(SpeichereNamenListe(), Gespeichert::Nein);
     EXPECT_EQ(inhalt("skz_names2.dat"), zwei);
     H().NamenDatei = QStringLiteral("skz_names3.dat");
-    EXPECT_TRUE(SpeichereNamenListe());
+    EXPECT_EQ(SpeichereNamenListe(), Gespeichert::Ja);
     EXPECT_EQ(inhalt("skz_names3.dat"), eins);
 
     // A list read from its file is written back to it, changes and all.
     H().NamenDatei = QStringLiteral("skz_names2.dat");
     LadeNamenListe();
     H().NamenListe[2] = QStringLiteral("Neu");
-    EXPECT_TRUE(SpeichereNamenListe());
+    EXPECT_EQ(SpeichereNamenListe(), Gespeichert::Ja);
     EXPECT_NE(inhalt("skz_names2.dat"), zwei);
     LadeNamenListe();
     EXPECT_EQ(H().NamenListe[1], QStringLiteral("Zwei"));
@@ -269,14 +275,14 @@ TEST(NamenListe, AFailedSaveIsReportedAndLeavesTheOldFile)
     // Slots that were never dimensioned cannot be written.
     H().NamenListe.clear();
     H().NamenAktiv.clear();
-    EXPECT_FALSE(SpeichereNamenListe());
+    EXPECT_EQ(SpeichereNamenListe(), Gespeichert::Nein);
 
     // A folder that does not exist.
     H().NamenListe.assign(19, QStringLiteral("Neu"));
     H().NamenAktiv.assign(19, 1);
     const QString daten = H().DatenPfad;
     H().DatenPfad = baum.basis() + QStringLiteral("fehlt\\");
-    EXPECT_FALSE(SpeichereNamenListe());
+    EXPECT_EQ(SpeichereNamenListe(), Gespeichert::Nein);
     H().DatenPfad = daten;
 
     QFile f(baum.datei(QStringLiteral("KZData/skz_names2.dat")));

@@ -10,8 +10,16 @@
 #include <QFileInfo>
 #include <QMap>
 #include <cerrno>
+#include <cstdio>
 #include <sys/stat.h>
 #include <unistd.h>
+
+// The name of the file whose close fails (SchliessenScheitert); empty for none.
+inline QByteArray& DateiOhneSchliessen()
+{
+    static QByteArray name;
+    return name;
+}
 
 // For a test that changes how the writer works: when it ends, however it ends, the writer's system
 // calls are the ones it found again, and the process may write anywhere again, as tests do.
@@ -22,6 +30,7 @@ public:
     {
         Systemaufrufe::aufrufe() = m_aufrufe;
         GanzeDatei::erlaubeUeberall();
+        DateiOhneSchliessen().clear();
     }
     Schreibwache(const Schreibwache&) = delete;
     Schreibwache& operator=(const Schreibwache&) = delete;
@@ -41,6 +50,40 @@ inline int SyncEinesOrdnersScheitert(int fd)
     }
     return ::fsync(fd);
 }
+
+// A close that fails with EIO, after closing, for the writer's copy once it has taken the place
+// of the file named DateiOhneSchliessen(): the descriptor then names that file. Every other goes
+// on as the system's own.
+inline int SchliessenScheitert(int fd)
+{
+    char name[64];
+    char ziel[4096] = {};
+    std::snprintf(name, sizeof name, "/proc/self/fd/%d", fd);
+    const ssize_t n = ::readlink(name, ziel, sizeof ziel - 1);
+    const int ergebnis = ::close(fd);
+    if (DateiOhneSchliessen().isEmpty() || n < 0 || !QByteArray(ziel, n).endsWith('/' + DateiOhneSchliessen()))
+        return ergebnis;
+    errno = EIO;
+    return -1;
+}
+
+// Makes the writer's close fail for its copy of the file `name` once that has taken the file's place.
+inline void LassSchliessenScheitern(const char* name)
+{
+    DateiOhneSchliessen() = name;
+    Systemaufrufe::aufrufe().close = SchliessenScheitert;
+}
+
+// The failures after the rename that leave the new file `name` in place: its close, and the sync
+// of its folder.
+struct NachDemUmbenennen {
+    const char* titel;
+    void (*stoere)(const char* name);
+};
+inline constexpr NachDemUmbenennen FehlerNachDemUmbenennen[] = {
+    {"the close fails", LassSchliessenScheitern},
+    {"the folder's sync fails", [](const char*) { Systemaufrufe::aufrufe().fsync = SyncEinesOrdnersScheitert; }},
+};
 
 // The permission bits of an entry (a link's own); an impossible mode for none.
 inline mode_t Modus(const QString& pfad)

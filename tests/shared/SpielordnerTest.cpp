@@ -367,7 +367,7 @@ TEST(Spielordner, WithoutAPlayersFolderNothingIsWrittenAndThePlayerIsToldOnce)
         LadeNamenListe();
         H().NamenGelesenAus = H().NamenDatei = QStringLiteral("skz_names1.dat");
         EXPECT_THROW(SchreibeStartIni(), LaufzeitFehler);
-        EXPECT_FALSE(SpeichereNamenListe());
+        EXPECT_EQ(SpeichereNamenListe(), Gespeichert::Nein);
         EXPECT_EQ(Ordnerstand(programm.baum()), vorher) << "the shipped tree stays as it was shipped";
     }
 }
@@ -424,6 +424,29 @@ TEST(Spielordner, TheFirstStartSyncsOnceAndOnlyThenWritesTheNote)
     EXPECT_TRUE(QFileInfo::exists(notiz));
 }
 
+// A shipped file whose copy stands in place though the system failed to close it is copied: the
+// player is told nothing, but the note does not vouch for it, so that the next start compares again.
+TEST(Spielordner, ACopyInPlaceWithoutTheSystemsWordIsNotToldButComparedAgain)
+{
+    Programm programm;
+    const QString ordner = programm.werk.filePath(QStringLiteral("spieler"));
+    const QString maxima = ordner + QStringLiteral("/KZData/KZ_Max.ini");
+    const QString notiz = ordner + QStringLiteral("/.abgleich");
+    Start start;
+    LassSchliessenScheitern("KZ_Max.ini");
+    start(programm.ordner(), ordner);
+    EXPECT_TRUE(start.meldungen.isEmpty()) << start.meldungen.join(u'\n').toStdString();
+    EXPECT_EQ(DateiInhalt(maxima), "Fassung 1 KZData/KZ_Max.ini");
+    EXPECT_FALSE(QFileInfo::exists(notiz)) << "the note vouches for no file the system could not confirm";
+
+    DateiOhneSchliessen().clear();
+    LegeDatei(maxima, "daneben geändert");
+    start(programm.ordner(), ordner);
+    EXPECT_EQ(DateiInhalt(maxima), "Fassung 1 KZData/KZ_Max.ini") << "the next start compares again";
+    EXPECT_TRUE(QFileInfo::exists(notiz));
+    EXPECT_TRUE(start.meldungen.isEmpty()) << start.meldungen.join(u'\n').toStdString();
+}
+
 // A failure that another start cannot mend (a folder where a shipped file belongs, a link in the
 // data folder's place) is told once; later starts try that file again alone, and once the player
 // has mended it, it is brought up to date.
@@ -472,7 +495,7 @@ TEST(Spielordner, AFailureIsToldOnceAndTriedAgainAloneUntilItIsMended)
     LadeNamenListe();
     H().NamenGelesenAus = H().NamenDatei = QStringLiteral("skz_names1.dat");
     EXPECT_THROW(SchreibeStartIni(), LaufzeitFehler);
-    EXPECT_FALSE(SpeichereNamenListe());
+    EXPECT_EQ(SpeichereNamenListe(), Gespeichert::Nein);
     EXPECT_EQ(Ordnerstand(aussen.path()), aussenVorher) << "nothing is written through the link";
     EXPECT_TRUE(IstVerweis(daten));
 }

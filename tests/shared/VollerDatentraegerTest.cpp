@@ -48,7 +48,7 @@ TEST(VollerDatentraeger, NoWriterReplacesAFileItCouldNotWriteWhole)
              });
          }},
         {"start settings", "KZ_Start.ini", [&] { return wirft([] { SchreibeStartIni(); }); }},
-        {"names list", "skz_names1.dat", [] { return SpeichereNamenListe(); }},
+        {"names list", "skz_names1.dat", [] { return SpeichereNamenListe() != Gespeichert::Nein; }},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.titel);
