@@ -353,7 +353,7 @@ TEST_F(Einstellungen, OhneBestaetigungGespeicherteEinstellungenWerdenSoGemeldet)
     LassSchliessenScheitern("KZ_Start.ini");
     B1_Optionen fenster;
     bediene(fenster, [&] { QTest::mouseClick(fenster.NiederländischeSprache, Qt::LeftButton); });
-    EXPECT_EQ(meldungen.texte, QStringList{QStringLiteral("De instellingen zijn opgeslagen, maar het systeem kon niet "
+    EXPECT_EQ(dienste.meldungen, QStringList{QStringLiteral("De instellingen zijn opgeslagen, maar het systeem kon niet "
                                                           "bevestigen dat ze op de schijf staan.")});
     H().Sprache.clear();
     LeseStartIni();
