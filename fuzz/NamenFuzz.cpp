@@ -13,7 +13,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse)
     FUZZ_PRUEFE(h.NamenListe.size() == 19 && h.NamenAktiv.size() == 19);
 
     if (h.NamenGelesenAus != h.NamenDatei) {
-        FUZZ_PRUEFE(!SpeichereNamenListe());
+        FUZZ_PRUEFE(SpeichereNamenListe() == Gespeichert::Nein);
         QFile datei(Fuzz::Basis() + QStringLiteral("KZData/skz_names3.dat"));
         FUZZ_PRUEFE(datei.open(QIODevice::ReadOnly));
         const QByteArray eingabe(reinterpret_cast<const char*>(daten), static_cast<qsizetype>(groesse));
@@ -24,7 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse)
     for (QString& name : namen)
         name = SeqSchreiber::speicherbar(name);
     const std::vector<int> flaggen = h.NamenAktiv;
-    FUZZ_PRUEFE(SpeichereNamenListe());
+    FUZZ_PRUEFE(SpeichereNamenListe() == Gespeichert::Ja);
     LadeNamenListe();
     FUZZ_PRUEFE(h.NamenGelesenAus == h.NamenDatei);
     for (size_t k = 1; k <= 18; ++k) {
