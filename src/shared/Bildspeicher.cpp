@@ -11,6 +11,8 @@
 #include <QSet>
 #include <algorithm>
 #include <atomic>
+#include <cstdlib>
+#include <cstring>
 #include <system_error>
 #include <utility>
 #include <thread>
@@ -99,10 +101,127 @@ void Vergiss()
     }
 }
 
-// Decodes a picture as the format its name's extension names, else by its content. Safe on any
-// thread: it touches nothing but its arguments.
+quint32 Wort16(const uchar* p) { return p[0] | p[1] << 8; }
+quint32 Wort32(const uchar* p) { return Wort16(p) | Wort16(p + 2) << 16; }
+
+// A JPEG is whole when its end marker (FF D9) follows its last scan. The marker segments are
+// stepped over by their lengths (an embedded thumbnail ends in FF D9 too); in a scan's data FF
+// stands only before 00 or a restart marker. What follows the end marker is not looked at.
+bool JpegGanz(const uchar* p, qsizetype n)
+{
+    for (qsizetype i = 2;;) {
+        const void* ff = i < n ? std::memchr(p + i, 0xFF, static_cast<size_t>(n - i)) : nullptr;
+        if (!ff)
+            return false;
+        i = static_cast<const uchar*>(ff) - p;
+        while (i < n && p[i] == 0xFF)
+            ++i;
+        if (i >= n)
+            return false;
+        const uchar marke = p[i++];
+        if (marke == 0xD9)
+            return true;
+        if (marke == 0x00 || marke == 0x01 || (marke >= 0xD0 && marke <= 0xD8))
+            continue;  // scan data, or a marker without a segment
+        if (i + 2 > n)
+            return false;
+        i += p[i] << 8 | p[i + 1];
+    }
+}
+
+// A BMP without compression is whole when its rows reach from where its header puts them to the
+// last pixel; a compressed one when the data its header sizes is there.
+bool BmpGanz(const uchar* p, qsizetype n)
+{
+    if (n < 26)
+        return true;  // not even a header: not one the decoder reads either
+    const qint64 daten = Wort32(p + 10);
+    qint64 breite, hoehe, tiefe, art = 0, groesse = 0;
+    if (Wort32(p + 14) == 12) {
+        breite = Wort16(p + 18);
+        hoehe = Wort16(p + 20);
+        tiefe = Wort16(p + 24);
+    } else {
+        if (n < 38)
+            return true;
+        breite = static_cast<qint32>(Wort32(p + 18));
+        hoehe = std::abs(static_cast<qint64>(static_cast<qint32>(Wort32(p + 22))));
+        tiefe = Wort16(p + 28);
+        art = Wort32(p + 30);
+        groesse = Wort32(p + 34);
+    }
+    const qint64 rest = n - daten;
+    if (art == 1 || art == 2)  // run-length coded
+        return rest >= groesse;
+    if ((art != 0 && art != 3) || breite <= 0 || hoehe <= 0 || tiefe <= 0)
+        return true;  // left to the decoder
+    // Every row but the last is padded to four bytes; the last one may lack its padding.
+    const qint64 zeile = (breite * tiefe + 31) / 32 * 4;
+    const qint64 letzte = (breite * tiefe + 7) / 8;
+    return rest >= letzte && (rest - letzte) / zeile >= hoehe - 1;
+}
+
+// The blocks of data of a GIF, each led by its length, end with an empty one.
+qsizetype NachGifBloecken(const uchar* p, qsizetype n, qsizetype i)
+{
+    while (i < n && p[i] != 0)
+        i += p[i] + 1;
+    return i < n ? i + 1 : -1;
+}
+
+// A GIF shows its first picture: it is whole when that picture's data ends within the file.
+bool GifGanz(const uchar* p, qsizetype n)
+{
+    if (n < 13)
+        return true;
+    qsizetype i = 13;
+    if (p[10] & 0x80)
+        i += 3 << ((p[10] & 7) + 1);
+    while (i >= 0 && i < n) {
+        const uchar block = p[i];
+        if (block == 0x21) {
+            i = NachGifBloecken(p, n, i + 2);
+        } else if (block == 0x2C) {
+            if (i + 10 > n)
+                return false;
+            const uchar merkmale = p[i + 9];
+            i += 10;
+            if (merkmale & 0x80)
+                i += 3 << ((merkmale & 7) + 1);
+            return NachGifBloecken(p, n, i + 1) >= 0;
+        } else {
+            return true;  // no picture in it: left to the decoder
+        }
+    }
+    return false;
+}
+
+// Whether the picture's data goes on to its end. The decoders of some formats make a picture of a
+// file cut short (an unfinished copy) all the same, the part that is missing grey or black: such a
+// file counts as one that cannot be shown. The formats whose decoder fails on a cut file (PNG, the
+// icons, the portable bitmaps, XPM) are not looked at. It costs a pass over the bytes in memory,
+// next to nothing beside the decoding.
+bool Ganz(const QByteArray& inhalt)
+{
+    const auto* p = reinterpret_cast<const uchar*>(inhalt.constData());
+    const qsizetype n = inhalt.size();
+    if (inhalt.startsWith("\xFF\xD8"))
+        return JpegGanz(p, n);
+    if (inhalt.startsWith("BM"))
+        return BmpGanz(p, n);
+    if (inhalt.startsWith("GIF8"))
+        return GifGanz(p, n);
+    if (inhalt.startsWith("#define"))  // XBM: its list of bytes closes with a brace
+        return inhalt.contains('}');
+    return true;
+}
+
+// Decodes a picture as the format its name's extension names, else by its content; a file cut
+// short gives none. Safe on any thread: it touches nothing but its arguments.
 QImage DekodiereBild(const QByteArray& inhalt, const QString& name)
 {
+    if (!Ganz(inhalt))
+        return {};
     const auto lies = [&](const QByteArray& format) {
         QBuffer puffer;
         puffer.setData(inhalt);

@@ -705,14 +705,34 @@ void PrintTo(const Gesichtslos& f, std::ostream* aus)
     *aus << f.name;
 }
 
-// The card pictures from..bis of the group, damaged in turn in each way that leaves a file there.
-std::vector<std::pair<QString, Schaden>> UnlesbareBilder(int von, int bis)
+// The card pictures from..bis of the group, damaged in turn in each of the ways given (by default
+// each way that leaves a file there but no picture at all).
+std::vector<std::pair<QString, Schaden>> UnlesbareBilder(
+    int von, int bis, const std::vector<Schaden>& arten = {Schaden::Leer, Schaden::Unsinn, Schaden::Abgeschnitten})
 {
-    const Schaden arten[] = {Schaden::Leer, Schaden::Unsinn, Schaden::Abgeschnitten};
     std::vector<std::pair<QString, Schaden>> schaeden;
     for (int n = von; n <= bis; ++n)
-        schaeden.emplace_back(QStringLiteral("K%1.jpg").arg(n, 4, 10, QChar(u'0')), arten[n % 3]);
+        schaeden.emplace_back(QStringLiteral("K%1.jpg").arg(n, 4, 10, QChar(u'0')), arten[n % arten.size()]);
     return schaeden;
+}
+
+std::vector<std::pair<QString, Schaden>> AbgebrocheneBilder(int von, int bis)
+{
+    return UnlesbareBilder(von, bis, {Schaden::Abgebrochen});
+}
+
+// The share of a picture's pixels in the mid grey that a decoder leaves where a picture's data
+// ends early. The group's faces have next to none.
+double GrauAnteil(const QImage& bild)
+{
+    const QImage rgb = bild.convertToFormat(QImage::Format_RGB32);
+    qint64 grau = 0;
+    for (int y = 0; y < rgb.height(); ++y)
+        for (int x = 0; x < rgb.width(); ++x) {
+            const QRgb p = rgb.pixel(x, y);
+            grau += std::abs(qRed(p) - 128) <= 2 && std::abs(qGreen(p) - 128) <= 2 && std::abs(qBlue(p) - 128) <= 2;
+        }
+    return rgb.isNull() ? 1.0 : static_cast<double>(grau) / (static_cast<double>(rgb.width()) * rgb.height());
 }
 
 const QString ZuWenigLesbare = QStringLiteral("Der Ordner dieser Bildergruppe enthält weniger lesbare Bilder");
@@ -741,6 +761,13 @@ const Gesichtslos GesichtsloseFaelle[] = {
       {"J02.jpg", Schaden::Fehlt},
       {"J03.jpg", Schaden::Fehlt}},
      {OhneBonus, OhneJoker}, false, true, true},
+    // Copies broken off at 30 % of their bytes: their pictures end early.
+    {"AbgebrocheneBilderWerdenNichtGegeben", AbgebrocheneBilder(1, 46), {}, false, false, false},
+    {"AlleBilderAbgebrochen", AbgebrocheneBilder(1, 52), {KeinBild}, true, false, false},
+    {"BonusbildAbgebrochen", {{"K0000.jpg", Schaden::Abgebrochen}}, {OhneBonus}, false, true, false},
+    {"JokerbilderAbgebrochen",
+     {{"J01.jpg", Schaden::Abgebrochen}, {"J02.jpg", Schaden::Abgebrochen}, {"J03.jpg", Schaden::Abgebrochen}},
+     {OhneJoker}, false, false, true},
 };
 
 class GesichtsloseKarten : public Tisch, public ::testing::WithParamInterface<Gesichtslos> {};
@@ -773,6 +800,7 @@ TEST_P(GesichtsloseKarten, JedeKarteZeigtEinBildUndDerSpielerErfaehrtEinmalWarum
         const QString gesicht = Spiel::KartenBildDatei(wert);
         EXPECT_EQ(fenster->Karte[i]->property("BildDatei").toString(), gesicht) << i;
         EXPECT_FALSE(fenster->Karte[i]->bild().isNull()) << i;
+        EXPECT_LT(GrauAnteil(fenster->Karte[i]->bild().toImage()), 0.25) << i << ": " << gesicht.toStdString();
         const bool ersetzt = wert == KartenArt::Joker ? f.jokerErsetzt
                              : wert == KartenArt::Bonus ? f.bonusErsetzt
                                                          : f.bilderErsetzt;

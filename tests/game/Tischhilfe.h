@@ -49,6 +49,7 @@ enum class Schaden {
     Leer,           // 0 bytes
     Unsinn,         // bytes that are no picture
     Abgeschnitten,  // cut short before its picture data
+    Abgebrochen,    // 30 % of its bytes: an unfinished copy, whose picture data ends early
     Fifo,           // a named pipe in its place
     Ordner,         // a folder in its place
 };
@@ -75,6 +76,9 @@ inline void Beschaedige(const Datenbaum& baum, const QString& relativ, Schaden s
         baum.schreibe(relativ, inhalt.left(scan));
         return;
     }
+    case Schaden::Abgebrochen:
+        baum.schreibe(relativ, inhalt.left(inhalt.size() * 3 / 10));
+        return;
     case Schaden::Fehlt:
     case Schaden::Fifo:
     case Schaden::Ordner:

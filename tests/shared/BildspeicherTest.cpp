@@ -9,6 +9,7 @@
 #include <QBuffer>
 #include <QDateTime>
 #include <QImage>
+#include <QImageWriter>
 #include <cstdio>
 #include <gtest/gtest.h>
 #include <algorithm>
@@ -185,6 +186,94 @@ TEST(Bildspeicher, APictureIsReadByItsContentWhenItsExtensionNamesAnotherFormat)
         baum.schreibe(QString::fromLatin1(name), bytes);
         const QPixmap gelesen = Bildspeicher::Bild(baum.datei(QString::fromLatin1(name)));
         EXPECT_EQ(gelesen.size(), QSize(12, 8)) << name;
+    }
+}
+
+namespace {
+
+// A picture of many colours (whose compressed data is long) in the format, written as Qt writes it.
+QByteArray Geschrieben(const char* format, bool schrittweise = false)
+{
+    QImage bild(160, 120, QImage::Format_RGB32);
+    for (int y = 0; y < bild.height(); ++y)
+        for (int x = 0; x < bild.width(); ++x)
+            bild.setPixel(x, y, qRgb(x, y * 2, (x * y) & 255));
+    QByteArray bytes;
+    QBuffer puffer(&bytes);
+    puffer.open(QIODevice::WriteOnly);
+    QImageWriter schreiber(&puffer, format);
+    schreiber.setProgressiveScanWrite(schrittweise);
+    EXPECT_TRUE(schreiber.write(bild)) << format;
+    return bytes;
+}
+
+// A GIF of 64 x 64 pixels in 128 colours, which Qt cannot write. Its data is not compressed: a
+// clear code before every 100 pixels keeps every code at 8 bits, one byte each.
+QByteArray Gif()
+{
+    QByteArray gif("GIF89a");
+    gif += QByteArray::fromHex("40004000" "f6" "0000");  // 64 x 64, a table of 128 colours
+    for (int i = 0; i < 128; ++i)
+        gif += QByteArray::fromHex(QByteArray::number(i * 0x020101 % 0x1000000, 16).rightJustified(6, '0'));
+    gif += QByteArray::fromHex("2c" "00000000" "40004000" "00" "07");
+    QByteArray codes;
+    for (int i = 0; i < 64 * 64; ++i) {
+        if (i % 100 == 0)
+            codes += char(0x80);
+        codes += char((i / 64 + i % 64) % 128);
+    }
+    codes += char(0x81);
+    for (qsizetype i = 0; i < codes.size(); i += 255) {
+        const QByteArray block = codes.mid(i, 255);
+        gif += char(block.size()) + block;
+    }
+    return gif + QByteArray::fromHex("00" "3b");
+}
+
+QByteArray Anfang(const QByteArray& bytes)
+{
+    return bytes.left(bytes.size() * 3 / 10);
+}
+
+}
+
+// A file whose picture data ends early (an unfinished copy) gives no picture and is judged one that
+// cannot be shown, in every format the store reads, whatever some decoders would make of it; a
+// whole picture with bytes after its end shows.
+TEST(Bildspeicher, APictureWhoseDataEndsEarlyIsNotShown)
+{
+    const QByteArray jpeg = Geschrieben("JPEG");
+    // A segment ahead of the picture data whose bytes hold an end marker, as a thumbnail's do.
+    const QByteArray vorschau = jpeg.left(2) + QByteArray::fromHex("ffe1000a" "4578ffd900000000") + jpeg.mid(2);
+    const struct {
+        const char* name;
+        QByteArray inhalt;
+        bool zeigbar;
+    } faelle[] = {
+        {"Jpeg", jpeg, true},
+        {"JpegAbgebrochen", Anfang(jpeg), false},
+        {"JpegOhneDasEndzeichen", jpeg.chopped(2), false},
+        {"JpegMitBytesNachDemEnde", jpeg + QByteArray(300, '\0') + "Anhang", true},
+        {"JpegMitEndzeichenImVorschaubild", vorschau, true},
+        {"JpegMitEndzeichenImVorschaubildAbgebrochen", Anfang(vorschau), false},
+        {"JpegSchrittweise", Geschrieben("JPEG", true), true},
+        {"JpegSchrittweiseAbgebrochen", Anfang(Geschrieben("JPEG", true)), false},
+        {"Bmp", Geschrieben("BMP"), true},
+        {"BmpAbgebrochen", Anfang(Geschrieben("BMP")), false},
+        {"BmpOhneEinBytePixel", Geschrieben("BMP").chopped(1), false},
+        {"Gif", Gif(), true},
+        {"GifAbgebrochen", Anfang(Gif()), false},
+        {"Png", Geschrieben("PNG"), true},
+        {"PngAbgebrochen", Anfang(Geschrieben("PNG")), false},
+        {"Xbm", Geschrieben("XBM"), true},
+        {"XbmAbgebrochen", Anfang(Geschrieben("XBM")), false},
+    };
+    LeererBaum baum;
+    for (const auto& fall : faelle) {
+        const QString relativ = QStringLiteral("KZKarten/Probe/%1.jpg").arg(QLatin1String(fall.name));
+        baum.schreibe(relativ, fall.inhalt);
+        EXPECT_EQ(Bildspeicher::Zeigbar(baum.datei(relativ)), fall.zeigbar) << fall.name;
+        EXPECT_EQ(!Bildspeicher::Bild(baum.datei(relativ)).isNull(), fall.zeigbar) << fall.name;
     }
 }
 
