@@ -545,7 +545,7 @@ void betrete(const QString& programmOrdner, const QByteArray& spielordner)
         return;
     }
     QDir::setCurrent(ordner);
-    s_betreten = {ausgeliefert, ordner};
+    s_betreten = {ausgeliefert, ordner, {}};
     if (!neu.isEmpty()) {
         // The language is not known before the start settings are read: all five at once.
         const QStringList gezeigt = neu.mid(0, 5);
