@@ -1,6 +1,7 @@
 // The start settings file and the maxima file.
 #include "Haupt.h"
 #include "Routinen.h"
+#include "Spielordner.h"
 #include "Sprachtext.h"
 #include "basis/Kopfzeilen.h"
 #include "basis/Lesen.h"
@@ -92,7 +93,7 @@ void SchreibeStartIni()
 bool LeseMaxIniUndPruefeKopf()
 {
     Haupt& h = H();
-    SeqLeser datei(h.DatenPfad + QStringLiteral("KZ_Max.ini"));
+    SeqLeser datei(Spielordner::zuLesen(h.DatenPfad + QStringLiteral("KZ_Max.ini")));
     if (datei.leseText() != QLatin1String(Kopfzeile::MaxIni)) {
         h.AnzahlGruppen = 1;
         h.RueckenMax = 1;

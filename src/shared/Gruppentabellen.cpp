@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QSet>
 
 #include <functional>
 
@@ -79,19 +80,30 @@ QString SprachDateiPfad(const Haupt& h)
 // file the game cannot read is named with the reason.
 QList<Spielordner::Fehlschlag> s_nichtWiederhergestellt;
 
-// A data file as the player is told its name, with the reason why it could not be restored when
-// that is known.
+// A data file as the player is told its name.
 QString DateiFuerSpieler(const QString& pfad)
 {
-    const QString name = QDir::toNativeSeparators(Pfade::normal(pfad));
-    for (const Spielordner::Fehlschlag& f : s_nichtWiederhergestellt) {
-        if (!f.ort.isEmpty() && QFileInfo(f.ort).fileName() == QFileInfo(Pfade::normal(pfad)).fileName())
-            return name + u'\n' + f.grund;
-    }
-    return name;
+    return QDir::toNativeSeparators(Pfade::normal(pfad));
 }
 
-// Names a data file that could not be read.
+// Why the data file could not be restored, on a line of its own, when that is known; else nothing.
+QString GrundFuer(const QString& pfad)
+{
+    for (const Spielordner::Fehlschlag& f : s_nichtWiederhergestellt) {
+        if (!f.ort.isEmpty() && QFileInfo(f.ort).fileName() == QFileInfo(Pfade::normal(pfad)).fileName())
+            return u'\n' + f.grund;
+    }
+    return {};
+}
+
+// A sentence about a data file: its name in the quotes of the text, the reason after the sentence.
+QString UeberDatei(const FuenfTexte& text, const QString& pfad)
+{
+    return NachSpracheSonstDeutsch(H().Sprache, text).arg(DateiFuerSpieler(pfad)) + GrundFuer(pfad);
+}
+
+// Names a data file that could not be read. The tables are read again whenever a picture-group
+// window opens: the player is told once in a run of the program.
 void meldeUnlesbar(const QString& pfad)
 {
     static const FuenfTexte text{
@@ -100,16 +112,23 @@ void meldeUnlesbar(const QString& pfad)
         "El archivo \"%1\" falta o está dañado y no se pudo leer.",
         "Le fichier \"%1\" est absent ou endommagé et n'a pas pu être lu.",
         "Het bestand \"%1\" ontbreekt of is beschadigd en kon niet worden gelezen."};
+    static QSet<QString> gemeldet;
+    const QString meldung = UeberDatei(text, pfad);
+    if (gemeldet.contains(meldung))
+        return;
+    gemeldet.insert(meldung);
     if (Dienste().meldung)
-        Dienste().meldung(NachSpracheSonstDeutsch(H().Sprache, text).arg(DateiFuerSpieler(pfad)));
+        Dienste().meldung(meldung);
 }
 
 // A shipped table that cannot be read is copied again from the shipped tree, when the game plays
-// in the player's folder made from one; the player learns which files were damaged. True when one
-// was replaced: then the tables are worth reading again.
+// in the player's folder made from one; the player learns which files were damaged. One that
+// cannot be copied is read from the shipped tree until the next start, which tries again; the
+// player learns which and why, once, for it is read from there from now on. True when one was
+// replaced or stands in: then the tables are worth reading again.
 bool ersetzeBeschaedigteTabellen()
 {
-    static const FuenfTexte text{
+    static const FuenfTexte ersetzt{
         "Die Datei \"%1\" fehlte oder war beschädigt und wurde aus den mitgelieferten Dateien des Spiels "
         "wiederhergestellt.",
         "The file \"%1\" was missing or damaged and has been restored from the files shipped with the game.",
@@ -118,14 +137,27 @@ bool ersetzeBeschaedigteTabellen()
         "Le fichier \"%1\" était absent ou endommagé et a été restauré à partir des fichiers livrés avec le jeu.",
         "Het bestand \"%1\" ontbrak of was beschadigd en is hersteld uit de bestanden die met het spel zijn "
         "meegeleverd."};
+    static const FuenfTexte ersatz{
+        "Die Datei \"%1\" fehlt oder ist beschädigt und konnte nicht wiederhergestellt werden. Diesmal liest das "
+        "Spiel die mitgelieferte Datei.",
+        "The file \"%1\" is missing or damaged and could not be restored. This time the game reads the file "
+        "shipped with it.",
+        "El archivo \"%1\" falta o está dañado y no se pudo restaurar. Esta vez el juego lee el archivo que lo "
+        "acompaña.",
+        "Le fichier \"%1\" est absent ou endommagé et n'a pas pu être restauré. Cette fois, le jeu lit le fichier "
+        "livré avec lui.",
+        "Het bestand \"%1\" ontbreekt of is beschadigd en kon niet worden hersteld. Deze keer leest het spel het "
+        "meegeleverde bestand."};
     const Spielordner::Wiederherstellung wiederhergestellt = Spielordner::stelleTabellenWiederHer(H().DatenPfad);
     s_nichtWiederhergestellt = wiederhergestellt.fehler;
     QStringList zeilen;
     for (const QString& datei : wiederhergestellt.ersetzt)
-        zeilen << NachSpracheSonstDeutsch(H().Sprache, text).arg(QDir::toNativeSeparators(datei));
+        zeilen << UeberDatei(ersetzt, datei);
+    for (const QString& datei : wiederhergestellt.ersatz)
+        zeilen << UeberDatei(ersatz, datei);
     if (!zeilen.isEmpty() && Dienste().meldung)
         Dienste().meldung(zeilen.join(u'\n'));
-    return !wiederhergestellt.ersetzt.isEmpty();
+    return !wiederhergestellt.ersetzt.isEmpty() || !wiederhergestellt.ersatz.isEmpty();
 }
 
 // The one way the tables are read with their repair: `lies` reads (`nochmal` false); when that
@@ -146,7 +178,7 @@ void liesMitWiederherstellung(const std::function<void(bool nochmal)>& lies)
 
 void leseStandardTabelle(Haupt& h)
 {
-    SeqLeser datei(h.BasisPfad + QStringLiteral("KZData\\KZ_KDaten.dat"));
+    SeqLeser datei(Spielordner::zuLesen(h.BasisPfad + QStringLiteral("KZData\\KZ_KDaten.dat")));
     datei.leseText();
     const int anzahl = pruefeAnzahl(h.AnzahlGruppen, MaxGruppen, "Gruppen");
     dimensioniereGruppen(h, anzahl);
@@ -219,7 +251,7 @@ bool LadeKartenDaten()
 void BeendeOhneBilder(const QString& datei)
 {
     if (Dienste().meldung)
-        Dienste().meldung(Fehltext + QStringLiteral("\n\n") + DateiFuerSpieler(datei));
+        Dienste().meldung(Fehltext + QStringLiteral("\n\n") + DateiFuerSpieler(datei) + GrundFuer(datei));
     Schritt(SchreibeStartIni);
     EntladeAlleFenster();
     if (Dienste().programmBeenden)
@@ -255,7 +287,7 @@ void LadePrivatGruppen()
 void LadeSprachDatei()
 {
     Haupt& h = H();
-    SeqLeser datei(SprachDateiPfad(h));
+    SeqLeser datei(Spielordner::zuLesen(SprachDateiPfad(h)));
     datei.leseText();
     const int anzahl = pruefeAnzahl(h.AnzahlGruppen, MaxGruppen, "Gruppen");
     ReDim(h.GruppenName, anzahl);

@@ -40,15 +40,15 @@ void LeseMaxIni();        // a missing or short file is raised; another header g
 
 // Picture-group tables and language files.
 // LadeKartenDaten reads the standard group table. Without it there is nothing to play: when it
-// cannot be read, even after the shipped tables were restored from the shipped tree (see
-// Spielordner::stelleTabellenWiederHer), the program ends (BeendeOhneBilder) and the result is
-// false. The program has
+// cannot be read, even after the shipped tables were restored from the shipped tree or its copy
+// stands in (see Spielordner::stelleTabellenWiederHer), the program ends (BeendeOhneBilder) and the
+// result is false. The program has
 // then ended, or, when a test's programmBeenden returns, is ending: the caller reads nothing more.
 [[nodiscard]] bool LadeKartenDaten();
 // Settings, maxima, the standard table, the language file and the names list, in this order.
 // False when the standard table could not be read (as LadeKartenDaten). A maxima or language file
-// that cannot be read is restored as the table is, else named to the player, and the names list is
-// read all the same.
+// that cannot be read is restored as the table is, else named to the player (once in a run), and
+// the names list is read all the same.
 [[nodiscard]] bool LadeStandardGruppen();
 void LadePrivatGruppen();  // failures are raised
 void LadeSprachDatei();    // failures are raised

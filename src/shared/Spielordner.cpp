@@ -31,6 +31,7 @@ using GanzeDatei::SchreibFehler;
 struct Betreten {
     QString ausgeliefert;
     QString spielordner;
+    QStringList ersatz;  // tables (relative) whose shipped copy is read in their place, this start
 };
 Betreten s_betreten;
 
@@ -544,7 +545,7 @@ void betrete(const QString& programmOrdner, const QByteArray& spielordner)
         return;
     }
     QDir::setCurrent(ordner);
-    s_betreten = {ausgeliefert, ordner};
+    s_betreten = {ausgeliefert, ordner, {}};
     if (!neu.isEmpty()) {
         // The language is not known before the start settings are read: all five at once.
         const QStringList gezeigt = neu.mid(0, 5);
@@ -568,13 +569,27 @@ Wiederherstellung stelleTabellenWiederHer(const QString& datenPfad)
     const Abgleich abgleich = gleicheAb(s_betreten.ausgeliefert, s_betreten.spielordner, tabellen);
     Wiederherstellung ergebnis;
     ergebnis.fehler = abgleich.fehler;
-    for (const QString& relativ : abgleich.kopiert)
+    for (const QString& relativ : abgleich.kopiert) {
         ergebnis.ersetzt << s_betreten.spielordner + u'/' + relativ;
+        s_betreten.ersatz.removeAll(relativ);
+    }
+    // A table left as it is would be read as it is: its shipped copy stands in until the next
+    // start, when it can be read.
+    for (const Fehlschlag& f : abgleich.fehler) {
+        if (!tabellen.contains(f.ort) || s_betreten.ersatz.contains(f.ort))
+            continue;
+        bool lesbar = false;
+        static_cast<void>(inhalt(s_betreten.ausgeliefert + u'/' + f.ort, lesbar));
+        if (lesbar) {
+            s_betreten.ersatz << f.ort;
+            ergebnis.ersatz << s_betreten.spielordner + u'/' + f.ort;
+        }
+    }
     if (abgleich.fehler.isEmpty() && abgleich.gesichert)
         return ergebnis;
 
     // What cannot be restored now the next start tries again alone, and says nothing more about
-    // it: the game names it whenever it cannot read it. When the note cannot say so, or what was
+    // it: the game names it when it reads the shipped copy in its place, or cannot read it. When the note cannot say so, or what was
     // written may not be on the disk, the next start compares every file.
     const Merker merker = liesMerker(s_betreten.spielordner);
     QStringList offen = merker.offen;
@@ -594,6 +609,21 @@ Wiederherstellung stelleTabellenWiederHer(const QString& datenPfad)
         }
     }
     return ergebnis;
+}
+
+QString zuLesen(const QString& pfad)
+{
+    if (s_betreten.ersatz.isEmpty())
+        return pfad;
+    const QFileInfo datei(Pfade::normal(pfad));
+    if (QFileInfo(datei.absolutePath()).canonicalFilePath() !=
+        QFileInfo(s_betreten.spielordner + QStringLiteral("/KZData")).canonicalFilePath())
+        return pfad;
+    for (const QString& relativ : s_betreten.ersatz) {
+        if (QFileInfo(relativ).fileName().compare(datei.fileName(), Qt::CaseInsensitive) == 0)
+            return s_betreten.ausgeliefert + u'/' + relativ;
+    }
+    return pfad;
 }
 
 }

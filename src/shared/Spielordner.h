@@ -66,13 +66,20 @@ void betrete(const QString& programmOrdner, const QByteArray& spielordner);
 struct Wiederherstellung {
     QStringList ersetzt;       // the files replaced, with their paths
     QList<Fehlschlag> fehler;  // what could not be, relative to the tree
+    QStringList ersatz;        // the tables newly read from the shipped tree instead (see zuLesen), with their paths
 };
 
 // For a shipped table (group table, maxima, language file) that the game could not read in the
 // data folder `datenPfad`: when that is the player's folder that betrete() entered, every shipped
 // file directly in KZData that differs from the shipped tree is copied again. What cannot be is
 // tried again alone by the next start (which then says nothing more about it); when even that
-// cannot be noted, the next start brings the whole folder up to date.
+// cannot be noted, the next start brings the whole folder up to date. Until then, a table that
+// cannot be restored is read from the shipped tree (zuLesen), so that the game has every group
+// and every face all the same.
 Wiederherstellung stelleTabellenWiederHer(const QString& datenPfad);
+
+// The file to read for the shipped table `pfad`: the shipped tree's copy when `pfad` is one of
+// the player's folder that stelleTabellenWiederHer() could not restore since the start, else `pfad`.
+QString zuLesen(const QString& pfad);
 
 }

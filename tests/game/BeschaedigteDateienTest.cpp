@@ -1,6 +1,10 @@
 // The game started on a data tree whose maxima or language file cannot be read: the player is told
-// which file, in the language in use, and the game that follows has the players of the names list.
+// which file, in the language in use, once, and the game that follows has the players of the names
+// list.
 #include "game/A1_Main.h"
+#include "info/JaNeinFrage.h"
+#include "pictures/BilderWahl1.h"
+#include "shared/BildTaste.h"
 #include "shared/BildLabel.h"
 #include "shared/Haupt.h"
 #include "shared/Routinen.h"
@@ -53,7 +57,8 @@ TEST(BeschaedigteDatei, IsNamedAtTheStartAndTheGameHasThePlayersOfTheList)
             // The window puts its own pages in place; a page for too few players is only counted.
             Dienste().zeigeInfoSeite = [&](int nummer) { infoSeiten.push_back(nummer); };
             fenster.show();
-            EXPECT_EQ(meldungen.value(0), QString::fromUtf8(f.meldung).arg(baum.basis()));
+            const QString meldung = QString::fromUtf8(f.meldung).arg(baum.basis());
+            EXPECT_EQ(meldungen, QStringList{meldung});
 
             QTest::mouseClick(fenster.OKTaste, Qt::LeftButton);
             EXPECT_EQ(H().SpielLaeuft, -1);
@@ -63,6 +68,23 @@ TEST(BeschaedigteDatei, IsNamedAtTheStartAndTheGameHasThePlayersOfTheList)
             spieler.sort();
             EXPECT_EQ(spieler, (QStringList{QStringLiteral("Anna"), QStringLiteral("Ben")}));
             EXPECT_TRUE(fenster.NamenAnzeigeFeld->text().startsWith(H().SpielerName[1]));
+
+            // The game given up for the picture-group window, which reads the tables again: the
+            // player has been told in this run.
+            BeantworteModal([](QWidget* w) {
+                auto* frage = qobject_cast<JaNeinFrage*>(w);
+                ASSERT_NE(frage, nullptr) << "the question whether to give up the game";
+                BeantworteModal(
+                    [](QWidget* v) {
+                        auto* wahl = qobject_cast<BilderWahl1*>(v);
+                        ASSERT_NE(wahl, nullptr) << "the picture-group window";
+                        QTest::mouseClick(wahl->Verlassen, Qt::LeftButton);
+                    },
+                    10000, w);
+                QTest::mouseClick(frage->ja1, Qt::LeftButton);
+            });
+            QTest::mouseClick(fenster.BilderGruppenTaste, Qt::LeftButton);
+            EXPECT_EQ(meldungen.count(meldung), 1) << meldungen.join(u'|').toStdString();
         }
     }
 }

@@ -3,11 +3,18 @@
 #include "QtDruck.h"
 #include "Schreibhilfe.h"
 #include "TestHilfe.h"
+#include "game/A1_Main.h"
+#include "game/Spiellogik.h"
+#include "info/JaNeinFrage.h"
+#include "pictures/BilderWahl1.h"
+#include "shared/BildLabel.h"
+#include "shared/BildTaste.h"
 #include "shared/Haupt.h"
 #include "shared/Routinen.h"
 #include "shared/Spielordner.h"
 #include "shared/basis/GanzeDatei.h"
 #include "shared/basis/Kopfzeilen.h"
+#include "shared/basis/Pfade.h"
 #include "shared/basis/Systemaufrufe.h"
 
 #include <QCoreApplication>
@@ -16,8 +23,10 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTest>
 #include <fcntl.h>
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -832,8 +841,23 @@ TEST(Spielordner, ADamagedShippedTableIsRestoredAndNamed)
     }
 }
 
-// A table that cannot be restored at once: the game ends without pictures, naming it with the
-// reason, and the next start restores it.
+namespace {
+// What a folder of the player's in place of a table is told with: no restore can replace it.
+const QString OrdnerGrund = QStringLiteral("dort steht ein Ordner / a folder stands in its place / en su lugar hay una "
+                                           "carpeta / un dossier se trouve à sa place / op die plaats staat een map");
+
+// The file that cannot be restored in its quotes, the reason after the sentence.
+QString NichtWiederhergestellt(const QString& pfad, const QString& grund)
+{
+    return QStringLiteral("Die Datei \"%1\" fehlt oder ist beschädigt und konnte nicht wiederhergestellt werden. "
+                          "Diesmal liest das Spiel die mitgelieferte Datei.\n")
+               .arg(pfad) +
+           grund;
+}
+}
+
+// A table that cannot be restored at once: the game reads the shipped copy for this start and
+// names the file with the reason; the next start restores it.
 TEST(Spielordner, ATableThatCannotBeRestoredNowIsRestoredByTheNextStart)
 {
     ErsterStart erster;
@@ -844,10 +868,11 @@ TEST(Spielordner, ATableThatCannotBeRestoredNowIsRestoredByTheNextStart)
         errno = EIO;
         return -1;
     };
-    EXPECT_FALSE(erster.spiele());
-    EXPECT_EQ(erster.beendet, 1);
+    EXPECT_TRUE(erster.spiele());
+    EXPECT_EQ(erster.beendet, 0);
+    EXPECT_EQ(H().AnzahlGruppen, 13);
     EXPECT_EQ(erster.start.meldungen,
-              QStringList{KeineBilder + tabelle + u'\n' + QString::fromStdString(std::generic_category().message(EIO))});
+              QStringList{NichtWiederhergestellt(tabelle, QString::fromStdString(std::generic_category().message(EIO)))});
 
     Systemaufrufe::aufrufe().flock = ::flock;
     erster.start.meldungen.clear();
@@ -856,8 +881,8 @@ TEST(Spielordner, ATableThatCannotBeRestoredNowIsRestoredByTheNextStart)
     EXPECT_TRUE(erster.start.meldungen.isEmpty()) << erster.start.meldungen.join(u'\n').toStdString();
 }
 
-// A folder in place of the group table: there are no pictures to play with until the player takes
-// it away. Every start says so and why, the first after it too; the folder and what it holds stay.
+// A folder in place of the group table: every start reads the shipped copy, and says so and why
+// until the player takes the folder away; the folder and what it holds stay.
 TEST(Spielordner, AFolderInPlaceOfTheGroupTableIsNamedWithItsReasonAtEveryStart)
 {
     ErsterStart erster;
@@ -868,12 +893,68 @@ TEST(Spielordner, AFolderInPlaceOfTheGroupTableIsNamedWithItsReasonAtEveryStart)
     for (int mal = 1; mal <= 2; ++mal) {
         SCOPED_TRACE(mal);
         erster.start.meldungen.clear();
-        EXPECT_FALSE(erster.spiele());
-        EXPECT_EQ(erster.beendet, mal);
-        EXPECT_EQ(erster.start.meldungen,
-                  QStringList{KeineBilder + tabelle +
-                              QStringLiteral("\ndort steht ein Ordner / a folder stands in its place / en su lugar hay "
-                                             "una carpeta / un dossier se trouve à sa place / op die plaats staat een map")});
+        EXPECT_TRUE(erster.spiele());
+        EXPECT_EQ(erster.beendet, 0);
+        EXPECT_EQ(H().AnzahlGruppen, 13);
+        EXPECT_EQ(erster.start.meldungen, QStringList{NichtWiederhergestellt(tabelle, OrdnerGrund)});
     }
     EXPECT_EQ(DateiInhalt(tabelle + QStringLiteral("/darin.txt")), "des Spielers");
+}
+
+// A table that no restore can replace (a folder of the player's in its place): the game reads the
+// shipped copy for this start, has every group, and deals every card with its face from the
+// player's folder. The player is told once, though the picture-group window reads the tables again.
+TEST(Spielordner, ATableThatCannotBeRestoredIsReadFromTheShippedTreeAndEveryCardHasItsFace)
+{
+    for (const char* datei : {"KZData/KZ_Max.ini", "KZData/KZ_KDaten.dat", "KZData/Sprache_de.dat"}) {
+        SCOPED_TRACE(datei);
+        ErsterStart erster;
+        const QString pfad = erster.ordner + u'/' + QLatin1String(datei);
+        ASSERT_TRUE(QFile::remove(pfad));
+        LegeDatei(pfad + QStringLiteral("/darin.txt"), "des Spielers");
+
+        // The next start, with the game's window as the program opens it after the launcher step.
+        Spielordner::betrete(QStringLiteral(KAZUMBO_DATA_DIR "/.."), QFile::encodeName(erster.ordner));
+        SpieleIn(QDir::currentPath());
+        A1_Main fenster;
+        Dienste().zeigeInfoSeite = [](int) {};
+        fenster.show();
+        const QStringList einmal{NichtWiederhergestellt(pfad, OrdnerGrund)};
+        EXPECT_EQ(erster.start.meldungen, einmal);
+
+        const Haupt& h = H();
+        ASSERT_EQ(h.AnzahlGruppen, 13);
+        for (int g = 1; g <= h.AnzahlGruppen; ++g) {
+            EXPECT_FALSE(h.GruppenName[g].isEmpty()) << g;
+            EXPECT_GT(h.GruppenBilderzahl[g], 0) << g;
+        }
+        H().KartenCode = 34;  // 15 cards: 6 pairs, a Joker and 2 Bonus cards
+        H().StarteMitFragen = 0;
+        QTest::mouseClick(fenster.OKTaste, Qt::LeftButton);
+        ASSERT_EQ(h.SpielLaeuft, -1);
+        ASSERT_EQ(h.Kartenzahl, 15);
+        const QString ordner = Pfade::normal(h.BasisPfad + QStringLiteral("KZKarten/Tiere/"));
+        for (int i = 1; i <= h.Kartenzahl; ++i) {
+            const QString gesicht = Pfade::normal(Spiel::KartenBildDatei(h.Kartenstapel[i]));
+            EXPECT_TRUE(gesicht.startsWith(ordner)) << i << ": " << gesicht.toStdString();
+            EXPECT_FALSE(QImage(gesicht).isNull()) << i << ": " << gesicht.toStdString();
+        }
+
+        // The game given up for the picture-group window, which reads the tables again, and left.
+        BeantworteModal([](QWidget* w) {
+            auto* frage = qobject_cast<JaNeinFrage*>(w);
+            ASSERT_NE(frage, nullptr) << "the question whether to give up the game";
+            BeantworteModal(
+                [](QWidget* v) {
+                    auto* wahl = qobject_cast<BilderWahl1*>(v);
+                    ASSERT_NE(wahl, nullptr) << "the picture-group window";
+                    QTest::mouseClick(wahl->Verlassen, Qt::LeftButton);
+                },
+                10000, w);
+            QTest::mouseClick(frage->ja1, Qt::LeftButton);
+        });
+        QTest::mouseClick(fenster.BilderGruppenTaste, Qt::LeftButton);
+        EXPECT_EQ(h.AnzahlGruppen, 13);
+        EXPECT_EQ(erster.start.meldungen, einmal) << "told once in a start";
+    }
 }
