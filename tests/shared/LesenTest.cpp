@@ -123,8 +123,9 @@ TEST(UebergrosseDateien, JederLeserNimmtSieFuerBeschaedigtOhneEinByteZuLesen)
         const Lesezaehler gelesen(pfad);
         EXPECT_TRUE(f.lies());
         EXPECT_EQ(gelesen.bytes(), 0);
-        if (QByteArray(f.datei).endsWith("KZ_Start.ini"))
+        if (QByteArray(f.datei).endsWith("KZ_Start.ini")) {
             EXPECT_EQ(dienste.meldungen.size(), gemeldet + 1) << "the player is told";
+        }
     }
 }
 
