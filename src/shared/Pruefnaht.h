@@ -1,8 +1,8 @@
 #pragma once
 // The test seam: what tests look at and put in where the program's own code leaves them no other
 // way in. Only tests include this header; the program never calls these, and its own headers do not
-// offer them. The file writer's system calls have their way in beside the writer, in the file layer
-// the generator shares (basis/Systemaufrufe.h), which cannot reach up to this header.
+// offer them. The system calls of the file writer and reader have their way in beside them, in the
+// file layer the generator shares (basis/Systemaufrufe.h), which cannot reach up to this header.
 #include <QString>
 #include <chrono>
 #include <functional>

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 
 #include <cerrno>
 #include <filesystem>
@@ -98,10 +99,15 @@ Merker liesMerker(const QString& spielordner)
     if (!lesbar || zeilen.size() < 3)
         return merker;
     merker.stand = zeilen[0] + '\n' + zeilen[1] + '\n' + zeilen[2];
+    // Each line costs a comparison: one that repeats an earlier one (a note changed by hand) is
+    // compared once.
+    QSet<QString> gesehen;
     for (qsizetype i = 3; i < zeilen.size(); ++i) {
         const QString relativ = QString::fromUtf8(zeilen[i]);
-        if (nenntTeilDesBaums(relativ))
+        if (nenntTeilDesBaums(relativ) && !gesehen.contains(relativ)) {
+            gesehen.insert(relativ);
             merker.offen << relativ;
+        }
     }
     return merker;
 }

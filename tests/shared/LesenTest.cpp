@@ -1,10 +1,13 @@
 // Only regular files are read. A named pipe under a data file's name would block its reader until
 // something writes into it, so the start, a button or a window would wait for ever: every reader
-// refuses it at once and takes the path it takes for a file that cannot be read.
+// refuses it at once and takes the path it takes for a file that cannot be read. So does it with a
+// data file far larger than its format allows, which would hold up the start and take the memory.
 #include "LeererBaum.h"
+#include "Schreibhilfe.h"
 #include "TestHilfe.h"
 #include "shared/Haupt.h"
 #include "shared/Routinen.h"
+#include "shared/basis/Kopfzeilen.h"
 #include "shared/basis/Lesen.h"
 #include "shared/basis/SeqDatei.h"
 
@@ -17,6 +20,7 @@
 #include <sys/inotify.h>
 #include <sys/stat.h>
 #include <thread>
+#include <vector>
 #include <unistd.h>
 
 namespace {
@@ -51,15 +55,14 @@ bool Wirft(const std::function<void()>& lies)
 }
 
 struct Fall {
-    const char* datei;             // made a named pipe
+    const char* datei;             // made a named pipe, or too large
     std::function<bool()> lies;    // true when the reader took the path of an unreadable file
 };
 
-}
-
-TEST(NurGewoehnlicheDateien, EinePipeWirdVonJedemLeserAbgewiesenOhneZuWarten)
+// The reader of each data file.
+std::vector<Fall> DatenLeser()
 {
-    const Fall faelle[] = {
+    return {
         {"KZData/KZ_Start.ini",
          [] {
              H().Sprache = QStringLiteral("F");
@@ -80,8 +83,15 @@ TEST(NurGewoehnlicheDateien, EinePipeWirdVonJedemLeserAbgewiesenOhneZuWarten)
              return Wirft(LadeSprachDatei);
          }},
         {"DLO/Gruppe.kzd", [] { return Wirft([] { LadeDownloadGruppe(H().BasisPfad + QStringLiteral("DLO/Gruppe.kzd")); }); }},
-        {"Roh.dat", [] { return Wirft([] { Lesen::alles(H().BasisPfad + QStringLiteral("Roh.dat")); }); }},
     };
+}
+
+}
+
+TEST(NurGewoehnlicheDateien, EinePipeWirdVonJedemLeserAbgewiesenOhneZuWarten)
+{
+    std::vector<Fall> faelle = DatenLeser();
+    faelle.push_back({"Roh.dat", [] { return Wirft([] { Lesen::alles(H().BasisPfad + QStringLiteral("Roh.dat")); }); }});
     const GefangeneDienste dienste;
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.datei);
@@ -95,6 +105,48 @@ TEST(NurGewoehnlicheDateien, EinePipeWirdVonJedemLeserAbgewiesenOhneZuWarten)
         OhneWarten(pipe, [&] { abgewiesen = f.lies(); });
         EXPECT_TRUE(abgewiesen);
     }
+}
+
+// A data file of a gigabyte (a sparse one, which takes no room) is judged by its size: every reader
+// takes it for damaged without reading a byte of it, and the start settings' reader says so.
+TEST(UebergrosseDateien, JederLeserNimmtSieFuerBeschaedigtOhneEinByteZuLesen)
+{
+    std::vector<Fall> faelle = DatenLeser();
+    faelle.push_back({"KZData/KZ_KDaten.dat", [] { return !LadeKartenDaten(); }});
+    const GefangeneDienste dienste;
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.datei);
+        LeererBaum baum;
+        const QString pfad = baum.datei(QLatin1String(f.datei));
+        MacheRiesig(pfad);
+        const qsizetype gemeldet = dienste.meldungen.size();
+        const Lesezaehler gelesen(pfad);
+        EXPECT_TRUE(f.lies());
+        EXPECT_EQ(gelesen.bytes(), 0);
+        if (QByteArray(f.datei).endsWith("KZ_Start.ini")) {
+            EXPECT_EQ(dienste.meldungen.size(), gemeldet + 1) << "the player is told";
+        }
+    }
+}
+
+// A settings file that grows while it is read, past what its format allows, is read no further
+// than that: it is damaged all the same.
+TEST(UebergrosseDateien, EineDateiDieBeimLesenWaechstWirdNurBisZuIhrerGrenzeGelesen)
+{
+    const GefangeneDienste dienste;
+    LeererBaum baum;
+    baum.schreibe(QStringLiteral("KZData/KZ_Start.ini"),
+                  Cp1252Zeilen({QStringLiteral("\"%1\"").arg(QLatin1String(Kopfzeile::StartIni)), "\"[Sprache]\"",
+                                "\"F\"", "\"[Rücken]\"", "1", "\"[Namenliste]\"", "\"skz_names1.dat\"",
+                                "\"[Starte m Fragefenster]\"", "0"}));
+    const QString pfad = baum.datei(QStringLiteral("KZData/KZ_Start.ini"));
+    LeseStartIni();
+    ASSERT_EQ(H().Sprache, QStringLiteral("F")) << "the file as it was is read";
+
+    const Lesezaehler gelesen(pfad, [&] { MacheRiesig(pfad); });
+    LeseStartIni();
+    EXPECT_EQ(H().Sprache, QStringLiteral("D"));
+    EXPECT_LT(gelesen.bytes(), 1 << 20) << "no more than a settings file may hold";
 }
 
 TEST(NurGewoehnlicheDateien, EinOrdnerIstKeineDateiEineGewoehnlicheDateiWirdGelesen)

@@ -9,10 +9,14 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMap>
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <functional>
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 // The name of the file whose close fails (SchliessenScheitert); empty for none.
 inline QByteArray& DateiOhneSchliessen()
@@ -21,8 +25,8 @@ inline QByteArray& DateiOhneSchliessen()
     return name;
 }
 
-// For a test that changes how the writer works: when it ends, however it ends, the writer's system
-// calls are the ones it found again, and the process may write anywhere again, as tests do.
+// For a test that changes how the writer or the reader works: when it ends, however it ends, their
+// system calls are the ones it found again, and the process may write anywhere again, as tests do.
 class Schreibwache {
 public:
     Schreibwache() : m_aufrufe(Systemaufrufe::aufrufe()) {}
@@ -105,4 +109,60 @@ inline QMap<QString, QByteArray> Ordnerstand(const QString& ordner)
                                 : (eintrag.isDir() ? QByteArray("<folder>") : DateiInhalt(eintrag.filePath()));
     }
     return stand;
+}
+
+// Counts the bytes the reader takes from one file (the file itself, whatever name it is read by)
+// while it lives. `zuerst` runs before the first of them is read. A read that runs away with a huge
+// file finds it ending after 4 MiB, so that a reader without a limit fails the test quickly and
+// without taking the machine's memory.
+class Lesezaehler {
+public:
+    explicit Lesezaehler(const QString& pfad, std::function<void()> zuerst = {})
+    {
+        struct stat st {};
+        EXPECT_EQ(::stat(QFile::encodeName(pfad).constData(), &st), 0) << pfad.toStdString();
+        stand() = {st.st_dev, st.st_ino, 0, std::move(zuerst)};
+        Systemaufrufe::aufrufe().read = lies;
+    }
+    qint64 bytes() const { return stand().bytes; }
+
+private:
+    struct Stand {
+        dev_t geraet = 0;
+        ino_t knoten = 0;
+        qint64 bytes = 0;
+        std::function<void()> zuerst;
+    };
+    static constexpr qint64 Ausreisser = 4 << 20;
+    static Stand& stand()
+    {
+        static Stand s;
+        return s;
+    }
+    static ssize_t lies(int fd, void* puffer, size_t anzahl)
+    {
+        Stand& s = stand();
+        struct stat st {};
+        if (::fstat(fd, &st) != 0 || st.st_dev != s.geraet || st.st_ino != s.knoten)
+            return ::read(fd, puffer, anzahl);
+        if (s.zuerst)
+            std::exchange(s.zuerst, {})();
+        if (s.bytes >= Ausreisser)
+            return 0;
+        const ssize_t n = ::read(fd, puffer, std::min<size_t>(anzahl, static_cast<size_t>(Ausreisser - s.bytes)));
+        if (n > 0)
+            s.bytes += n;
+        return n;
+    }
+    Schreibwache m_wache;
+};
+
+// Makes the file at `pfad` (and its folders) `bytes` long without writing them: a sparse file of
+// zeros, which takes no room on the disk.
+inline void MacheRiesig(const QString& pfad, qint64 bytes = qint64(1) << 30)
+{
+    QDir().mkpath(QFileInfo(pfad).path());
+    QFile f(pfad);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite)) << pfad.toStdString();
+    ASSERT_TRUE(f.resize(bytes)) << pfad.toStdString();
 }

@@ -615,6 +615,36 @@ TEST(Spielordner, ALineOfTheNoteThatLeadsOutsideChangesNothingThere)
     EXPECT_TRUE(start.meldungen.isEmpty()) << start.meldungen.join(u'\n').toStdString();
 }
 
+// Every line of the note costs a comparison. A note changed by hand that repeats a line ten thousand
+// times has the file it names compared once; a note far larger than any the start writes is not
+// read at all, but taken for none: the whole folder is compared and the note written anew.
+TEST(Spielordner, ARepeatedLineOfTheNoteIsComparedOnceAndAnOversizedNoteIsNotRead)
+{
+    Programm programm;
+    const QString ordner = programm.werk.filePath(QStringLiteral("spieler"));
+    const QString maxima = ordner + QStringLiteral("/KZData/KZ_Max.ini");
+    const QString notiz = ordner + QStringLiteral("/.abgleich");
+    Start start;
+    start(programm.ordner(), ordner);
+    LegeDatei(notiz, DateiInhalt(notiz) + QByteArray("\nKZData/KZ_Max.ini").repeated(10000));
+    {
+        const Lesezaehler gelesen(maxima);
+        start(programm.ordner(), ordner);
+        EXPECT_EQ(gelesen.bytes(), QFileInfo(maxima).size()) << "the player's copy is read once to compare it";
+    }
+
+    LegeDatei(maxima, "daneben geändert");
+    MacheRiesig(notiz);
+    {
+        const Lesezaehler gelesen(notiz);
+        start(programm.ordner(), ordner);
+        EXPECT_EQ(gelesen.bytes(), 0);
+    }
+    EXPECT_EQ(DateiInhalt(maxima), "Fassung 1 KZData/KZ_Max.ini") << "the whole folder compared";
+    EXPECT_LT(QFileInfo(notiz).size(), 4096) << "and the note written anew";
+    EXPECT_TRUE(start.meldungen.isEmpty()) << start.meldungen.join(u'\n').toStdString();
+}
+
 // The data home, the player's folder and every folder the start makes in it are the owner's alone,
 // as are the files it makes: the names lists hold children's names.
 TEST(Spielordner, TheFoldersAndFilesTheStartMakesAreTheOwnersAlone)

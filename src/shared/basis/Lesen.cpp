@@ -1,63 +1,160 @@
 #include "Lesen.h"
 
 #include "LaufzeitFehler.h"
+#include "Systemaufrufe.h"
 
 #include <QFile>
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <fnmatch.h>
+#include <limits>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace Lesen {
 
 namespace {
+
+constexpr qint64 KiB = 1024;
+constexpr qint64 MiB = 1024 * KiB;
+
+// The largest file of each kind the game reads whole, by its name (letter case aside): far more
+// than the format holds when it is filled to the brim, so that only a damaged file is refused.
+struct Grenze {
+    const char* muster;  // the file's name, as fnmatch reads a pattern
+    qint64 bytes;
+};
+constexpr Grenze Grenzen[] = {
+    // The start settings: nine short items, some 150 bytes.
+    {"KZ_Start.ini", 16 * KiB},
+    // The maxima: five short items, some 60 bytes.
+    {"KZ_Max.ini", 16 * KiB},
+    // A names list: a header and eighteen names of at most 17 characters with their flags, some
+    // 500 bytes.
+    {"skz_names[1-6].dat", 16 * KiB},
+    // A description file: five items, a folder name the longest, some 300 bytes at most.
+    {"*.kzd", 16 * KiB},
+    // The group tables: at most the 9999 groups a count allows, a record of two short names and
+    // three numbers each, about 1 MB.
+    {"KZ_KDaten.dat", 16 * MiB},
+    {"Private.dat", 16 * MiB},
+    // A language file: a title and a description of a few hundred characters for each of those
+    // groups, about 3 MB.
+    {"Sprache*.dat", 32 * MiB},
+    // The player's folder's note: the state of the shipped tree and a line for each of the tree's
+    // files and folders that could not be brought up to date, some 60 KB when all of them failed.
+    {".abgleich", 4 * MiB},
+};
+// Any other file (a picture compared with the shipped one, a file copied) is read however large.
+constexpr qint64 Unbegrenzt = std::numeric_limits<qsizetype>::max() / 2;
+
+qint64 grenzeFuer(const QString& pfad)
+{
+    const QByteArray name = QFile::encodeName(pfad.mid(pfad.lastIndexOf(u'/') + 1));
+    for (const Grenze& g : Grenzen) {
+        if (::fnmatch(g.muster, name.constData(), FNM_CASEFOLD) == 0)
+            return g.bytes;
+    }
+    return Unbegrenzt;
+}
+
 // Asks what the file is before it opens it, for opening a device may do something; opens only a
 // regular file, without waiting, so that a pipe put in its place in between cannot block the open,
-// and then asks what was opened, so that nothing can take the file's place unseen. Empty on
-// success, else the reason.
-QString oeffneRegulaer(QFile& datei, const QString& pfad)
+// and then asks what was opened, so that nothing can take the file's place unseen. The descriptor
+// with what it is (`art`), or -1 with the reason.
+int oeffneRegulaer(const QString& pfad, struct stat& art, QString& grund)
 {
     const QByteArray name = QFile::encodeName(pfad);
     struct stat vorher {};
-    if (::stat(name.constData(), &vorher) != 0)
-        return QString::fromLocal8Bit(std::strerror(errno));
-    if (!S_ISREG(vorher.st_mode))
-        return QStringLiteral("keine gewöhnliche Datei");
+    if (::stat(name.constData(), &vorher) != 0) {
+        grund = QString::fromLocal8Bit(std::strerror(errno));
+        return -1;
+    }
+    if (!S_ISREG(vorher.st_mode)) {
+        grund = QStringLiteral("keine gewöhnliche Datei");
+        return -1;
+    }
     const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (fd < 0)
-        return QString::fromLocal8Bit(std::strerror(errno));
-    struct stat art {};
+    if (fd < 0) {
+        grund = QString::fromLocal8Bit(std::strerror(errno));
+        return -1;
+    }
     if (::fstat(fd, &art) != 0 || !S_ISREG(art.st_mode) || art.st_dev != vorher.st_dev || art.st_ino != vorher.st_ino) {
         ::close(fd);
-        return QStringLiteral("keine gewöhnliche Datei");
+        grund = QStringLiteral("keine gewöhnliche Datei");
+        return -1;
     }
     ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-    datei.setFileName(pfad);
-    if (!datei.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        ::close(fd);
-        return datei.errorString();
+    return fd;
+}
+
+[[noreturn]] void unlesbar(const QString& pfad, const QString& grund)
+{
+    throw LaufzeitFehler(QStringLiteral("Datei kann nicht gelesen werden: ") + pfad + QStringLiteral(" (") + grund + u')');
+}
+
+// Reads the open file to its end, but never more than one byte past `grenze`: a file that grows
+// while it is read is caught by that byte. False with errno when the system fails.
+bool liesBis(int fd, qint64 erwartet, qint64 grenze, QByteArray& inhalt)
+{
+    qsizetype gelesen = 0;
+    inhalt.resize(static_cast<qsizetype>(std::min(erwartet, grenze) + 1));
+    while (gelesen <= grenze) {
+        if (gelesen == inhalt.size())
+            inhalt.resize(static_cast<qsizetype>(std::min<qint64>(2 * static_cast<qint64>(gelesen), grenze + 1)));
+        const ssize_t n =
+            Systemaufrufe::aufrufe().read(fd, inhalt.data() + gelesen, static_cast<size_t>(inhalt.size() - gelesen));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return false;
+        if (n == 0)
+            break;
+        gelesen += n;
     }
-    return {};
+    inhalt.truncate(gelesen);
+    return true;
 }
 }
 
 bool oeffne(QFile& datei, const QString& pfad)
 {
-    return oeffneRegulaer(datei, pfad).isEmpty();
+    struct stat art {};
+    QString grund;
+    const int fd = oeffneRegulaer(pfad, art, grund);
+    if (fd < 0)
+        return false;
+    datei.setFileName(pfad);
+    if (!datei.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return false;
+    }
+    return true;
 }
 
 QByteArray alles(const QString& pfad)
 {
-    QFile datei;
-    const QString grund = oeffneRegulaer(datei, pfad);
-    if (!grund.isEmpty())
-        throw LaufzeitFehler(QStringLiteral("Datei kann nicht gelesen werden: ") + pfad + QStringLiteral(" (") + grund +
-                             u')');
-    const QByteArray inhalt = datei.readAll();
-    if (datei.error() != QFileDevice::NoError)
-        throw LaufzeitFehler(QStringLiteral("Datei kann nicht gelesen werden: ") + pfad + QStringLiteral(" (") +
-                             datei.errorString() + u')');
+    const qint64 grenze = grenzeFuer(pfad);
+    struct stat art {};
+    QString grund;
+    const int fd = oeffneRegulaer(pfad, art, grund);
+    if (fd < 0)
+        unlesbar(pfad, grund);
+    // Judged by its size before a byte of it is read.
+    if (art.st_size > grenze) {
+        ::close(fd);
+        unlesbar(pfad, QStringLiteral("größer als %1 Bytes").arg(grenze));
+    }
+    QByteArray inhalt;
+    const bool gut = liesBis(fd, art.st_size, grenze, inhalt);
+    const int nummer = errno;
+    ::close(fd);
+    if (!gut)
+        unlesbar(pfad, QString::fromLocal8Bit(std::strerror(nummer)));
+    if (inhalt.size() > grenze)
+        unlesbar(pfad, QStringLiteral("größer als %1 Bytes").arg(grenze));
     return inhalt;
 }
 

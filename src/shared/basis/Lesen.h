@@ -10,6 +10,8 @@ namespace Lesen {
 // Opens the file at `pfad` read-only into `datei`; false for anything but a regular file and for a
 // file that cannot be opened. Nothing waits for a writer on the other end of a pipe.
 bool oeffne(QFile& datei, const QString& pfad);
-// Every byte of the regular file at `pfad`; anything else is a LaufzeitFehler.
+// Every byte of the regular file at `pfad`; anything else is a LaufzeitFehler. So is a data file
+// larger than its kind's format allows (the kind is told by the file's name): it is damaged, and it
+// is not read, for a file of gigabytes would hold up the start and take the memory with it.
 QByteArray alles(const QString& pfad);
 }

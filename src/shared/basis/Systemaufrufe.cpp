@@ -7,7 +7,7 @@ namespace Systemaufrufe {
 
 Tabelle& aufrufe()
 {
-    static Tabelle tabelle{::flock, ::fsync, ::syncfs, ::close};
+    static Tabelle tabelle{::flock, ::fsync, ::syncfs, ::close, ::read};
     return tabelle;
 }
 
