@@ -16,6 +16,9 @@ function(kazumbo_unter_praefix ordner ergebnis)
   endif()
 endfunction()
 
+# A prefix given as a relative path is taken from the current folder, as the installation takes it;
+# the entry needs the whole path.
+get_filename_component(CMAKE_INSTALL_PREFIX "${CMAKE_INSTALL_PREFIX}" ABSOLUTE)
 kazumbo_unter_praefix("${KAZUMBO_BINDIR}" bin)
 kazumbo_unter_praefix("${KAZUMBO_DATADIR}" daten)
 set(programm "${bin}/${KAZUMBO_PROGRAMMNAME}")

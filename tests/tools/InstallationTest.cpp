@@ -55,10 +55,12 @@ QString spiele(const QString& programm, const QString& datenHeim)
     return ordner;
 }
 
-// Installs this build under `praefix`, below `destdir` when one is given (DESTDIR).
-::testing::AssertionResult installiere(const QString& praefix, const QString& destdir = {})
+// Installs this build under `praefix`, below `destdir` when one is given (DESTDIR), from the
+// folder `ordner` when one is given.
+::testing::AssertionResult installiere(const QString& praefix, const QString& destdir = {}, const QString& ordner = {})
 {
     QProcess installation;
+    installation.setWorkingDirectory(ordner);
     if (!destdir.isEmpty()) {
         QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
         umgebung.insert(QStringLiteral("DESTDIR"), destdir);
@@ -144,14 +146,16 @@ TEST(Installation, TheDesktopEntryNamesTheInstalledProgram)
         {"a prefix", wurzel.filePath(QStringLiteral("einfach")), {}},
         {"a prefix with a blank and a percent sign, under DESTDIR", QStringLiteral("/opt/Kazumbo Plus 100%"),
          wurzel.filePath(QStringLiteral("paket"))},
+        {"a prefix relative to the current folder", QStringLiteral("relativ"), {}},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.titel);
-        ASSERT_TRUE(installiere(f.praefix, f.destdir));
-        const QString eintragsDatei = f.destdir + f.praefix + QStringLiteral("/share/applications/kazumbo-plus.desktop");
+        ASSERT_TRUE(installiere(f.praefix, f.destdir, wurzel.path()));
+        const QString praefix = QDir(wurzel.path()).filePath(f.praefix);
+        const QString eintragsDatei = f.destdir + praefix + QStringLiteral("/share/applications/kazumbo-plus.desktop");
         const QByteArray eintrag = DateiInhalt(eintragsDatei);
         ASSERT_FALSE(eintrag.isEmpty()) << eintragsDatei.toStdString();
-        const QString programm = f.praefix + QStringLiteral("/bin/kazumbo");
+        const QString programm = praefix + QStringLiteral("/bin/kazumbo");
         EXPECT_EQ(Befehlsworte(Eintragswert(eintrag, "Exec")).join(u'|').toStdString(), programm.toStdString());
         EXPECT_EQ(Eintragswert(eintrag, "TryExec").toStdString(), programm.toStdString());
         const QFileInfo installiert(f.destdir + programm);
