@@ -99,6 +99,9 @@ void A1_Main::Form_Load()
     Randomize();
     Schritt([&] { ErmittleOrdner(); });
     AnfangsFenster->move(tw(-20), 0);
+    // The smaller window keeps the top left corner the centring gave the window of design size, and
+    // needs no placing of its own: that centring kept the larger window inside the screen's
+    // available area, or its top left corner where it is larger, and so the smaller one too.
     setFixedSize(tw(13215), tw(8160));
 
     h.TonAus = 0;

@@ -76,16 +76,39 @@ void BildeNummernName(const QString& vorlage, int nummer)
         H().Dateiname = vorlage.left(vorlage.size() - ziffern.size()) + ziffern;
 }
 
+namespace {
+// The available area of the window's screen; empty when there is no screen.
+QRect VerfuegbareFlaeche(const QWidget* fenster)
+{
+    QScreen* schirm = fenster->screen();
+    if (!schirm)
+        schirm = QGuiApplication::primaryScreen();
+    return schirm ? schirm->availableGeometry() : QRect();
+}
+
+int InDieStrecke(int anfang, int laenge, int streckeAnfang, int streckeLaenge)
+{
+    // The far edge first, then the near one: a window longer than the stretch keeps its near edge.
+    anfang = qMin(anfang, streckeAnfang + streckeLaenge - laenge);
+    return qMax(anfang, streckeAnfang);
+}
+}
+
+QPoint LageImSchirm(const QRect& rahmen, const QRect& flaeche)
+{
+    if (flaeche.isEmpty())
+        return rahmen.topLeft();
+    return {InDieStrecke(rahmen.x(), rahmen.width(), flaeche.x(), flaeche.width()),
+            InDieStrecke(rahmen.y(), rahmen.height(), flaeche.y(), flaeche.height())};
+}
+
 void ZentriereFenster(QWidget* fenster, int modus)
 {
     if (!fenster || modus < 0 || modus > 4)
         return;
-    QScreen* schirm = fenster->screen();
-    if (!schirm)
-        schirm = QGuiApplication::primaryScreen();
-    if (!schirm)
+    const QRect flaeche = VerfuegbareFlaeche(fenster);
+    if (flaeche.isEmpty())
         return;
-    const QRect flaeche = schirm->availableGeometry();
     const QRect rahmen = fenster->frameGeometry();
     int links = rahmen.x();
     int oben = rahmen.y();
@@ -98,7 +121,7 @@ void ZentriereFenster(QWidget* fenster, int modus)
     case 3: links = mitteLinks; oben = flaeche.y() + flaeche.height() - rahmen.height(); break;
     case 4: links = mitteLinks; oben = mitteOben; break;
     }
-    fenster->move(links, oben);
+    fenster->move(LageImSchirm(QRect(QPoint(links, oben), rahmen.size()), flaeche));
 }
 
 void SetzeDickenRand(QWidget* fenster)

@@ -1,6 +1,8 @@
 #pragma once
 #include "basis/LaufzeitFehler.h"
 
+#include <QPoint>
+#include <QRect>
 #include <QString>
 #include <QUrl>
 #include <exception>
@@ -106,7 +108,15 @@ int Blaetterziel(int aktuell, int schritt, int anzahl);
 QString MitVorzeichenplatz(double zahl);
 void BildeNummernName(const QString& vorlage, int nummer);  // sets H().Dateiname
 void SpieleTon(const QString& tonname);
+// Places the window by mode 0..4 (4: centred) in the available area of its screen, the rest of
+// the screen being the desktop's panels; any other mode leaves it where it is. A place that would
+// put part of the window outside that area is moved as LageImSchirm says.
 void ZentriereFenster(QWidget* fenster, int modus);
+// Where a window whose frame would lie at `rahmen` is to lie in the available area `flaeche`: at
+// that place when the window lies wholly inside there, else moved just enough to lie inside; a
+// window wider or higher than the area keeps its left or top edge in it, so that its top left
+// corner stays on the screen.
+QPoint LageImSchirm(const QRect& rahmen, const QRect& flaeche);
 void SetzeDickenRand(QWidget* fenster);
 void OeffneWebseite(const QString& adresse);
 // The address OeffneWebseite hands to the system: an address with a scheme as it is, any other

@@ -54,6 +54,9 @@ TEST(KleinerBildschirmKind, MeldungUndZehnKartenKonfiguration)
     {
         A1_Main fenster;
         fenster.show();
+        // The start frame is wider than this screen, the fallback window wider and higher: the top
+        // left corner of each lies in the screen's corner, not off it.
+        EXPECT_EQ(fenster.frameGeometry().topLeft(), QPoint(0, 0));
         Dienste().zeigeInfoSeite = [](int) {};
         Tischhilfe::Spieler({QStringLiteral("Anna"), QStringLiteral("Ben")});
         Tischhilfe::SorgeFuerGruppe();
@@ -62,6 +65,7 @@ TEST(KleinerBildschirmKind, MeldungUndZehnKartenKonfiguration)
 
         EXPECT_EQ(meldungen, QStringList{QStringLiteral("Screen size too small.")});
         EXPECT_EQ(fenster.size(), QSize(tw(12795), tw(9120)));
+        EXPECT_EQ(fenster.frameGeometry().topLeft(), QPoint(0, 0));
         for (BildLabel* karte : fenster.Karte)
             EXPECT_FALSE(karte->isVisibleTo(&fenster)) << "the table stays empty";
         EXPECT_EQ(H().KartenCode, 34);

@@ -247,6 +247,39 @@ TEST(ZentriereFenster, PlacesTheWindowByMode)
     ZentriereFenster(nullptr, 4);
 }
 
+// A window lies where it is placed (centred, for the most part) when it lies wholly inside the
+// screen's available area, else it moves just inside; a window larger than the area keeps its top
+// left corner on the screen. The main window is centred at its design size (937 x 818) and then
+// made 881 x 544 in place: on a laptop's screen its top edge would lie above the screen's.
+TEST(LageImSchirm, KeepsThePlaceWhereTheWindowFitsAndMovesItJustInsideWhereItDoesNot)
+{
+    const auto start = [](const QRect& flaeche) {
+        return QRect(flaeche.x() + (flaeche.width() - 937) / 2, flaeche.y() + (flaeche.height() - 818) / 2, 937, 818);
+    };
+    struct Fall {
+        const char* schirm;
+        QRect flaeche;
+        QRect rahmen;
+        QPoint ort;
+    };
+    const Fall faelle[] = {
+        {"1920 x 1080", {0, 0, 1920, 1080}, start({0, 0, 1920, 1080}), {491, 131}},
+        {"1366 x 768", {0, 0, 1366, 768}, start({0, 0, 1366, 768}), {214, 0}},
+        {"1366 x 768, a panel at the top", {0, 27, 1366, 741}, start({0, 27, 1366, 741}), {214, 27}},
+        {"1366 x 768, a panel at the bottom", {0, 0, 1366, 720}, start({0, 0, 1366, 720}), {214, 0}},
+        {"1280 x 720 (1920 x 1080 at 150 %)", {0, 0, 1280, 720}, start({0, 0, 1280, 720}), {171, 0}},
+        {"1280 x 720, off at the bottom right", {0, 0, 1280, 720}, {600, 400, 881, 544}, {399, 176}},
+        {"a second screen to the right", {1920, 0, 1366, 768}, {1800, 300, 400, 300}, {1920, 300}},
+        {"smaller than the window", {0, 0, 800, 600}, start({0, 0, 800, 600}), {0, 0}},
+        {"smaller than the window, with a panel", {48, 24, 800, 576}, {600, 500, 881, 640}, {48, 24}},
+        {"narrower only", {0, 0, 800, 1080}, {-68, 900, 881, 544}, {0, 536}},
+    };
+    for (const Fall& f : faelle) {
+        const QPoint ort = LageImSchirm(f.rahmen, f.flaeche);
+        EXPECT_EQ(ort, f.ort) << f.schirm << ": " << ort.x() << ", " << ort.y();
+    }
+}
+
 namespace {
 // A red picture control at a place of the window.
 BildLabel* RotesBild(QWidget* fenster, const QRect& ort)

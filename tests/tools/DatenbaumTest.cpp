@@ -27,6 +27,7 @@
 #include <QStringDecoder>
 #include <QtEndian>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -272,6 +273,33 @@ TEST(Datenbaum, KeineZweiNamenUnterscheidenSichNurImGrossKlein)
     EXPECT_FALSE(QFile::exists(pfad(QStringLiteral("KZData/Gra/jaG.jpg"))));
     EXPECT_TRUE(QFile::exists(pfad(QStringLiteral("KZData/Gra/X_Greifhand_re2.ico"))));
     EXPECT_FALSE(QFile::exists(pfad(QStringLiteral("KZData/Gra/X_GreifHand_re2.ico"))));
+}
+
+// The build's generated trees are program data, readable by all as an installation is, so that
+// another user may run the build: folders 0755, files (the fonts too) 0644.
+TEST(Datenbaum, DieGeneriertenBaeumeSindFuerAlleLesbar)
+{
+    for (const QString& wurzel : {QStringLiteral(KAZUMBO_DATA_DIR), QStringLiteral(KAZUMBO_BUILD_DIR "/design")}) {
+        SCOPED_TRACE(wurzel.toStdString());
+        QStringList anders;
+        int gesehen = 0;
+        const auto pruefe = [&](const QString& eintrag) {
+            struct stat st {};
+            ASSERT_EQ(::lstat(QFile::encodeName(eintrag).constData(), &st), 0) << eintrag.toStdString();
+            const mode_t soll = S_ISDIR(st.st_mode) ? 0755 : 0644;
+            if ((st.st_mode & 07777) != soll)
+                anders << QStringLiteral("%1 %2").arg(st.st_mode & 07777, 4, 8, QLatin1Char('0')).arg(eintrag);
+            ++gesehen;
+        };
+        pruefe(wurzel);
+        QDirIterator alle(wurzel, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                          QDirIterator::Subdirectories);
+        while (alle.hasNext())
+            pruefe(alle.next());
+        EXPECT_GT(gesehen, 10);
+        EXPECT_TRUE(anders.isEmpty()) << anders.size() << " entries, among them:\n"
+                                      << anders.mid(0, 5).join(u'\n').toStdString();
+    }
 }
 
 TEST(Datenbaum, ToeneSindKurzePcmWaveDateien)

@@ -19,6 +19,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
+#include <cstring>
 #include <functional>
 #include <gtest/gtest.h>
 #include <sys/inotify.h>
@@ -54,10 +55,17 @@ QString spiele(const QString& programm, const QString& datenHeim)
     return ordner;
 }
 
-// Installs this build under `praefix`.
-::testing::AssertionResult installiere(const QString& praefix)
+// Installs this build under `praefix`, below `destdir` when one is given (DESTDIR), from the
+// folder `ordner` when one is given.
+::testing::AssertionResult installiere(const QString& praefix, const QString& destdir = {}, const QString& ordner = {})
 {
     QProcess installation;
+    installation.setWorkingDirectory(ordner);
+    if (!destdir.isEmpty()) {
+        QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+        umgebung.insert(QStringLiteral("DESTDIR"), destdir);
+        installation.setProcessEnvironment(umgebung);
+    }
     installation.setProcessChannelMode(QProcess::MergedChannels);
     installation.start(QStringLiteral(KAZUMBO_CMAKE_COMMAND),
                        {QStringLiteral("--install"), QStringLiteral(KAZUMBO_BUILD_DIR), QStringLiteral("--prefix"), praefix});
@@ -66,6 +74,95 @@ QString spiele(const QString& programm, const QString& datenHeim)
     return ::testing::AssertionSuccess();
 }
 
+// The value of a key of the desktop entry, its escapes undone (a backslash written twice, "\\s"
+// a blank); empty when the key is missing.
+QString Eintragswert(const QByteArray& eintrag, const char* schluessel)
+{
+    for (const QByteArray& zeile : eintrag.split('\n')) {
+        if (!zeile.startsWith(QByteArray(schluessel) + '='))
+            continue;
+        const QString roh = QString::fromUtf8(zeile.mid(qsizetype(std::strlen(schluessel)) + 1));
+        QString wert;
+        for (qsizetype i = 0; i < roh.size(); ++i) {
+            if (roh[i] == u'\\' && i + 1 < roh.size()) {
+                ++i;
+                wert += roh[i] == u's' ? QChar(u' ') : roh[i];
+            } else {
+                wert += roh[i];
+            }
+        }
+        return wert;
+    }
+    return {};
+}
+
+// The words of an Exec command line: "%%" is a percent sign; then a word in double quotes may hold
+// blanks, and there a backslash takes the next character as it is.
+QStringList Befehlsworte(QString befehl)
+{
+    befehl.replace(QStringLiteral("%%"), QStringLiteral("%"));
+    QStringList worte;
+    QString wort;
+    bool inWort = false, zitiert = false;
+    for (qsizetype i = 0; i < befehl.size(); ++i) {
+        const QChar z = befehl[i];
+        if (zitiert) {
+            if (z == u'"')
+                zitiert = false;
+            else
+                wort += z == u'\\' && i + 1 < befehl.size() ? befehl[++i] : z;
+        } else if (z == u' ') {
+            if (inWort)
+                worte << wort;
+            wort.clear();
+            inWort = false;
+        } else {
+            inWort = true;
+            if (z == u'"')
+                zitiert = true;
+            else
+                wort += z;
+        }
+    }
+    if (inWort)
+        worte << wort;
+    return worte;
+}
+
+}
+
+// The menu starts the installed program by its full path, also where the installation's bin folder
+// is not on the PATH: Exec and TryExec name it under the prefix given at install time. Installed
+// under DESTDIR (a package being made), the entry lies there and names the path without it.
+TEST(Installation, TheDesktopEntryNamesTheInstalledProgram)
+{
+    QTemporaryDir wurzel;
+    struct Fall {
+        const char* titel;
+        QString praefix;
+        QString destdir;
+    };
+    const Fall faelle[] = {
+        {"a prefix", wurzel.filePath(QStringLiteral("einfach")), {}},
+        {"a prefix with a blank and a percent sign, under DESTDIR", QStringLiteral("/opt/Kazumbo Plus 100%"),
+         wurzel.filePath(QStringLiteral("paket"))},
+        {"a prefix relative to the current folder", QStringLiteral("relativ"), {}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.titel);
+        ASSERT_TRUE(installiere(f.praefix, f.destdir, wurzel.path()));
+        const QString praefix = QDir(wurzel.path()).filePath(f.praefix);
+        const QString eintragsDatei = f.destdir + praefix + QStringLiteral("/share/applications/kazumbo-plus.desktop");
+        const QByteArray eintrag = DateiInhalt(eintragsDatei);
+        ASSERT_FALSE(eintrag.isEmpty()) << eintragsDatei.toStdString();
+        const QString programm = praefix + QStringLiteral("/bin/kazumbo");
+        EXPECT_EQ(Befehlsworte(Eintragswert(eintrag, "Exec")).join(u'|').toStdString(), programm.toStdString());
+        EXPECT_EQ(Eintragswert(eintrag, "TryExec").toStdString(), programm.toStdString());
+        const QFileInfo installiert(f.destdir + programm);
+        EXPECT_TRUE(installiert.isFile() && installiert.isExecutable()) << installiert.filePath().toStdString();
+        EXPECT_EQ(eintrag.count("\nExec="), 1);
+        EXPECT_TRUE(eintrag.contains("\nIcon=kazumbo-plus\n")) << eintrag.toStdString();
+    }
 }
 
 TEST(Installation, TheGamePlaysInThePlayersFolderAndARebuildKeepsThePlayersFiles)

@@ -7,16 +7,45 @@
 #include "Teile.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QProcess>
 #include <QThread>
+#include <cerrno>
 #include <cstdio>
-#include <vector>
+#include <cstring>
 #include <memory>
+#include <sys/stat.h>
+#include <vector>
 
 namespace {
+
+// The generated trees are program data, readable by all as an installation is (files 0644, folders
+// 0755), so that another user may run the build. The saving code the generator writes through
+// makes every new file its owner's alone, as the player's folder wants it; that stays so, and the
+// trees are opened to all here once they are whole. Links are left as they are.
+bool gibFrei(const QString& wurzel)
+{
+    bool gut = true;
+    const auto setze = [&](const QString& pfad) {
+        const QByteArray name = QFile::encodeName(pfad);
+        struct stat st {};
+        if (::lstat(name.constData(), &st) != 0 || S_ISLNK(st.st_mode))
+            return;
+        if (::chmod(name.constData(), S_ISDIR(st.st_mode) ? 0755 : 0644) != 0) {
+            std::fprintf(stderr, "kzgen: cannot open %s to all: %s\n", name.constData(), std::strerror(errno));
+            gut = false;
+        }
+    };
+    setze(wurzel);
+    QDirIterator alle(wurzel, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                      QDirIterator::Subdirectories);
+    while (alle.hasNext())
+        setze(alle.next());
+    return gut;
+}
 
 bool arbeiterFertig(QProcess& p, int nummer)
 {
@@ -94,5 +123,7 @@ int main(int argc, char* argv[])
     bool gut = true;
     for (size_t k = 0; k < laufend.size(); ++k)
         gut = arbeiterFertig(*laufend[k], int(k)) && gut;
+    if (gut)
+        gut = gibFrei(daten) && gibFrei(design);
     return gut ? 0 : 1;
 }

@@ -1,0 +1,68 @@
+# Installs the desktop entry with the installed program's full path in Exec and TryExec, so that the
+# menu starts the game where the installation's bin folder is not on the PATH (~/.local/bin before
+# the next login). Runs at install time, so that the path is under the prefix given then
+# (cmake --install --prefix); the file goes under DESTDIR, the path it names does not.
+#
+# Set by the install step that includes this: KAZUMBO_EINTRAG_VORLAGE (the entry in the sources),
+# KAZUMBO_EINTRAG_ENTWURF (a file of the build folder to write the entry into), KAZUMBO_BINDIR and
+# KAZUMBO_DATADIR (as GNUInstallDirs gives them, relative to the prefix or absolute) and
+# KAZUMBO_PROGRAMMNAME.
+
+function(kazumbo_unter_praefix ordner ergebnis)
+  if(IS_ABSOLUTE "${ordner}")
+    set(${ergebnis} "${ordner}" PARENT_SCOPE)
+  else()
+    set(${ergebnis} "${CMAKE_INSTALL_PREFIX}/${ordner}" PARENT_SCOPE)
+  endif()
+endfunction()
+
+# A prefix given as a relative path is taken from the current folder, as the installation takes it;
+# the entry needs the whole path.
+get_filename_component(CMAKE_INSTALL_PREFIX "${CMAKE_INSTALL_PREFIX}" ABSOLUTE)
+kazumbo_unter_praefix("${KAZUMBO_BINDIR}" bin)
+kazumbo_unter_praefix("${KAZUMBO_DATADIR}" daten)
+set(programm "${bin}/${KAZUMBO_PROGRAMMNAME}")
+if(programm MATCHES "[\n\r]")
+  message(FATAL_ERROR "The desktop entry cannot name a program whose path holds a line break: ${programm}")
+endif()
+
+# Exec is a command line: a path with a blank or another reserved character stands in double
+# quotes, and within them a quote, a backquote, a dollar sign and a backslash take a backslash. A
+# percent sign is doubled, as a field code would begin with it.
+set(befehl "${programm}")
+if(befehl MATCHES "[ \t\"'\\\\><~|&;$*?#()`]")
+  string(REGEX REPLACE "([\"`$\\\\])" "\\\\\\1" befehl "${befehl}")
+  set(befehl "\"${befehl}\"")
+endif()
+string(REPLACE "%" "%%" befehl "${befehl}")
+# Both values are strings of the entry, in which a backslash is written twice; TryExec is a path as
+# it is.
+string(REPLACE "\\" "\\\\" befehl "${befehl}")
+string(REPLACE "\\" "\\\\" versuch "${programm}")
+
+# The entry of the sources with a TryExec line before its Exec line, and no other.
+file(READ "${KAZUMBO_EINTRAG_VORLAGE}" eintrag)
+string(REGEX REPLACE "\nTryExec=[^\n]*" "" eintrag "${eintrag}")
+string(FIND "${eintrag}" "\nExec=" anfang)
+if(anfang LESS 0)
+  message(FATAL_ERROR "${KAZUMBO_EINTRAG_VORLAGE} has no Exec line")
+endif()
+string(SUBSTRING "${eintrag}" 0 ${anfang} vorher)
+math(EXPR anfang "${anfang} + 1")
+string(SUBSTRING "${eintrag}" ${anfang} -1 rest)
+string(FIND "${rest}" "\n" ende)
+if(ende LESS 0)
+  set(nachher "")
+else()
+  string(SUBSTRING "${rest}" ${ende} -1 nachher)
+endif()
+set(eintrag "${vorher}\nTryExec=${versuch}\nExec=${befehl}${nachher}")
+
+# The entry is written beside the build's other files and installed from there as any installed
+# file is: under DESTDIR, and listed among the installed files. A file left there by an installation
+# as another user is removed first, which the folder's owner may do.
+file(REMOVE "${KAZUMBO_EINTRAG_ENTWURF}")
+get_filename_component(entwurfsordner "${KAZUMBO_EINTRAG_ENTWURF}" DIRECTORY)
+file(MAKE_DIRECTORY "${entwurfsordner}")
+file(WRITE "${KAZUMBO_EINTRAG_ENTWURF}" "${eintrag}")
+file(INSTALL DESTINATION "${daten}/applications" TYPE FILE FILES "${KAZUMBO_EINTRAG_ENTWURF}")
