@@ -17,6 +17,8 @@ const FuenfTexte OrdnerStattDatei{"dort steht ein Ordner", "a folder stands in i
 const FuenfTexte DateiStattOrdner{"dort steht eine Datei", "a file stands in its place",
                                   "en su lugar hay un archivo", "un fichier se trouve à sa place",
                                   "op die plaats staat een bestand"};
+const FuenfTexte OrdnerFehlt{"der Ordner fehlt", "the folder is missing", "falta la carpeta", "le dossier est absent",
+                             "de map ontbreekt"};
 const FuenfTexte KeineBerechtigung{"keine Berechtigung", "permission denied", "permiso denegado",
                                    "permission refusée", "geen toestemming"};
 const FuenfTexte NurLesbar{"das Dateisystem ist nur lesbar", "read-only file system",
@@ -34,6 +36,8 @@ const FuenfTexte* Bekannt(int nummer)
     case ENOTDIR:
     case EEXIST:
         return &DateiStattOrdner;
+    case ENOENT:
+        return &OrdnerFehlt;
     case EACCES:
     case EPERM:
         return &KeineBerechtigung;
