@@ -22,6 +22,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
+#include <sys/stat.h>
 
 namespace {
 
@@ -777,5 +778,58 @@ TEST_F(NamenFenster, APickWhoseSettingsCannotBeWrittenShowsTheChosenListAndSaysS
         meldungen.clear();
         klicke(w.KZ_NAME_LIST[0]);
         EXPECT_EQ(meldungen, QStringList{QString::fromUtf8(text)}) << sprache;
+    }
+}
+
+// A list that cannot be read is named when the player picks it; its first save keeps the damaged
+// file beside it, and the list takes its place.
+TEST_F(NamenFenster, PickingADamagedListNamesItAndItsSaveKeepsTheDamagedFileBeside)
+{
+    const QByteArray kaputt(300, '\x9c');
+    baum.schreibe(QStringLiteral("KZData/skz_names2.dat"), kaputt);
+    startIni(QStringLiteral("F"), QStringLiteral("skz_names1.dat"));
+    A2_Namen& w = oeffne();
+    EXPECT_TRUE(meldungen.isEmpty());
+    klicke(w.KZ_NAME_LIST[1]);
+    EXPECT_EQ(meldungen, QStringList{QStringLiteral("La liste de noms \"%1\" est endommagée et ne peut pas être lue. Le "
+                                                    "jeu affiche sa liste intégrée ; à l'enregistrement, le fichier "
+                                                    "endommagé est conservé à côté.")
+                                         .arg(baum.datei(QStringLiteral("KZData/skz_names2.dat")))});
+    EXPECT_EQ(w.NamenText[2]->text(), QStringLiteral("Clara")) << "the built-in list";
+    EXPECT_EQ(AktuellerMauszeiger(), 0);
+
+    meldungen.clear();
+    schreibeName(0, QStringLiteral("Fritz"));
+    klicke(w.Save);
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join(u'\n').toStdString();
+    EXPECT_EQ(w.ampelLampe(), QString::fromLatin1(Design::Ampel_aus));
+    EXPECT_EQ(dateiInhalt(QStringLiteral("KZData/skz_names2.dat.damaged")), kaputt);
+    EXPECT_EQ(gespeicherteListe(baum.datei(QStringLiteral("KZData/skz_names2.dat"))), namenImSpeicher());
+}
+
+// A save that fails says why, in the language in force: a list or settings file the player has
+// made read-only.
+TEST_F(NamenFenster, AFailedSaveSaysWhy)
+{
+    struct Fall {
+        const char* datei;
+        const char* sprache;
+        const char* meldung;
+    };
+    const Fall faelle[] = {
+        {"KZData/skz_names1.dat", "E", "The list of names could not be saved: permission denied."},
+        {"KZData/KZ_Start.ini", "S", "No se pudieron guardar los ajustes: permiso denegado."},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.datei);
+        startIni(QLatin1String(f.sprache), QStringLiteral("skz_names1.dat"));
+        namenDatei(QStringLiteral("skz_names1.dat"), listeEins);
+        meldungen.clear();
+        A2_Namen& w = oeffne();
+        const QByteArray name = QFile::encodeName(baum.datei(QLatin1String(f.datei)));
+        ASSERT_EQ(::chmod(name.constData(), 0444), 0);
+        klicke(w.Save);
+        EXPECT_EQ(meldungen, QStringList{QString::fromUtf8(f.meldung)});
+        ASSERT_EQ(::chmod(name.constData(), 0644), 0);
     }
 }
