@@ -25,7 +25,8 @@ const FuenfTexte NurLesbar{"das Dateisystem ist nur lesbar", "read-only file sys
                            "sistema de archivos de solo lectura", "système de fichiers en lecture seule",
                            "alleen-lezen bestandssysteem"};
 const FuenfTexte KeinPlatz{"kein Platz mehr auf dem Datenträger", "no space left on the disk",
-                           "no queda espacio en el disco", "plus de place sur le disque", "geen ruimte meer op de schijf"};
+                           "no queda espacio en el disco", "plus de place sur le disque",
+                           "geen ruimte meer op de schijf"};
 
 // The failures of the system a player can mend; null for any other.
 const FuenfTexte* Bekannt(int nummer)
@@ -98,8 +99,8 @@ const FuenfTexte EinstellungenNichtBestaetigt{
     "De instellingen zijn opgeslagen, maar het systeem kon niet bevestigen dat ze op de schijf staan."};
 
 const FuenfTexte Verweis{"ein symbolischer Verweis, dem das Spiel nicht folgt",
-                         "a symbolic link, which the game does not follow", "un enlace simbólico, que el juego no sigue",
-                         "un lien symbolique, que le jeu ne suit pas",
+                         "a symbolic link, which the game does not follow",
+                         "un enlace simbólico, que el juego no sigue", "un lien symbolique, que le jeu ne suit pas",
                          "een symbolische koppeling, die het spel niet volgt"};
 
 QString UeberDasSpeichern(const QString& sprache, const Gespeichert& wie, const FuenfTexte& nicht,

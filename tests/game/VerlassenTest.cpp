@@ -136,7 +136,8 @@ TEST(VerlassenNachStartmeldung, DieMeldungBeimVerlassenBleibtBisSieGeschlossenWi
     EXPECT_EQ(kind.exitStatus(), QProcess::NormalExit) << ausgabe.toStdString();
     EXPECT_EQ(kind.exitCode(), 0) << ausgabe.toStdString();
     EXPECT_TRUE(ausgabe.contains(QStringLiteral("START GESEHEN"))) << ausgabe.toStdString();
-    EXPECT_TRUE(ausgabe.contains(QStringLiteral("GESEHEN: ") + Deutsch("dort steht ein Ordner"))) << ausgabe.toStdString();
+    EXPECT_TRUE(ausgabe.contains(QStringLiteral("GESEHEN: ") + Deutsch("dort steht ein Ordner")))
+        << ausgabe.toStdString();
     EXPECT_TRUE(ausgabe.contains(QStringLiteral("PROGRAMMENDE"))) << ausgabe.toStdString();
 }
 

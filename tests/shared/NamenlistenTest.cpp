@@ -321,8 +321,8 @@ TEST(NamenListe, ADamagedListIsPutAsideByItsFirstSaveAndNothingIsLost)
         EXPECT_EQ(DateiInhalt(baum.datei(damaged + QStringLiteral("-2"))), "wieder kaputt");
 
         const QByteArray liste = DateiInhalt(baum.datei(QStringLiteral("KZData/skz_names1.dat")));
-        const Spielordner::Abgleich abgleich =
-            Spielordner::gleicheAb(QStringLiteral(KAZUMBO_DATA_DIR), baum.basis(), {QStringLiteral("KZData/skz_names1.dat")});
+        const Spielordner::Abgleich abgleich = Spielordner::gleicheAb(QStringLiteral(KAZUMBO_DATA_DIR), baum.basis(),
+                                                                      {QStringLiteral("KZData/skz_names1.dat")});
         EXPECT_TRUE(abgleich.fehler.isEmpty());
         EXPECT_FALSE(abgleich.kopiert.contains(damaged));
         EXPECT_EQ(DateiInhalt(baum.datei(damaged)), f.bytes) << "the update leaves it as it is";
