@@ -62,6 +62,7 @@ bool lesbareDatei(const QString& pfad)
     return ::stat(name.constData(), &st) == 0 && S_ISREG(st.st_mode) && ::access(name.constData(), R_OK) == 0;
 }
 
+// True for a list file that is there to be read and holds no list.
 bool istBeschaedigt(const QString& pfad)
 {
     if (!lesbareDatei(pfad))
