@@ -28,6 +28,12 @@ const FuenfTexte KeinPlatz{"kein Platz mehr auf dem Datenträger", "no space lef
                            "no queda espacio en el disco", "plus de place sur le disque",
                            "geen ruimte meer op de schijf"};
 
+const FuenfTexte Ausserhalb{"außerhalb des Spielordners", "outside the game folder", "fuera de la carpeta del juego",
+                            "en dehors du dossier du jeu", "buiten de spelmap"};
+const FuenfTexte NichtsInDieserSitzung{"in dieser Sitzung wird nichts gespeichert", "nothing is saved in this session",
+                                       "en esta sesión no se guarda nada", "rien n'est enregistré pendant cette session",
+                                       "in deze sessie wordt niets opgeslagen"};
+
 // The failures of the system a player can mend; null for any other.
 const FuenfTexte* Bekannt(int nummer)
 {
@@ -68,9 +74,12 @@ template <typename Wortlaut> QString GrundNach(const SchreibFehler& fehler, Wort
         return GrundNach(fehler.nummer, wortlaut);
     case SchreibFehler::Art::Verweis:
         return wortlaut(Verweis);
-    default:
-        return QString::fromUtf8(fehler.what());
+    case SchreibFehler::Art::Ausserhalb:
+        return wortlaut(Ausserhalb);
+    case SchreibFehler::Art::Gesperrt:
+        return wortlaut(NichtsInDieserSitzung);
     }
+    return QString::fromUtf8(fehler.what());
 }
 
 // A sentence that ends with its full stop, with the reason after a colon in its place.

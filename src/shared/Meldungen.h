@@ -20,8 +20,9 @@ QString Einstellungen(const QString& sprache, const Gespeichert& wie);
 // A symbolic link on the way, as the reason why something could not be written.
 extern const FuenfTexte Verweis;
 // Why a file or folder could not be written: the failures a player can mend (a folder or a file in
-// its place, a missing folder, no permission, a read-only file system, a full disk, a link) in the
-// language `sprache` (German for any other code), any other as the system words it.
+// its place, a missing folder, no permission, a read-only file system, a full disk, a link, a place
+// outside the game folder, a session that saves nothing) in the language `sprache` (German for any
+// other code), any other as the system words it.
 QString Grund(const GanzeDatei::SchreibFehler& fehler, const QString& sprache);
 // The same in all five languages at once, for what the start tells before the language is known.
 QString GrundInAllenSprachen(const GanzeDatei::SchreibFehler& fehler);

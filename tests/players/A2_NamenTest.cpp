@@ -808,28 +808,40 @@ TEST_F(NamenFenster, PickingADamagedListNamesItAndItsSaveKeepsTheDamagedFileBesi
 }
 
 // A save that fails says why, in the language in force: a list or settings file the player has
-// made read-only.
+// made read-only, a session in which nothing may be saved.
 TEST_F(NamenFenster, AFailedSaveSaysWhy)
 {
+    const auto nurLesbar = [this](const char* datei) {
+        return [this, datei] {
+            ASSERT_EQ(::chmod(QFile::encodeName(baum.datei(QLatin1String(datei))).constData(), 0444), 0);
+        };
+    };
     struct Fall {
-        const char* datei;
+        const char* titel;
         const char* sprache;
+        std::function<void()> verhindere;
         const char* meldung;
     };
     const Fall faelle[] = {
-        {"KZData/skz_names1.dat", "E", "The list of names could not be saved: permission denied."},
-        {"KZData/KZ_Start.ini", "S", "No se pudieron guardar los ajustes: permiso denegado."},
+        {"a read-only list", "E", nurLesbar("KZData/skz_names1.dat"),
+         "The list of names could not be saved: permission denied."},
+        {"read-only settings", "S", nurLesbar("KZData/KZ_Start.ini"),
+         "No se pudieron guardar los ajustes: permiso denegado."},
+        {"nothing may be saved", "NL", [] { GanzeDatei::erlaubeNichts(QStringLiteral("Test")); },
+         "De namenlijst kon niet worden opgeslagen: in deze sessie wordt niets opgeslagen.\n"
+         "De instellingen konden niet worden opgeslagen: in deze sessie wordt niets opgeslagen."},
     };
     for (const Fall& f : faelle) {
-        SCOPED_TRACE(f.datei);
+        SCOPED_TRACE(f.titel);
         startIni(QLatin1String(f.sprache), QStringLiteral("skz_names1.dat"));
         namenDatei(QStringLiteral("skz_names1.dat"), listeEins);
         meldungen.clear();
         A2_Namen& w = oeffne();
-        const QByteArray name = QFile::encodeName(baum.datei(QLatin1String(f.datei)));
-        ASSERT_EQ(::chmod(name.constData(), 0444), 0);
+        Schreibwache wache;
+        f.verhindere();
         klicke(w.Save);
         EXPECT_EQ(meldungen, QStringList{QString::fromUtf8(f.meldung)});
-        ASSERT_EQ(::chmod(name.constData(), 0644), 0);
+        for (const char* datei : {"KZData/skz_names1.dat", "KZData/KZ_Start.ini"})
+            ::chmod(QFile::encodeName(baum.datei(QLatin1String(datei))).constData(), 0644);
     }
 }
