@@ -228,7 +228,7 @@ void B2_RueckenKarte::OKTaste_Click()
         // is on the disk.
         Mauszeiger(0);
         if (Dienste().meldung) {
-            QString text = NachSpracheSonstDeutsch(H().Sprache, Meldung::Einstellungen(einstellungen));
+            QString text = Meldung::Einstellungen(H().Sprache, einstellungen);
             if (einstellungen == Gespeichert::Nein)
                 text += u' ' + NachSpracheSonstDeutsch(H().Sprache, NurBisProgrammende);
             Dienste().meldung(text);

@@ -130,6 +130,9 @@ void A1_Main::Form_Load()
     Schritt([&] { gruppenGelesen = LadeStandardGruppen(); });
     if (!gruppenGelesen)
         return;
+    // The start names a names list that cannot be read; the tables read again later do not.
+    if (const QString beschaedigt = MeldungBeschaedigteNamenListe(); !beschaedigt.isEmpty() && Dienste().meldung)
+        Dienste().meldung(beschaedigt);
 
     if (h.NamenDatei.isEmpty())
         h.NamenDatei = QStringLiteral("skz_names1.dat");
@@ -231,7 +234,7 @@ void A1_Main::Verlassen_Click()
             "Los ajustes de esta sesión se pierden al cerrar el programa.",
             "Les réglages de cette session sont perdus à la fermeture du programme.",
             "De instellingen van deze sessie gaan verloren wanneer het programma sluit."};
-        QString text = NachSpracheSonstDeutsch(h.Sprache, Meldung::Einstellungen(einstellungen));
+        QString text = Meldung::Einstellungen(h.Sprache, einstellungen);
         if (einstellungen == Gespeichert::Nein)
             text += u' ' + NachSpracheSonstDeutsch(h.Sprache, verloren);
         Dienste().meldung(text);

@@ -204,7 +204,7 @@ void B1_Optionen::Verlassen_Click()
     // settings still hold for this run. A save the system could not confirm on the disk is told
     // as it is.
     if (geschrieben != Gespeichert::Ja && Dienste().meldung)
-        Dienste().meldung(NachSpracheSonstDeutsch(H().Sprache, Meldung::Einstellungen(geschrieben)));
+        Dienste().meldung(Meldung::Einstellungen(H().Sprache, geschrieben));
     entlade();
 }
 

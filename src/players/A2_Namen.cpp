@@ -381,10 +381,9 @@ Gespeichert A2_Namen::speichereAlles()
     // of a file that stands in place without the system's word that it is on the disk.
     QStringList zeilen;
     if (liste != Gespeichert::Ja)
-        zeilen << NachSpracheSonstDeutsch(H().Sprache,
-                                          liste == Gespeichert::Nein ? MeldungListe : MeldungListeUnbestaetigt);
+        zeilen << Meldung::UeberDasSpeichern(H().Sprache, liste, MeldungListe, MeldungListeUnbestaetigt);
     if (einstellungen != Gespeichert::Ja)
-        zeilen << NachSpracheSonstDeutsch(H().Sprache, Meldung::Einstellungen(einstellungen));
+        zeilen << Meldung::Einstellungen(H().Sprache, einstellungen);
     if (!zeilen.isEmpty())
         Melde(zeilen);
     return liste;
@@ -480,8 +479,14 @@ void A2_Namen::KZ_NAME_LIST_Click(int Index)
     const Gespeichert einstellungen = Speichere(SchreibeStartIni);
     LadeNamenListe();
     ZeigeNamenListe();
+    // A list that cannot be read is named, as at the start.
+    QStringList zeilen;
+    if (const QString beschaedigt = MeldungBeschaedigteNamenListe(); !beschaedigt.isEmpty())
+        zeilen << beschaedigt;
     if (einstellungen != Gespeichert::Ja)
-        Melde({NachSpracheSonstDeutsch(H().Sprache, Meldung::Einstellungen(einstellungen))});
+        zeilen << Meldung::Einstellungen(H().Sprache, einstellungen);
+    if (!zeilen.isEmpty())
+        Melde(zeilen);
 }
 
 void A2_Namen::KZ_NAME_LIST_MouseMove(int Index)

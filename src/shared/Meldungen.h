@@ -2,14 +2,30 @@
 #include "Routinen.h"
 #include "Sprachtext.h"
 
+namespace GanzeDatei {
+class SchreibFehler;
+}
+
 // Messages that several windows give for the same failure, in the five languages.
 namespace Meldung {
 
-// The start settings file could not be written.
-extern const FuenfTexte EinstellungenNichtGespeichert;
-// The start settings file was written, but the system could not confirm that it is on the disk.
-extern const FuenfTexte EinstellungenNichtBestaetigt;
-// The one of the two above that tells a save of the start settings that did not go well.
-const FuenfTexte& Einstellungen(Gespeichert wie);
+// What the player is told of a save that did not go well, in the language `sprache` (German for
+// any other code): `nicht` with the reason why when it was not written, `unbestaetigt` when the
+// system could not confirm it on the disk. Empty for a save that went well.
+QString UeberDasSpeichern(const QString& sprache, const Gespeichert& wie, const FuenfTexte& nicht,
+                          const FuenfTexte& unbestaetigt);
+// The same for a save of the start settings: they could not be written, or could not be confirmed.
+QString Einstellungen(const QString& sprache, const Gespeichert& wie);
+
+// A symbolic link on the way, as the reason why something could not be written.
+extern const FuenfTexte Verweis;
+// Why a file or folder could not be written: the failures a player can mend (a folder or a file in
+// its place, a missing folder, no permission, a read-only file system, a full disk, a link, a place
+// outside the game folder, a session that saves nothing) in the language `sprache` (German for any
+// other code), any other as the system words it.
+QString Grund(const GanzeDatei::SchreibFehler& fehler, const QString& sprache);
+// The same in all five languages at once, for what the start tells before the language is known.
+QString GrundInAllenSprachen(const GanzeDatei::SchreibFehler& fehler);
+QString GrundInAllenSprachen(int nummer);  // the system's error number
 
 }

@@ -6,6 +6,7 @@
 #include "DialogFenster.h"
 #include "Haupt.h"
 #include "Mauszeiger.h"
+#include "Meldungen.h"
 #include "basis/GanzeDatei.h"
 #include "basis/Pfade.h"
 
@@ -45,7 +46,8 @@ Gespeichert Speichere(const std::function<void()>& speichere)
         speichere();
         return Gespeichert::Ja;
     } catch (const GanzeDatei::SchreibFehler& f) {
-        return f.art == GanzeDatei::SchreibFehler::Art::NichtGesichert ? Gespeichert::Unbestaetigt : Gespeichert::Nein;
+        return {f.art == GanzeDatei::SchreibFehler::Art::NichtGesichert ? Gespeichert::Unbestaetigt : Gespeichert::Nein,
+                Meldung::Grund(f, H().Sprache)};
     } catch (const std::exception&) {
         return Gespeichert::Nein;
     }

@@ -7,6 +7,7 @@
 #include <QUrl>
 #include <exception>
 #include <functional>
+#include <utility>
 
 class QWidget;
 
@@ -23,14 +24,23 @@ const KartenVorgabe& Vorgabe(int code);  // code 0..69; any other code gives a r
 // main window's size for Kartenzahl.
 void SetzeKartenzahl(int code);
 
-// How a save went.
-enum class Gespeichert {
-    Ja,
-    Unbestaetigt,  // the new file stands in the old one's place, but the system could not confirm
-                   // that it is on the disk: the save is done all the same, and the player is told
-    Nein,          // not written: the old file stays
+// How a save went, and why it did not go well.
+struct Gespeichert {
+    enum Wie {
+        Ja,
+        Unbestaetigt,  // the new file stands in the old one's place, but the system could not confirm
+                       // that it is on the disk: the save is done all the same, and the player is told
+        Nein,          // not written: the old file stays
+    };
+    Gespeichert(Wie wie = Ja, QString grund = {}) : wie(wie), grund(std::move(grund)) {}
+    friend bool operator==(const Gespeichert& gespeichert, Wie wie) { return gespeichert.wie == wie; }
+
+    Wie wie;
+    // Why it was not written or not confirmed, for the player, in the language in force when it
+    // was saved (Meldung::Grund); empty when it was saved, or when no reason is known.
+    QString grund;
 };
-// Runs a save that raises when it fails (SchreibeStartIni), and tells how it went.
+// Runs a save that raises when it fails (SchreibeStartIni), and tells how it went and why.
 Gespeichert Speichere(const std::function<void()>& speichere);
 
 // Start settings and maxima.
@@ -71,11 +81,19 @@ inline constexpr int MaxBilder = 9999;  // "K0000" holds four digits
 inline constexpr int MaxJoker = 99;     // "J00" holds two
 
 // Names lists and players.
-void LadeNamenListe();       // handles every error itself: the built-in list
+// Handles every error itself: the built-in list. A list file that is there, a regular file the
+// player may read, but holds no names list, is noted as damaged (NamenBeschaedigt).
+void LadeNamenListe();
 // Gespeichert::Nein when the list was not written (the old file stays): the file cannot be
 // written, or it exists and the slots were not read from it (NamenGelesenAus), so that neither the
-// built-in list nor the names of another list ever replace a player's list.
+// built-in list nor the names of another list ever replace a player's list. A file that was found
+// damaged (NamenBeschaedigt) and still is one is no list to keep: it is put aside beside itself,
+// as "<name>.damaged" (or "<name>.damaged-2" and on, never over an earlier one), and the list
+// takes its place.
 Gespeichert SpeichereNamenListe();
+// What the player is told of the list file that the last LadeNamenListe found damaged, in the
+// language in force; empty when it found none.
+QString MeldungBeschaedigteNamenListe();
 void ZaehleMitspieler();
 // The names-list files a names list may be kept in: "skz_names1.dat" ... "skz_names6.dat".
 bool IstNamenDatei(const QString& name);

@@ -1,5 +1,6 @@
 #include "Spielordner.h"
 
+#include "Meldungen.h"
 #include "Routinen.h"
 #include "Sprachtext.h"
 #include "basis/GanzeDatei.h"
@@ -14,7 +15,6 @@
 #include <cerrno>
 #include <filesystem>
 #include <sys/stat.h>
-#include <system_error>
 #include <unistd.h>
 
 #ifndef KAZUMBO_INSTALL_DATEN
@@ -132,22 +132,6 @@ bool istOrdnerDesSpielers(const QString& relativ)
     return gehoertDemSpieler(relativ + QStringLiteral("/x"));
 }
 
-const FuenfTexte OrdnerStattDatei{"dort steht ein Ordner", "a folder stands in its place",
-                                  "en su lugar hay una carpeta", "un dossier se trouve à sa place",
-                                  "op die plaats staat een map"};
-const FuenfTexte DateiStattOrdner{"dort steht eine Datei", "a file stands in its place",
-                                  "en su lugar hay un archivo", "un fichier se trouve à sa place",
-                                  "op die plaats staat een bestand"};
-const FuenfTexte KeineBerechtigung{"keine Berechtigung", "permission denied", "permiso denegado",
-                                   "permission refusée", "geen toestemming"};
-const FuenfTexte NurLesbar{"das Dateisystem ist nur lesbar", "read-only file system",
-                           "sistema de archivos de solo lectura", "système de fichiers en lecture seule",
-                           "alleen-lezen bestandssysteem"};
-const FuenfTexte KeinPlatz{"kein Platz mehr auf dem Datenträger", "no space left on the disk",
-                           "no queda espacio en el disco", "plus de place sur le disque", "geen ruimte meer op de schijf"};
-const FuenfTexte Verweis{"ein symbolischer Verweis, dem das Spiel nicht folgt", "a symbolic link, which the game does not follow",
-                         "un enlace simbólico, que el juego no sigue", "un lien symbolique, que le jeu ne suit pas",
-                         "een symbolische koppeling, die het spel niet volgt"};
 const FuenfTexte Unlesbar{"die mitgelieferte Datei ist nicht lesbar", "the shipped file cannot be read",
                           "no se puede leer el archivo original", "le fichier livré est illisible",
                           "het meegeleverde bestand is niet leesbaar"};
@@ -156,42 +140,6 @@ const FuenfTexte KeinHeim{"weder HOME noch ein absoluter XDG_DATA_HOME ist geset
                           "no están definidos ni HOME ni un XDG_DATA_HOME absoluto",
                           "ni HOME ni un XDG_DATA_HOME absolu n'est défini",
                           "HOME noch een absolute XDG_DATA_HOME is ingesteld"};
-
-// Why a file or folder could not be written: the failures a player can mend in the five
-// languages, any other as the system words it.
-QString Grund(int nummer)
-{
-    switch (nummer) {
-    case EISDIR:
-        return InAllenSprachen(OrdnerStattDatei);
-    case ENOTDIR:
-    case EEXIST:
-        return InAllenSprachen(DateiStattOrdner);
-    case EACCES:
-    case EPERM:
-        return InAllenSprachen(KeineBerechtigung);
-    case EROFS:
-        return InAllenSprachen(NurLesbar);
-    case ENOSPC:
-    case EDQUOT:
-        return InAllenSprachen(KeinPlatz);
-    default:
-        return QString::fromStdString(std::generic_category().message(nummer));
-    }
-}
-
-QString Grund(const SchreibFehler& fehler)
-{
-    switch (fehler.art) {
-    case SchreibFehler::Art::System:
-    case SchreibFehler::Art::NichtGesichert:
-        return Grund(fehler.nummer);
-    case SchreibFehler::Art::Verweis:
-        return InAllenSprachen(Verweis);
-    default:
-        return QString::fromUtf8(fehler.what());
-    }
-}
 
 // True when there is an entry of any kind at the path, a link that leads nowhere too.
 bool gibtEintrag(const QString& pfad)
@@ -284,15 +232,15 @@ private:
             if (istOrdnerDesSpielers(relativ))
                 return false;
             if (!S_ISLNK(st.st_mode)) {
-                fehler(relativ, Grund(ENOTDIR));
+                fehler(relativ, Meldung::GrundInAllenSprachen(ENOTDIR));
                 return false;
             }
             if (istDatenordner(relativ)) {
-                fehler(relativ, InAllenSprachen(Verweis));
+                fehler(relativ, InAllenSprachen(Meldung::Verweis));
                 return false;
             }
         } else if (errno != ENOENT) {
-            fehler(relativ, Grund(errno));
+            fehler(relativ, Meldung::GrundInAllenSprachen(errno));
             return false;
         }
         try {
@@ -301,7 +249,7 @@ private:
                 GanzeDatei::entferne(ort);
             GanzeDatei::legeOrdnerAn(ort);
         } catch (const SchreibFehler& f) {
-            fehler(relativ, Grund(f));
+            fehler(relativ, Meldung::GrundInAllenSprachen(f));
             return false;
         }
         return true;
@@ -337,7 +285,7 @@ private:
             abgleich.kopiert << relativ;
         } catch (const SchreibFehler& f) {
             if (f.art != SchreibFehler::Art::NichtGesichert) {
-                fehler(relativ, Grund(f));
+                fehler(relativ, Meldung::GrundInAllenSprachen(f));
                 return;
             }
             // The new file stands in place, but the system could not confirm it: it is copied,
@@ -389,14 +337,14 @@ QString legeSpielordnerAn(const QByteArray& spielordner, QString& grund)
     try {
         GanzeDatei::legeOrdnerAn(spielordner);
     } catch (const SchreibFehler& f) {
-        grund = Grund(f);
+        grund = Meldung::GrundInAllenSprachen(f);
         return {};
     }
     const QString name = QFile::decodeName(spielordner);
     if (QFile::encodeName(name) == spielordner)
         return name;
     if (::chdir(spielordner.constData()) != 0) {
-        grund = Grund(errno);
+        grund = Meldung::GrundInAllenSprachen(errno);
         return {};
     }
     return Pfade::aktuellerOrdner();
@@ -460,7 +408,7 @@ Abgleich gleicheAb(const QString& ausgeliefert, const QString& ziel, const QStri
     try {
         GanzeDatei::legeOrdnerAn(ziel);
     } catch (const SchreibFehler& f) {
-        lauf.abgleich.fehler.append({QString(), Grund(f)});
+        lauf.abgleich.fehler.append({QString(), Meldung::GrundInAllenSprachen(f)});
         return lauf.abgleich;
     }
     if (nur.isEmpty())

@@ -254,7 +254,8 @@ TEST_F(B2Test, AFailedWriteOnAcceptIsToldAndEndsNothing)
     EXPECT_FALSE(f.isVisible());
     EXPECT_EQ(H().RueckenNummer, 4);  // holds for this run
     ASSERT_EQ(meldungen.size(), 1);
-    EXPECT_EQ(meldungen[0], "The settings could not be saved. The chosen card back holds only until the program ends.");
+    EXPECT_EQ(meldungen[0], "The settings could not be saved: the folder is missing. The chosen card back holds only "
+                           "until the program ends.");
     EXPECT_EQ(inhalt(baum.datei("KZData/KZ_Start.ini")), vorher);
     Mauszeiger(0);
 }

@@ -22,8 +22,13 @@
 #include <gtest/gtest.h>
 
 namespace {
-const char* const Deutsch = "Die Einstellungen konnten nicht gespeichert werden. Die Einstellungen dieser Sitzung "
-                            "gehen beim Beenden verloren.";
+// The German message with the reason put in.
+QString Deutsch(const char* grund)
+{
+    return QStringLiteral("Die Einstellungen konnten nicht gespeichert werden: %1. Die Einstellungen dieser Sitzung "
+                          "gehen beim Beenden verloren.")
+        .arg(QString::fromUtf8(grund));
+}
 
 class Verlassen : public ::testing::Test {
 protected:
@@ -52,24 +57,25 @@ TEST_F(Verlassen, SettingsThatCannotBeWrittenOrConfirmedAreToldAndTheProgramEnds
     struct Fall {
         const char* titel;
         const char* sprache;
-        const char* meldung;
+        QString meldung;
         std::function<void()> verhindere;
     };
     const std::vector<Fall> faelle{
         {"saved, but the system cannot confirm it on the disk", "S",
-         "Los ajustes se guardaron, pero el sistema no pudo confirmar que estén en el disco.",
+         QStringLiteral("Los ajustes se guardaron, pero el sistema no pudo confirmar que estén en el disco."),
          [] { LassSchliessenScheitern("KZ_Start.ini"); }},
         {"a folder in the file's place", "E",
-         "The settings could not be saved. The settings of this session are lost when the program ends.",
+         QStringLiteral("The settings could not be saved: a folder stands in its place. The settings of this session "
+                        "are lost when the program ends."),
          [&] {
              QFile::remove(baum.datei(QStringLiteral("KZData/KZ_Start.ini")));
              baum.schreibe(QStringLiteral("KZData/KZ_Start.ini/darin.txt"), "bleibt");
          }},
         {"the data folder is gone", "NL",
-         "De instellingen konden niet worden opgeslagen. De instellingen van deze sessie gaan verloren wanneer het "
-         "programma sluit.",
+         QStringLiteral("De instellingen konden niet worden opgeslagen: de map ontbreekt. De instellingen van deze "
+                        "sessie gaan verloren wanneer het programma sluit."),
          [&] { QDir(baum.datei(QStringLiteral("KZData"))).removeRecursively(); }},
-        {"another language code is told in German", "IT", Deutsch,
+        {"another language code is told in German", "IT", Deutsch("der Ordner fehlt"),
          [&] { QDir(baum.datei(QStringLiteral("KZData"))).removeRecursively(); }},
     };
     for (const Fall& f : faelle) {
@@ -80,7 +86,7 @@ TEST_F(Verlassen, SettingsThatCannotBeWrittenOrConfirmedAreToldAndTheProgramEnds
         Schreibwache wache;
         f.verhindere();
         fenster->Verlassen_Click();
-        EXPECT_EQ(meldungen, QStringList{QString::fromUtf8(f.meldung)});
+        EXPECT_EQ(meldungen, QStringList{f.meldung});
         EXPECT_FALSE(fenster->isVisible()) << "the program ends all the same";
     }
 }
@@ -102,7 +108,7 @@ TEST_F(Verlassen, AFullDiskLeavesTheOldSettingsWholeAndIsTold)
     ASSERT_TRUE(platte.fuelle());
 
     fenster->Verlassen_Click();
-    EXPECT_EQ(meldungen, QStringList{QString::fromUtf8(Deutsch)});
+    EXPECT_EQ(meldungen, QStringList{Deutsch("kein Platz mehr auf dem Datenträger")});
     EXPECT_FALSE(fenster->isVisible());
     QFile nachher(alt);
     ASSERT_TRUE(nachher.open(QIODevice::ReadOnly));
@@ -130,7 +136,8 @@ TEST(VerlassenNachStartmeldung, DieMeldungBeimVerlassenBleibtBisSieGeschlossenWi
     EXPECT_EQ(kind.exitStatus(), QProcess::NormalExit) << ausgabe.toStdString();
     EXPECT_EQ(kind.exitCode(), 0) << ausgabe.toStdString();
     EXPECT_TRUE(ausgabe.contains(QStringLiteral("START GESEHEN"))) << ausgabe.toStdString();
-    EXPECT_TRUE(ausgabe.contains(QStringLiteral("GESEHEN: ") + QString::fromUtf8(Deutsch))) << ausgabe.toStdString();
+    EXPECT_TRUE(ausgabe.contains(QStringLiteral("GESEHEN: ") + Deutsch("dort steht ein Ordner")))
+        << ausgabe.toStdString();
     EXPECT_TRUE(ausgabe.contains(QStringLiteral("PROGRAMMENDE"))) << ausgabe.toStdString();
 }
 

@@ -331,8 +331,9 @@ TEST_F(Einstellungen, SchreibfehlerWirdInDerSpracheGemeldetUndSchliesst)
     H().DatenPfad = baum.basis() + QStringLiteral("gibt\\es\\nicht\\");
     B1_Optionen fenster;
     bediene(fenster, [&] { QTest::mouseClick(fenster.FranzösischeSprache, Qt::LeftButton); });
-    // In the language just chosen, like the names window: no other language, no path.
-    EXPECT_EQ(dienste.meldungen, QStringList{QStringLiteral("Les réglages n'ont pas pu être enregistrés.")});
+    // In the language just chosen, like the names window, with the reason: no other language, no path.
+    EXPECT_EQ(dienste.meldungen,
+              QStringList{QStringLiteral("Les réglages n'ont pas pu être enregistrés: le dossier est absent.")});
     EXPECT_EQ(H().Sprache, QStringLiteral("F"));
     EXPECT_EQ(AktuellerMauszeiger(), 0);
 
@@ -341,7 +342,8 @@ TEST_F(Einstellungen, SchreibfehlerWirdInDerSpracheGemeldetUndSchliesst)
     H().Sprache = QStringLiteral("X");
     B1_Optionen zweites;
     bediene(zweites);
-    EXPECT_EQ(dienste.meldungen, QStringList{QStringLiteral("Die Einstellungen konnten nicht gespeichert werden.")});
+    EXPECT_EQ(dienste.meldungen,
+              QStringList{QStringLiteral("Die Einstellungen konnten nicht gespeichert werden: der Ordner fehlt.")});
 }
 
 // Settings that stand in place although the system could not confirm them on the disk are saved:

@@ -22,6 +22,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
+#include <sys/stat.h>
 
 namespace {
 
@@ -528,7 +529,7 @@ TEST_F(NamenFenster, AListThatCannotBeWrittenIsNeverShownAsSaved)
     struct Fall {
         const char* titel;
         std::function<void()> verhindere;
-        bool einstellungenAuchNicht;
+        QString meldung;  // with the reason
     };
     const std::vector<Fall> faelle{
         {"the list file's place is taken by a folder",
@@ -536,8 +537,10 @@ TEST_F(NamenFenster, AListThatCannotBeWrittenIsNeverShownAsSaved)
              QFile::remove(baum.datei(QStringLiteral("KZData/skz_names1.dat")));
              baum.schreibe(QStringLiteral("KZData/skz_names1.dat/darin.txt"), "bleibt");
          },
-         false},
-        {"the data folder is gone", [&] { QDir(baum.datei(QStringLiteral("KZData"))).removeRecursively(); }, true},
+         QStringLiteral("The list of names could not be saved: a folder stands in its place.")},
+        {"the data folder is gone", [&] { QDir(baum.datei(QStringLiteral("KZData"))).removeRecursively(); },
+         QStringLiteral("The list of names could not be saved: the folder is missing.\n"
+                        "The settings could not be saved: the folder is missing.")},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.titel);
@@ -551,9 +554,7 @@ TEST_F(NamenFenster, AListThatCannotBeWrittenIsNeverShownAsSaved)
 
         klicke(w.Save);
         EXPECT_EQ(w.ampelLampe(), QString::fromLatin1(Design::Ampel_rot)) << "an unsaved list never shows off";
-        ASSERT_EQ(meldungen.size(), 1);
-        EXPECT_TRUE(meldungen[0].contains(QStringLiteral("The list of names could not be saved.")));
-        EXPECT_EQ(meldungen[0].contains(QStringLiteral("The settings could not be saved.")), f.einstellungenAuchNicht);
+        EXPECT_EQ(meldungen, QStringList{f.meldung});
         EXPECT_EQ(AktuellerMauszeiger(), 0);
 
         // Leaving tells the player again, and still collects the players and closes.
@@ -636,8 +637,10 @@ TEST_F(NamenFenster, AFullDiskLeavesTheFilesWholeAndTheListIsNeverShownAsSaved)
     klicke(w.Save);
     EXPECT_EQ(w.ampelLampe(), QString::fromLatin1(Design::Ampel_rot)) << "an unsaved list never shows off";
     ASSERT_EQ(meldungen.size(), 1);
-    EXPECT_EQ(meldungen[0], QStringLiteral("Die Namenliste konnte nicht gespeichert werden.\n"
-                                           "Die Einstellungen konnten nicht gespeichert werden."));
+    EXPECT_EQ(meldungen[0], QStringLiteral("Die Namenliste konnte nicht gespeichert werden: kein Platz mehr auf dem "
+                                           "Datenträger.\n"
+                                           "Die Einstellungen konnten nicht gespeichert werden: kein Platz mehr auf "
+                                           "dem Datenträger."));
     EXPECT_EQ(aufDerPlatte("skz_names1.dat"), listeVorher) << "the old list stays byte for byte";
     EXPECT_EQ(aufDerPlatte("KZ_Start.ini"), startVorher) << "the old settings stay byte for byte";
 }
@@ -755,22 +758,90 @@ TEST_F(NamenFenster, APickWhoseSettingsCannotBeWrittenShowsTheChosenListAndSaysS
     // The slots hold the list a later save writes to, never the one shown before.
     EXPECT_EQ(gezeigteNamen().mid(0, 3), (QStringList{"Gustav", "Hilde", ""}));
     // The player is told that the choice is not kept, as the save and the exit tell.
-    EXPECT_EQ(meldungen, QStringList{QStringLiteral("Die Einstellungen konnten nicht gespeichert werden.")});
+    EXPECT_EQ(meldungen, QStringList{QStringLiteral("Die Einstellungen konnten nicht gespeichert werden: dort steht ein "
+                                                    "Ordner.")});
     EXPECT_EQ(w.ampelLampe(), QString::fromLatin1(Design::Ampel_gelb));
     EXPECT_EQ(AktuellerMauszeiger(), 0);
 
     meldungen.clear();
     klicke(w.Save);
     EXPECT_EQ(gespeicherteListe(baum.datei(QStringLiteral("KZData/skz_names2.dat"))), namenImSpeicher());
-    EXPECT_EQ(meldungen, QStringList{QStringLiteral("Die Einstellungen konnten nicht gespeichert werden.")});
+    EXPECT_EQ(meldungen, QStringList{QStringLiteral("Die Einstellungen konnten nicht gespeichert werden: dort steht ein "
+                                                    "Ordner.")});
     EXPECT_EQ(w.ampelLampe(), QString::fromLatin1(Design::Ampel_aus)) << "the list itself was saved";
 
     // In the language in force, German for another code.
-    for (const auto& [sprache, text] : {std::pair{"NL", "De instellingen konden niet worden opgeslagen."},
-                                        std::pair{"X", "Die Einstellungen konnten nicht gespeichert werden."}}) {
+    for (const auto& [sprache, text] :
+         {std::pair{"NL", "De instellingen konden niet worden opgeslagen: op die plaats staat een map."},
+          std::pair{"X", "Die Einstellungen konnten nicht gespeichert werden: dort steht ein Ordner."}}) {
         H().Sprache = QLatin1String(sprache);
         meldungen.clear();
         klicke(w.KZ_NAME_LIST[0]);
-        EXPECT_EQ(meldungen, QStringList{QLatin1String(text)}) << sprache;
+        EXPECT_EQ(meldungen, QStringList{QString::fromUtf8(text)}) << sprache;
+    }
+}
+
+// A list that cannot be read is named when the player picks it; its first save keeps the damaged
+// file beside it, and the list takes its place.
+TEST_F(NamenFenster, PickingADamagedListNamesItAndItsSaveKeepsTheDamagedFileBeside)
+{
+    const QByteArray kaputt(300, '\x9c');
+    baum.schreibe(QStringLiteral("KZData/skz_names2.dat"), kaputt);
+    startIni(QStringLiteral("F"), QStringLiteral("skz_names1.dat"));
+    A2_Namen& w = oeffne();
+    EXPECT_TRUE(meldungen.isEmpty());
+    klicke(w.KZ_NAME_LIST[1]);
+    EXPECT_EQ(meldungen, QStringList{QStringLiteral("La liste de noms \"%1\" est endommagée et ne peut pas être lue. Le "
+                                                    "jeu affiche sa liste intégrée ; à l'enregistrement, le fichier "
+                                                    "endommagé est conservé à côté.")
+                                         .arg(baum.datei(QStringLiteral("KZData/skz_names2.dat")))});
+    EXPECT_EQ(w.NamenText[2]->text(), QStringLiteral("Clara")) << "the built-in list";
+    EXPECT_EQ(AktuellerMauszeiger(), 0);
+
+    meldungen.clear();
+    schreibeName(0, QStringLiteral("Fritz"));
+    klicke(w.Save);
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join(u'\n').toStdString();
+    EXPECT_EQ(w.ampelLampe(), QString::fromLatin1(Design::Ampel_aus));
+    EXPECT_EQ(dateiInhalt(QStringLiteral("KZData/skz_names2.dat.damaged")), kaputt);
+    EXPECT_EQ(gespeicherteListe(baum.datei(QStringLiteral("KZData/skz_names2.dat"))), namenImSpeicher());
+}
+
+// A save that fails says why, in the language in force: a list or settings file the player has
+// made read-only, a session in which nothing may be saved.
+TEST_F(NamenFenster, AFailedSaveSaysWhy)
+{
+    const auto nurLesbar = [this](const char* datei) {
+        return [this, datei] {
+            ASSERT_EQ(::chmod(QFile::encodeName(baum.datei(QLatin1String(datei))).constData(), 0444), 0);
+        };
+    };
+    struct Fall {
+        const char* titel;
+        const char* sprache;
+        std::function<void()> verhindere;
+        const char* meldung;
+    };
+    const Fall faelle[] = {
+        {"a read-only list", "E", nurLesbar("KZData/skz_names1.dat"),
+         "The list of names could not be saved: permission denied."},
+        {"read-only settings", "S", nurLesbar("KZData/KZ_Start.ini"),
+         "No se pudieron guardar los ajustes: permiso denegado."},
+        {"nothing may be saved", "NL", [] { GanzeDatei::erlaubeNichts(QStringLiteral("Test")); },
+         "De namenlijst kon niet worden opgeslagen: in deze sessie wordt niets opgeslagen.\n"
+         "De instellingen konden niet worden opgeslagen: in deze sessie wordt niets opgeslagen."},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.titel);
+        startIni(QLatin1String(f.sprache), QStringLiteral("skz_names1.dat"));
+        namenDatei(QStringLiteral("skz_names1.dat"), listeEins);
+        meldungen.clear();
+        A2_Namen& w = oeffne();
+        Schreibwache wache;
+        f.verhindere();
+        klicke(w.Save);
+        EXPECT_EQ(meldungen, QStringList{QString::fromUtf8(f.meldung)});
+        for (const char* datei : {"KZData/skz_names1.dat", "KZData/KZ_Start.ini"})
+            ::chmod(QFile::encodeName(baum.datei(QLatin1String(datei))).constData(), 0644);
     }
 }

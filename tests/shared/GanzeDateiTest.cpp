@@ -87,6 +87,7 @@ TEST(GanzeDatei, EveryChangeStaysInThePlayersFolderAndFollowsNoLink)
     const QString spieler = wurzel.filePath(QStringLiteral("spieler"));
     const QString aussen = wurzel.filePath(QStringLiteral("aussen"));
     LegeDatei(spieler + QStringLiteral("/KZData/datei.txt"), "innen");
+    LegeDatei(spieler + QStringLiteral("/KZData/beiseite.txt"), "innen");
     LegeDatei(aussen + QStringLiteral("/datei.txt"), "aussen");
     LegeDatei(aussen + QStringLiteral("/.kazumbo-tmp-Ab12Cd-datei.txt"), "eine Kopie draußen");
     ASSERT_TRUE(QFile::link(aussen, spieler + QStringLiteral("/Verweis")));
@@ -103,6 +104,9 @@ TEST(GanzeDatei, EveryChangeStaysInThePlayersFolderAndFollowsNoLink)
     const auto schreibe = [](const QString& pfad) { return [pfad] { GanzeDatei::schreibe(pfad, "neu"); }; };
     const auto mache = [](const QString& pfad) { return [pfad] { GanzeDatei::legeOrdnerAn(pfad); }; };
     const auto entferne = [](const QString& pfad) { return [pfad] { GanzeDatei::entferne(pfad); }; };
+    const auto benenne = [](const QString& von, const QString& nach) {
+        return [von, nach] { GanzeDatei::benenneUm(von, nach); };
+    };
     const Fall faelle[] = {
         {"a file in the folder", schreibe(spieler + QStringLiteral("/KZData/neu.txt")), std::nullopt},
         {"a file in a folder that is not there", schreibe(spieler + QStringLiteral("/Neu/Tiefer/neu.txt")), Art::System},
@@ -118,6 +122,17 @@ TEST(GanzeDatei, EveryChangeStaysInThePlayersFolderAndFollowsNoLink)
         {"a file through a link removed", entferne(spieler + QStringLiteral("/Verweis/datei.txt")), Art::Verweis},
         {"a file elsewhere removed", entferne(aussen + QStringLiteral("/datei.txt")), Art::Ausserhalb},
         {"the link itself removed", entferne(spieler + QStringLiteral("/Innen")), std::nullopt},
+        {"a file renamed out of the folder",
+         benenne(spieler + QStringLiteral("/KZData/beiseite.txt"), aussen + QStringLiteral("/neu.txt")),
+         Art::Ausserhalb},
+        {"a file elsewhere renamed into the folder",
+         benenne(aussen + QStringLiteral("/datei.txt"), spieler + QStringLiteral("/KZData/neu2.txt")), Art::Ausserhalb},
+        {"a file renamed through a link",
+         benenne(spieler + QStringLiteral("/Verweis/datei.txt"), spieler + QStringLiteral("/Verweis/neu.txt")),
+         Art::Verweis},
+        {"a file renamed in the folder",
+         benenne(spieler + QStringLiteral("/KZData/beiseite.txt"), spieler + QStringLiteral("/KZData/beiseite.txt.1")),
+         std::nullopt},
     };
     const QMap<QString, QByteArray> aussenVorher = Ordnerstand(aussen);
     for (const Fall& f : faelle)
@@ -130,6 +145,7 @@ TEST(GanzeDatei, EveryChangeStaysInThePlayersFolderAndFollowsNoLink)
     EXPECT_TRUE(QFileInfo(spieler + QStringLiteral("/Neu/Tiefer")).isDir());
     EXPECT_FALSE(QFileInfo::exists(spieler + QStringLiteral("/Innen")));
     EXPECT_TRUE(QFileInfo(spieler + QStringLiteral("/KZData")).isDir()) << "the link's target stays";
+    EXPECT_EQ(DateiInhalt(spieler + QStringLiteral("/KZData/beiseite.txt.1")), "innen");
 
     // Where nothing may be changed, nothing is.
     GanzeDatei::erlaubeNichts(QStringLiteral("Test"));
@@ -138,6 +154,32 @@ TEST(GanzeDatei, EveryChangeStaysInThePlayersFolderAndFollowsNoLink)
     EXPECT_EQ(Fehlschlag(entferne(spieler + QStringLiteral("/KZData/datei.txt"))), Art::Gesperrt);
     EXPECT_EQ(DateiInhalt(spieler + QStringLiteral("/KZData/neu.txt")), "neu");
     EXPECT_FALSE(QFileInfo::exists(spieler + QStringLiteral("/Neuer")));
+}
+
+// A rename never takes the place of an entry that is there, and moves a link, never its target.
+TEST(GanzeDatei, ARenameNeverReplacesAnEntryAndTakesALinkItself)
+{
+    QTemporaryDir ordner;
+    const QString alt = ordner.filePath(QStringLiteral("skz_names1.dat"));
+    const QString neu = ordner.filePath(QStringLiteral("skz_names1.dat.damaged"));
+    LegeDatei(alt, "alt");
+    LegeDatei(neu, "schon da");
+    const std::optional<SchreibFehler> fehler = FehlerBeim([&] { GanzeDatei::benenneUm(alt, neu); });
+    ASSERT_TRUE(fehler.has_value());
+    EXPECT_EQ(fehler->art, SchreibFehler::Art::System);
+    EXPECT_EQ(fehler->nummer, EEXIST);
+    EXPECT_EQ(DateiInhalt(alt), "alt");
+    EXPECT_EQ(DateiInhalt(neu), "schon da");
+
+    const QString ziel = ordner.filePath(QStringLiteral("ziel.dat"));
+    LegeDatei(ziel, "Ziel");
+    ASSERT_TRUE(QFile::remove(alt));
+    ASSERT_TRUE(QFile::link(ziel, alt));
+    const QString verweis = ordner.filePath(QStringLiteral("verweis.dat"));
+    GanzeDatei::benenneUm(alt, verweis);
+    EXPECT_EQ(QFileInfo(verweis).symLinkTarget(), ziel);
+    EXPECT_FALSE(QFileInfo::exists(alt));
+    EXPECT_EQ(DateiInhalt(ziel), "Ziel");
 }
 
 // The player's folder and the folders on the way to it may be made, each for the owner alone.

@@ -3,6 +3,7 @@
 #include "TestHilfe.h"
 #include "shared/Haupt.h"
 #include "shared/Routinen.h"
+#include "shared/Spielordner.h"
 #include "shared/basis/Kopfzeilen.h"
 
 #include <QDir>
@@ -236,19 +237,25 @@ TEST(NamenListe, NamesNotReadFromAListFileNeverReplaceIt)
     EXPECT_EQ(H().NamenDatei, QStringLiteral("skz_names1.dat"));
     EXPECT_EQ(inhalt("skz_names1.dat"), eins);
 
-    // An unreadable list: its file stays for the player to mend.
+    // A damaged list that another instance of the game has saved again since it was read: that
+    // list stays.
     H().NamenDatei = QStringLiteral("skz_names4.dat");
     LadeNamenListe();
-    erwarteEingebauteListe("unreadable list");
+    erwarteEingebauteListe("damaged list");
+    baum.schreibe(QStringLiteral("KZData/skz_names4.dat"), zwei);
     H().NamenListe[3] = QStringLiteral("Getippt");
     EXPECT_EQ(SpeichereNamenListe(), Gespeichert::Nein);
-    EXPECT_EQ(inhalt("skz_names4.dat"), kaputt);
+    EXPECT_EQ(inhalt("skz_names4.dat"), zwei);
+    EXPECT_FALSE(QFile::exists(baum.datei(QStringLiteral("KZData/skz_names4.dat.damaged"))));
 
-    // The names of list 1 never go over list 2, but they may start list 3.
+    // The names of list 1 never go over list 2, but they may start list 3. The player learns why.
     H().NamenDatei = QStringLiteral("skz_names1.dat");
     LadeNamenListe();
     H().NamenDatei = QStringLiteral("skz_names2.dat");
-    EXPECT_EQ(SpeichereNamenListe(), Gespeichert::Nein);
+    H().Sprache = QStringLiteral("E");
+    const Gespeichert nicht = SpeichereNamenListe();
+    EXPECT_EQ(nicht, Gespeichert::Nein);
+    EXPECT_EQ(nicht.grund, QStringLiteral("its file was not read and stays as it is"));
     EXPECT_EQ(inhalt("skz_names2.dat"), zwei);
     H().NamenDatei = QStringLiteral("skz_names3.dat");
     EXPECT_EQ(SpeichereNamenListe(), Gespeichert::Ja);
@@ -263,6 +270,66 @@ TEST(NamenListe, NamesNotReadFromAListFileNeverReplaceIt)
     LadeNamenListe();
     EXPECT_EQ(H().NamenListe[1], QStringLiteral("Zwei"));
     EXPECT_EQ(H().NamenListe[2], QStringLiteral("Neu"));
+}
+
+// A list file that is there but holds no list: the first save keeps its bytes beside it, under a
+// name that says so and never over an earlier one, and the list takes its place. The start's update
+// of the folder leaves what was put aside as it is.
+TEST(NamenListe, ADamagedListIsPutAsideByItsFirstSaveAndNothingIsLost)
+{
+    QByteArray zufall(300, '\0');
+    for (qsizetype i = 0; i < zufall.size(); ++i)
+        zufall[i] = static_cast<char>((i * 167 + 13) % 251);
+    struct Fall {
+        const char* titel;
+        QByteArray bytes;
+    };
+    const Fall faelle[] = {
+        {"300 bytes of noise", zufall},
+        {"cut short after slot 1", namenDatei({QStringLiteral("Halb")}, {1})},
+        {"empty", QByteArray()},
+    };
+    const QString damaged = QStringLiteral("KZData/skz_names1.dat.damaged");
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.titel);
+        LeererBaum baum;
+        H().Sprache = QStringLiteral("E");
+        H().NamenDatei = QStringLiteral("skz_names1.dat");
+        baum.schreibe(QStringLiteral("KZData/skz_names1.dat"), f.bytes);
+        LadeNamenListe();
+        erwarteEingebauteListe(f.titel);
+        EXPECT_EQ(MeldungBeschaedigteNamenListe(),
+                  QStringLiteral("The list of names \"%1\" is damaged and cannot be read. The game shows its built-in "
+                                 "list; when that is saved, the damaged file is kept beside it.")
+                      .arg(baum.datei(QStringLiteral("KZData/skz_names1.dat"))));
+
+        H().NamenListe[1] = QStringLiteral("Neu");
+        ASSERT_EQ(SpeichereNamenListe(), Gespeichert::Ja);
+        EXPECT_EQ(DateiInhalt(baum.datei(damaged)), f.bytes);
+        H().NamenListe[2] = QStringLiteral("Noch");
+        EXPECT_EQ(SpeichereNamenListe(), Gespeichert::Ja) << "later saves as usual";
+        const std::vector<QString> gespeichert = H().NamenListe;
+        LadeNamenListe();
+        EXPECT_EQ(H().NamenListe, gespeichert);
+        EXPECT_TRUE(MeldungBeschaedigteNamenListe().isEmpty());
+
+        // Damaged once more: the first file put aside stays, the second goes beside it.
+        baum.schreibe(QStringLiteral("KZData/skz_names1.dat"), "wieder kaputt");
+        LadeNamenListe();
+        ASSERT_EQ(SpeichereNamenListe(), Gespeichert::Ja);
+        EXPECT_EQ(DateiInhalt(baum.datei(damaged)), f.bytes);
+        EXPECT_EQ(DateiInhalt(baum.datei(damaged + QStringLiteral("-2"))), "wieder kaputt");
+
+        const QByteArray liste = DateiInhalt(baum.datei(QStringLiteral("KZData/skz_names1.dat")));
+        const Spielordner::Abgleich abgleich = Spielordner::gleicheAb(QStringLiteral(KAZUMBO_DATA_DIR), baum.basis(),
+                                                                      {QStringLiteral("KZData/skz_names1.dat")});
+        EXPECT_TRUE(abgleich.fehler.isEmpty());
+        EXPECT_FALSE(abgleich.kopiert.contains(damaged));
+        EXPECT_EQ(DateiInhalt(baum.datei(damaged)), f.bytes) << "the update leaves it as it is";
+        EXPECT_EQ(DateiInhalt(baum.datei(damaged + QStringLiteral("-2"))), "wieder kaputt");
+        EXPECT_EQ(DateiInhalt(baum.datei(QStringLiteral("KZData/skz_names1.dat"))), liste)
+            << "the player's list stays";
+    }
 }
 
 TEST(NamenListe, AFailedSaveIsReportedAndLeavesTheOldFile)

@@ -9,6 +9,7 @@
 
 #include <cctype>
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
@@ -323,6 +324,27 @@ void entferne(const QString& pfad)
     pruefe(eintrag);
     if (::unlink(eintrag.constData()) != 0 && errno != ENOENT)
         fehler(eintrag, SchreibFehler::Art::System, errno);
+}
+
+void benenneUm(const QString& von, const QString& nach)
+{
+    const QByteArray alt = sauber(von);
+    const QByteArray neu = sauber(nach);
+    pruefe(alt);
+    pruefe(neu);
+    if (::renameat2(AT_FDCWD, alt.constData(), AT_FDCWD, neu.constData(), RENAME_NOREPLACE) == 0)
+        return;
+    if (errno != EINVAL && errno != ENOSYS)
+        fehler(alt, SchreibFehler::Art::System, errno);
+    // A file system that cannot rename without replacing (NFS): the entry gets its second name,
+    // which fails where one is there, and then loses its first. link() takes a link itself.
+    if (::link(alt.constData(), neu.constData()) != 0)
+        fehler(alt, SchreibFehler::Art::System, errno);
+    if (::unlink(alt.constData()) != 0) {
+        const int nummer = errno;
+        ::unlink(neu.constData());
+        fehler(alt, SchreibFehler::Art::System, nummer);
+    }
 }
 
 void erlaubeUeberall()

@@ -5,10 +5,10 @@
 #include <QString>
 
 // Every change the program makes on disk goes through here: a file written whole, a folder made,
-// an entry removed, a stale temporary copy removed. Each passes one check first, the gate: where
-// the process may write only in one folder (erlaubeNurIn), the entry changed lies in that folder
-// and its own folder is reached from there without a symbolic link on the way; the entry itself
-// is never followed (a link there is replaced or removed itself).
+// an entry removed or renamed, a stale temporary copy removed. Each passes one check first, the
+// gate: where the process may write only in one folder (erlaubeNurIn), the entry changed lies in
+// that folder and its own folder is reached from there without a symbolic link on the way; the
+// entry itself is never followed (a link there is replaced, removed or renamed itself).
 //
 // A file is replaced only by a complete new one. The bytes go into a temporary copy beside it, a
 // hidden name of the writer's own, ".kazumbo-tmp-XXXXXX-<name>", which no other file of the
@@ -55,6 +55,10 @@ void legeOrdnerAn(const QByteArray& pfad);  // the bytes of the path as they are
 // Removes the entry itself: a file, or a symbolic link (never its target). One that is gone
 // already is no failure.
 void entferne(const QString& pfad);
+// Gives the entry `von` itself (a file, or a symbolic link: never its target) the name `nach`.
+// An entry at `nach` is never replaced: that fails with EEXIST, and both stay as they were. Both
+// names pass the gate. The new name reaches the disk with the folder's next write (schreibe).
+void benenneUm(const QString& von, const QString& nach);
 
 // Where the program may change anything, for the whole process. By default anywhere.
 void erlaubeUeberall();
