@@ -12,7 +12,12 @@ QFont DesignSchrift(Schriftfamilie familie, double punkte, bool fett)
     // breaks where the layout expects it, and Latin text needs no shaping engine. (The generator's
     // pictures measure their texts as drawn and keep the font's kerning.)
     schrift.setStyleStrategy(QFont::StyleStrategy(schrift.styleStrategy() | QFont::PreferNoShaping));
-    schrift.setPointSizeF(punkte);
+    // In the layout's own pixels, as the design's points come out at 96 DPI: the windows are laid
+    // out in pixels, and a size in points would follow a desktop's smaller text setting (a DPI
+    // below 96) while the window keeps its size. Above 96 DPI the whole window grows by the device
+    // pixel ratio, these pixels with it. Every size of the design is a whole number of pixels (a
+    // multiple of 0.75 points).
+    schrift.setPixelSize(qRound(punkte * 96 / 72));
     schrift.setBold(fett);
     // The narrow captions are the Sans drawn narrower, not a narrow face of its own: the game
     // ships none, and one the system offered would differ from machine to machine.

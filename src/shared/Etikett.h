@@ -26,10 +26,11 @@ struct EtikettArt {
     bool rahmen = false;                           // a single dark line around the label
 };
 
-// A font of the windows by family, point size and weight. Its texts are set character by
-// character, each at its own advance, without kerning or ligatures, and drawn with the same hinting
-// and antialiasing on every machine: the windows are laid out for exactly those widths, line
-// breaks and pixels.
+// A font of the windows by family, size in the design's points and weight, drawn at the size the
+// points have at 96 DPI whatever the desktop's DPI. Its texts are set character by character, each
+// at its own advance, without kerning or ligatures, and drawn with the same hinting and
+// antialiasing on every machine: the windows are laid out for exactly those widths, line breaks
+// and pixels.
 QFont DesignSchrift(Schriftfamilie familie, double punkte, bool fett = false);
 
 QLabel* NeuesEtikett(QWidget* eltern, int links, int oben, int breite, int hoehe, const QString& text,

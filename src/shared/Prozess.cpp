@@ -15,7 +15,16 @@ void RichteProzessEin()
     // Before the first thread: a heap once made is never given back.
     mallopt(M_ARENA_MAX, 2);
 #endif
+    RichteDpiEin();
     LiesSchriftenVoraus();
+}
+
+void RichteDpiEin()
+{
+    // The windows are laid out in pixels: the style's sizes (frames, scroll bars, icons) stay those
+    // of 96 DPI at a desktop's smaller text setting, as the texts' do (DesignSchrift). Above 96 DPI
+    // the whole window grows by the device pixel ratio all the same.
+    QCoreApplication::setAttribute(Qt::AA_Use96Dpi);
 }
 
 void BetreteSpielordner(const QString& programmOrdner)

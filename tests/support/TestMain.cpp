@@ -1,5 +1,6 @@
 #include "Webzeuge.h"
 #include "shared/Programmordner.h"
+#include "shared/Prozess.h"
 #include "shared/Schriften.h"
 
 #include <QApplication>
@@ -12,6 +13,8 @@ int main(int argc, char* argv[])
     if (plattform.isEmpty() || plattform == "offscreen")
         qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=") + KAZUMBO_SCREEN_CONFIG);
     ::testing::InitGoogleTest(&argc, argv);
+    // The windows' sizes as the program sets them up.
+    RichteDpiEin();
     QApplication app(argc, argv);
     // The tests lie in a folder of their own; the program's files lie beside the build's program.
     SetzeProgrammOrdner(QStringLiteral(KAZUMBO_BUILD_DIR));

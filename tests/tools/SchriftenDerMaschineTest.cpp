@@ -3,11 +3,16 @@
 // configuration that shows no font of the machine at all and asks, as some desktops do, for full
 // hinting, the autohinter and antialiasing for a colour-striped screen. Both runs must pass and
 // leave the same pictures, pixel for pixel.
+// So they do at a desktop DPI below 96, as a desktop's smaller text setting gives it: the programs
+// run again on a screen of 72 and of 90 DPI.
 #include "Fensterbild.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -25,8 +30,27 @@ QString Lauf(const QString& programm, const QString& bilder, QProcessEnvironment
     lauf.start(programm, {QStringLiteral("--gtest_brief=1")});
     if (!lauf.waitForFinished(900000))
         return QStringLiteral("did not end");
-    const QString ausgabe = QString::fromLocal8Bit(lauf.readAll());
+    // Its summary of skipped tests, quoted in a failure, would make CTest count this test skipped.
+    const QString ausgabe =
+        QString::fromLocal8Bit(lauf.readAll()).replace(QStringLiteral("[  SKIPPED ]"), QStringLiteral("[  skipped ]"));
     return lauf.exitStatus() == QProcess::NormalExit && lauf.exitCode() == 0 ? QString() : ausgabe.right(4000);
+}
+
+// Expects the same pictures, pixel for pixel, in the folder `anders` as in `vorlage`.
+void VergleicheBilder(const QString& vorlage, const QString& anders)
+{
+    const QStringList bilder = QDir(vorlage).entryList({QStringLiteral("*.png")}, QDir::Files, QDir::Name);
+    ASSERT_FALSE(bilder.isEmpty());
+    EXPECT_EQ(QDir(anders).entryList({QStringLiteral("*.png")}, QDir::Files, QDir::Name), bilder);
+    QStringList verschieden;
+    for (const QString& bild : bilder) {
+        const QImage a = QImage(vorlage + u'/' + bild).convertToFormat(QImage::Format_RGB32);
+        const QImage b = QImage(anders + u'/' + bild).convertToFormat(QImage::Format_RGB32);
+        if (a.isNull() || a != b)
+            verschieden << bild;
+    }
+    EXPECT_TRUE(verschieden.isEmpty()) << verschieden.size() << " of " << bilder.size() << " pictures differ: "
+                                       << verschieden.join(QStringLiteral(", ")).toStdString();
 }
 
 class OhneSchriftenDerMaschine : public ::testing::TestWithParam<const char*> {};
@@ -62,23 +86,44 @@ TEST_P(OhneSchriftenDerMaschine, TheWindowsLookTheSame)
     umgebung.insert(QStringLiteral("FONTCONFIG_FILE"), konfiguration);
     EXPECT_EQ(Lauf(programm, ohne, umgebung).toStdString(), "") << "with no font of the machine";
 
-    const QStringList bilder = QDir(wieDieMaschine).entryList({QStringLiteral("*.png")}, QDir::Files, QDir::Name);
-    ASSERT_FALSE(bilder.isEmpty());
-    EXPECT_EQ(QDir(ohne).entryList({QStringLiteral("*.png")}, QDir::Files, QDir::Name), bilder);
-    QStringList anders;
-    for (const QString& bild : bilder) {
-        const QImage a = QImage(wieDieMaschine + u'/' + bild).convertToFormat(QImage::Format_RGB32);
-        const QImage b = QImage(ohne + u'/' + bild).convertToFormat(QImage::Format_RGB32);
-        if (a.isNull() || a != b)
-            anders << bild;
+    VergleicheBilder(wieDieMaschine, ohne);
+}
+
+class BeiKleinererDpi : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(BeiKleinererDpi, TheWindowsLookTheSame)
+{
+    QTemporaryDir ordner;
+    ASSERT_TRUE(ordner.isValid());
+    QFile vorlage(QStringLiteral(KAZUMBO_SCREEN_CONFIG));
+    ASSERT_TRUE(vorlage.open(QIODevice::ReadOnly));
+    const QJsonObject bildschirme = QJsonDocument::fromJson(vorlage.readAll()).object();
+    const QString programm = QCoreApplication::applicationDirPath() + u'/' + QLatin1String(GetParam());
+    QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+    // The tests' screen at 96 DPI, then at less.
+    for (const int dpi : {96, 72, 90}) {
+        SCOPED_TRACE(dpi);
+        QJsonObject bildschirm = bildschirme[QStringLiteral("screens")][0].toObject();
+        bildschirm[QStringLiteral("logicalDpi")] = dpi;
+        QJsonObject konfiguration = bildschirme;
+        konfiguration[QStringLiteral("screens")] = QJsonArray{bildschirm};
+        const QString datei = ordner.filePath(QStringLiteral("screen%1.json").arg(dpi));
+        QFile aus(datei);
+        ASSERT_TRUE(aus.open(QIODevice::WriteOnly));
+        aus.write(QJsonDocument(konfiguration).toJson());
+        aus.close();
+        umgebung.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen:configfile=") + datei);
+        EXPECT_EQ(Lauf(programm, ordner.filePath(QString::number(dpi)), umgebung).toStdString(), "");
+        if (dpi != 96)
+            VergleicheBilder(ordner.filePath(QStringLiteral("96")), ordner.filePath(QString::number(dpi)));
     }
-    EXPECT_TRUE(anders.isEmpty()) << anders.size() << " of " << bilder.size() << " pictures differ: "
-                                  << anders.join(QStringLiteral(", ")).toStdString();
 }
 
 // Every test program that leaves pictures of windows, with all its tests.
-INSTANTIATE_TEST_SUITE_P(Programme, OhneSchriftenDerMaschine,
-                         ::testing::Values("test_game", "test_players", "test_deck", "test_pictures", "test_info"),
-                         [](const auto& info) { return std::string(info.param); });
+const auto BilderProgramme =
+    ::testing::Values("test_game", "test_players", "test_deck", "test_pictures", "test_info");
+const auto ProgrammName = [](const auto& info) { return std::string(info.param); };
+INSTANTIATE_TEST_SUITE_P(Programme, OhneSchriftenDerMaschine, BilderProgramme, ProgrammName);
+INSTANTIATE_TEST_SUITE_P(Programme, BeiKleinererDpi, BilderProgramme, ProgrammName);
 
 }
