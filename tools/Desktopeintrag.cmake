@@ -59,10 +59,14 @@ endif()
 set(eintrag "${vorher}\nTryExec=${versuch}\nExec=${befehl}${nachher}")
 
 # The entry is written beside the build's other files and installed from there as any installed
-# file is: under DESTDIR, and listed among the installed files. A file left there by an installation
-# as another user is removed first, which the folder's owner may do.
-file(REMOVE "${KAZUMBO_EINTRAG_ENTWURF}")
+# file is: under DESTDIR, and listed among the installed files. Each installation writes into a
+# folder of its own there, removed after, so that two installations of one build at once (or one
+# as another user before) never meet in it.
 get_filename_component(entwurfsordner "${KAZUMBO_EINTRAG_ENTWURF}" DIRECTORY)
-file(MAKE_DIRECTORY "${entwurfsordner}")
-file(WRITE "${KAZUMBO_EINTRAG_ENTWURF}" "${eintrag}")
-file(INSTALL DESTINATION "${daten}/applications" TYPE FILE FILES "${KAZUMBO_EINTRAG_ENTWURF}")
+get_filename_component(entwurfsname "${KAZUMBO_EINTRAG_ENTWURF}" NAME)
+string(RANDOM LENGTH 16 zufall)
+set(eigenerOrdner "${entwurfsordner}/${zufall}")
+file(MAKE_DIRECTORY "${eigenerOrdner}")
+file(WRITE "${eigenerOrdner}/${entwurfsname}" "${eintrag}")
+file(INSTALL DESTINATION "${daten}/applications" TYPE FILE FILES "${eigenerOrdner}/${entwurfsname}")
+file(REMOVE_RECURSE "${eigenerOrdner}")
