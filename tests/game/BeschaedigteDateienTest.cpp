@@ -2,8 +2,6 @@
 // which file, in the language in use, once, and the game that follows has the players of the names
 // list.
 #include "game/A1_Main.h"
-#include "info/JaNeinFrage.h"
-#include "pictures/BilderWahl1.h"
 #include "shared/BildTaste.h"
 #include "shared/BildLabel.h"
 #include "shared/Haupt.h"
@@ -71,19 +69,7 @@ TEST(BeschaedigteDatei, IsNamedAtTheStartAndTheGameHasThePlayersOfTheList)
 
             // The game given up for the picture-group window, which reads the tables again: the
             // player has been told in this run.
-            BeantworteModal([](QWidget* w) {
-                auto* frage = qobject_cast<JaNeinFrage*>(w);
-                ASSERT_NE(frage, nullptr) << "the question whether to give up the game";
-                BeantworteModal(
-                    [](QWidget* v) {
-                        auto* wahl = qobject_cast<BilderWahl1*>(v);
-                        ASSERT_NE(wahl, nullptr) << "the picture-group window";
-                        QTest::mouseClick(wahl->Verlassen, Qt::LeftButton);
-                    },
-                    10000, w);
-                QTest::mouseClick(frage->ja1, Qt::LeftButton);
-            });
-            QTest::mouseClick(fenster.BilderGruppenTaste, Qt::LeftButton);
+            GibSpielAufFuerBilderwahl(fenster);
             EXPECT_EQ(meldungen.count(meldung), 1) << meldungen.join(u'|').toStdString();
         }
     }

@@ -5,8 +5,6 @@
 #include "TestHilfe.h"
 #include "game/A1_Main.h"
 #include "game/Spiellogik.h"
-#include "info/JaNeinFrage.h"
-#include "pictures/BilderWahl1.h"
 #include "shared/BildLabel.h"
 #include "shared/BildTaste.h"
 #include "shared/Haupt.h"
@@ -971,19 +969,7 @@ TEST(Spielordner, ATableThatCannotBeRestoredIsReadFromTheShippedTreeAndEveryCard
         }
 
         // The game given up for the picture-group window, which reads the tables again, and left.
-        BeantworteModal([](QWidget* w) {
-            auto* frage = qobject_cast<JaNeinFrage*>(w);
-            ASSERT_NE(frage, nullptr) << "the question whether to give up the game";
-            BeantworteModal(
-                [](QWidget* v) {
-                    auto* wahl = qobject_cast<BilderWahl1*>(v);
-                    ASSERT_NE(wahl, nullptr) << "the picture-group window";
-                    QTest::mouseClick(wahl->Verlassen, Qt::LeftButton);
-                },
-                10000, w);
-            QTest::mouseClick(frage->ja1, Qt::LeftButton);
-        });
-        QTest::mouseClick(fenster.BilderGruppenTaste, Qt::LeftButton);
+        GibSpielAufFuerBilderwahl(fenster);
         EXPECT_EQ(h.AnzahlGruppen, 13);
         EXPECT_EQ(erster.start.meldungen, einmal) << "told once in a start";
     }

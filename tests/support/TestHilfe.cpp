@@ -1,5 +1,9 @@
 #include "TestHilfe.h"
 
+#include "game/A1_Main.h"
+#include "info/JaNeinFrage.h"
+#include "pictures/BilderWahl1.h"
+#include "shared/BildTaste.h"
 #include "shared/Haupt.h"
 #include "shared/Pruefnaht.h"
 #include "shared/Routinen.h"
@@ -321,4 +325,21 @@ void WarteBisNach(const QString& pfad)
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     FAIL() << "the clock does not pass the file's change";
+}
+
+void GibSpielAufFuerBilderwahl(A1_Main& fenster)
+{
+    BeantworteModal([](QWidget* w) {
+        auto* frage = qobject_cast<JaNeinFrage*>(w);
+        ASSERT_NE(frage, nullptr) << "the question whether to give up the game";
+        BeantworteModal(
+            [](QWidget* v) {
+                auto* wahl = qobject_cast<BilderWahl1*>(v);
+                ASSERT_NE(wahl, nullptr) << "the picture-group window";
+                QTest::mouseClick(wahl->Verlassen, Qt::LeftButton);
+            },
+            10000, w);
+        QTest::mouseClick(frage->ja1, Qt::LeftButton);
+    });
+    QTest::mouseClick(fenster.BilderGruppenTaste, Qt::LeftButton);
 }

@@ -58,6 +58,11 @@ private:
 // A watchdog fails the test and closes every modal window after `zeitMs`, so that nothing hangs.
 void BeantworteModal(std::function<void(QWidget*)> aktion, int zeitMs = 10000, QWidget* ausser = nullptr);
 
+// Gives the running game up for the picture-group window, which reads the tables again, and leaves
+// that window: the question answered Yes, the chooser closed with its exit button.
+class A1_Main;
+void GibSpielAufFuerBilderwahl(A1_Main& fenster);
+
 // Fails and closes any modal window that appears while it lives and that `erwartet` does not
 // accept, so that a window that must not open cannot hang the test either.
 class Wache {
