@@ -3,10 +3,10 @@
 # the next login). Runs at install time, so that the path is under the prefix given then
 # (cmake --install --prefix); the file goes under DESTDIR, the path it names does not.
 #
-# Set by the install step that includes this: KAZUMBO_EINTRAG_VORLAGE (the entry in the sources),
-# KAZUMBO_EINTRAG_ENTWURF (a file of the build folder to write the entry into), KAZUMBO_BINDIR and
-# KAZUMBO_DATADIR (as GNUInstallDirs gives them, relative to the prefix or absolute) and
-# KAZUMBO_PROGRAMMNAME.
+# Set by the install step that includes this: KAZUMBO_EINTRAG_VORLAGE (the entry in the sources,
+# whose TryExec and Exec this fills in), KAZUMBO_EINTRAG_ENTWURF (a file of the build folder to
+# write the entry into), KAZUMBO_BINDIR and KAZUMBO_DATADIR (as GNUInstallDirs gives them, relative
+# to the prefix or absolute) and KAZUMBO_PROGRAMMNAME.
 
 function(kazumbo_unter_praefix ordner ergebnis)
   if(IS_ABSOLUTE "${ordner}")
@@ -37,26 +37,8 @@ endif()
 string(REPLACE "%" "%%" befehl "${befehl}")
 # Both values are strings of the entry, in which a backslash is written twice; TryExec is a path as
 # it is.
-string(REPLACE "\\" "\\\\" befehl "${befehl}")
-string(REPLACE "\\" "\\\\" versuch "${programm}")
-
-# The entry of the sources with a TryExec line before its Exec line, and no other.
-file(READ "${KAZUMBO_EINTRAG_VORLAGE}" eintrag)
-string(REGEX REPLACE "\nTryExec=[^\n]*" "" eintrag "${eintrag}")
-string(FIND "${eintrag}" "\nExec=" anfang)
-if(anfang LESS 0)
-  message(FATAL_ERROR "${KAZUMBO_EINTRAG_VORLAGE} has no Exec line")
-endif()
-string(SUBSTRING "${eintrag}" 0 ${anfang} vorher)
-math(EXPR anfang "${anfang} + 1")
-string(SUBSTRING "${eintrag}" ${anfang} -1 rest)
-string(FIND "${rest}" "\n" ende)
-if(ende LESS 0)
-  set(nachher "")
-else()
-  string(SUBSTRING "${rest}" ${ende} -1 nachher)
-endif()
-set(eintrag "${vorher}\nTryExec=${versuch}\nExec=${befehl}${nachher}")
+string(REPLACE "\\" "\\\\" KAZUMBO_EXEC "${befehl}")
+string(REPLACE "\\" "\\\\" KAZUMBO_TRYEXEC "${programm}")
 
 # The entry is written beside the build's other files and installed from there as any installed
 # file is: under DESTDIR, and listed among the installed files. Each installation writes into a
@@ -67,6 +49,6 @@ get_filename_component(entwurfsname "${KAZUMBO_EINTRAG_ENTWURF}" NAME)
 string(RANDOM LENGTH 16 zufall)
 set(eigenerOrdner "${entwurfsordner}/${zufall}")
 file(MAKE_DIRECTORY "${eigenerOrdner}")
-file(WRITE "${eigenerOrdner}/${entwurfsname}" "${eintrag}")
+configure_file("${KAZUMBO_EINTRAG_VORLAGE}" "${eigenerOrdner}/${entwurfsname}" @ONLY)
 file(INSTALL DESTINATION "${daten}/applications" TYPE FILE FILES "${eigenerOrdner}/${entwurfsname}")
 file(REMOVE_RECURSE "${eigenerOrdner}")

@@ -54,8 +54,8 @@ void LeseMaxIni();        // a missing or short file is raised; another header g
 // LadeKartenDaten reads the standard group table. Without it there is nothing to play: when it
 // cannot be read, even after the shipped tables were restored from the shipped tree or its copy
 // stands in (see Spielordner::stelleTabellenWiederHer), the program ends (BeendeOhneBilder) and the
-// result is false. The program has
-// then ended, or, when a test's programmBeenden returns, is ending: the caller reads nothing more.
+// result is false. The program has then ended, or, when a test's programmBeenden returns, is
+// ending: the caller reads nothing more.
 [[nodiscard]] bool LadeKartenDaten();
 // Settings, maxima, the standard table, the language file and the names list, in this order.
 // False when the standard table could not be read (as LadeKartenDaten). A maxima or language file

@@ -543,8 +543,9 @@ Wiederherstellung stelleTabellenWiederHer(const QString& datenPfad)
         return ergebnis;
 
     // What cannot be restored now the next start tries again alone, and says nothing more about
-    // it: the game names it when it reads the shipped copy in its place, or cannot read it. When the note cannot say so, or what was
-    // written may not be on the disk, the next start compares every file.
+    // it: the game names it when it reads the shipped copy in its place, or cannot read it. When
+    // the note cannot say so, or what was written may not be on the disk, the next start compares
+    // every file.
     const Merker merker = liesMerker(s_betreten.spielordner);
     QStringList offen = merker.offen;
     for (const Fehlschlag& f : abgleich.fehler) {
