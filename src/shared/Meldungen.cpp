@@ -1,6 +1,10 @@
 #include "Meldungen.h"
 
 #include "basis/GanzeDatei.h"
+#include "basis/Lesen.h"
+
+#include <QLocale>
+#include <QStringList>
 
 #include <cerrno>
 #include <system_error>
@@ -58,28 +62,23 @@ const FuenfTexte* Bekannt(int nummer)
     }
 }
 
-// The one wording of a reason; `wortlaut` chooses the language of the texts.
-template <typename Wortlaut> QString GrundNach(int nummer, Wortlaut wortlaut)
-{
-    if (const FuenfTexte* text = Bekannt(nummer))
-        return wortlaut(*text);
-    return QString::fromStdString(std::generic_category().message(nummer));
-}
+const FuenfTexte KeineDatei{"dort steht keine gewöhnliche Datei", "no regular file stands in its place",
+                           "en su lugar no hay un archivo normal", "aucun fichier ordinaire ne se trouve à sa place",
+                           "op die plaats staat geen gewoon bestand"};
+// A file larger than its kind allows: %1 its size, %2 the limit, each in the language's own units.
+const FuenfTexte ZuGross{"die Datei ist zu groß (%1, höchstens %2)", "the file is too large (%1, at most %2)",
+                         "el archivo es demasiado grande (%1, como máximo %2)",
+                         "le fichier est trop volumineux (%1, au plus %2)", "het bestand is te groot (%1, hoogstens %2)"};
 
-template <typename Wortlaut> QString GrundNach(const SchreibFehler& fehler, Wortlaut wortlaut)
+// The language codes in the order of the five texts.
+const char* const Sprachen[] = {"D", "E", "S", "F", "NL"};
+
+QString Groesse(qint64 bytes, const QString& sprache)
 {
-    switch (fehler.art) {
-    case SchreibFehler::Art::System:
-    case SchreibFehler::Art::NichtGesichert:
-        return GrundNach(fehler.nummer, wortlaut);
-    case SchreibFehler::Art::Verweis:
-        return wortlaut(Verweis);
-    case SchreibFehler::Art::Ausserhalb:
-        return wortlaut(Ausserhalb);
-    case SchreibFehler::Art::Gesperrt:
-        return wortlaut(NichtsInDieserSitzung);
-    }
-    return QString::fromUtf8(fehler.what());
+    static const QLocale::Language sprachen[] = {QLocale::German, QLocale::English, QLocale::Spanish, QLocale::French,
+                                                 QLocale::Dutch};
+    const int i = SprachIndex(sprache);
+    return QLocale(sprachen[i < 0 ? 0 : i]).formattedDataSize(bytes, 0, QLocale::DataSizeTraditionalFormat);
 }
 
 // A sentence that ends with its full stop, with the reason after a colon in its place.
@@ -131,19 +130,90 @@ QString Einstellungen(const QString& sprache, const Gespeichert& wie)
     return UeberDasSpeichern(sprache, wie, EinstellungenNichtGespeichert, EinstellungenNichtBestaetigt);
 }
 
+Ursache::Ursache(int nummer)
+    : m_text(Bekannt(nummer))
+{
+    if (!m_text)
+        m_sonst = QString::fromStdString(std::generic_category().message(nummer));
+}
+
+Ursache::Ursache(const SchreibFehler& fehler)
+{
+    switch (fehler.art) {
+    case SchreibFehler::Art::System:
+    case SchreibFehler::Art::NichtGesichert:
+        *this = Ursache(fehler.nummer);
+        return;
+    case SchreibFehler::Art::Verweis:
+        m_text = &Verweis;
+        return;
+    case SchreibFehler::Art::Ausserhalb:
+        m_text = &Ausserhalb;
+        return;
+    case SchreibFehler::Art::Gesperrt:
+        m_text = &NichtsInDieserSitzung;
+        return;
+    }
+    m_sonst = QString::fromUtf8(fehler.what());
+}
+
+Ursache::Ursache(const Lesen::LeseFehler& fehler)
+{
+    switch (fehler.art) {
+    case Lesen::LeseFehler::Art::System:
+        *this = Ursache(fehler.nummer);
+        return;
+    case Lesen::LeseFehler::Art::KeineDatei:
+        m_text = &KeineDatei;
+        return;
+    case Lesen::LeseFehler::Art::ZuGross:
+        m_text = &ZuGross;
+        m_groesse = fehler.groesse;
+        m_grenze = fehler.grenze;
+        return;
+    }
+    m_sonst = QString::fromUtf8(fehler.what());
+}
+
+QString Ursache::in(const QString& sprache) const
+{
+    if (!m_text)
+        return m_sonst;
+    const QString code = SprachIndex(sprache) < 0 ? QStringLiteral("D") : sprache;
+    QString text = NachSprache(code, *m_text);
+    if (m_groesse >= 0)
+        text = text.arg(Groesse(m_groesse, code), Groesse(m_grenze, code));
+    return text;
+}
+
+QString Ursache::inAllenSprachen() const
+{
+    if (!m_text)
+        return m_sonst;
+    QStringList teile;
+    for (const char* sprache : Sprachen)
+        teile << in(QLatin1String(sprache));
+    return teile.join(QStringLiteral(" / "));
+}
+
 QString Grund(const SchreibFehler& fehler, const QString& sprache)
 {
-    return GrundNach(fehler, [&sprache](const FuenfTexte& text) { return NachSpracheSonstDeutsch(sprache, text); });
+    return Ursache(fehler).in(sprache);
 }
 
 QString GrundInAllenSprachen(const SchreibFehler& fehler)
 {
-    return GrundNach(fehler, InAllenSprachen);
+    return Ursache(fehler).inAllenSprachen();
 }
 
 QString GrundInAllenSprachen(int nummer)
 {
-    return GrundNach(nummer, InAllenSprachen);
+    return Ursache(nummer).inAllenSprachen();
+}
+
+QString Grund(const Lesen::LeseFehler& fehler, const QString& sprache)
+{
+    return Ursache(fehler).in(sprache);
 }
 
 }

@@ -5,6 +5,9 @@
 namespace GanzeDatei {
 class SchreibFehler;
 }
+namespace Lesen {
+class LeseFehler;
+}
 
 // Messages that several windows give for the same failure, in the five languages.
 namespace Meldung {
@@ -19,6 +22,27 @@ QString Einstellungen(const QString& sprache, const Gespeichert& wie);
 
 // A symbolic link on the way, as the reason why something could not be written.
 extern const FuenfTexte Verweis;
+
+// Why something failed, kept so that it can be worded later in the language then in force: one of
+// the reasons a player can mend in the five languages, or the system's own words.
+class Ursache {
+public:
+    Ursache() = default;
+    explicit Ursache(const FuenfTexte& text) : m_text(&text) {}  // a text that lives as long as the program
+    explicit Ursache(int nummer);  // the system's error number
+    explicit Ursache(const GanzeDatei::SchreibFehler& fehler);
+    explicit Ursache(const Lesen::LeseFehler& fehler);
+    // In the language `sprache` (German for any other code); empty where no reason is known.
+    QString in(const QString& sprache) const;
+    // In all five languages at once, for what is told before the language is known.
+    QString inAllenSprachen() const;
+    bool leer() const { return !m_text && m_sonst.isEmpty(); }
+
+private:
+    const FuenfTexte* m_text = nullptr;
+    QString m_sonst;  // the system's words, where the reason is none of the known ones
+    qint64 m_groesse = -1, m_grenze = -1;  // a file too large: its size and its kind's limit
+};
 // Why a file or folder could not be written: the failures a player can mend (a folder or a file in
 // its place, a missing folder, no permission, a read-only file system, a full disk, a link, a place
 // outside the game folder, a session that saves nothing) in the language `sprache` (German for any
@@ -27,5 +51,8 @@ QString Grund(const GanzeDatei::SchreibFehler& fehler, const QString& sprache);
 // The same in all five languages at once, for what the start tells before the language is known.
 QString GrundInAllenSprachen(const GanzeDatei::SchreibFehler& fehler);
 QString GrundInAllenSprachen(int nummer);  // the system's error number
+// Why a file could not be read: a folder in its place, no permission, too large (with its size and
+// the limit), and so on, in the language `sprache` (German for any other code).
+QString Grund(const Lesen::LeseFehler& fehler, const QString& sprache);
 
 }

@@ -63,36 +63,42 @@ qint64 grenzeFuer(const QString& pfad)
 // Asks what the file is before it opens it, for opening a device may do something; opens only a
 // regular file, without waiting, so that a pipe put in its place in between cannot block the open,
 // and then asks what was opened, so that nothing can take the file's place unseen. The descriptor
-// with what it is (`art`), or -1 with the reason.
-int oeffneRegulaer(const QString& pfad, struct stat& art, QString& grund)
+// with what it is (`art`), or -1 with the reason: the system's errno (EISDIR for a folder), or 0
+// for anything else that is no regular file.
+int oeffneRegulaer(const QString& pfad, struct stat& art, int& grund)
 {
     const QByteArray name = QFile::encodeName(pfad);
     struct stat vorher {};
     if (::stat(name.constData(), &vorher) != 0) {
-        grund = QString::fromLocal8Bit(std::strerror(errno));
+        grund = errno;
         return -1;
     }
     if (!S_ISREG(vorher.st_mode)) {
-        grund = QStringLiteral("keine gewöhnliche Datei");
+        grund = S_ISDIR(vorher.st_mode) ? EISDIR : 0;
         return -1;
     }
     const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (fd < 0) {
-        grund = QString::fromLocal8Bit(std::strerror(errno));
+        grund = errno;
         return -1;
     }
     if (::fstat(fd, &art) != 0 || !S_ISREG(art.st_mode) || art.st_dev != vorher.st_dev || art.st_ino != vorher.st_ino) {
         ::close(fd);
-        grund = QStringLiteral("keine gewöhnliche Datei");
+        grund = 0;
         return -1;
     }
     ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     return fd;
 }
 
-[[noreturn]] void unlesbar(const QString& pfad, const QString& grund)
+[[noreturn]] void unlesbar(const QString& pfad, int nummer)
 {
-    throw LaufzeitFehler(QStringLiteral("Datei kann nicht gelesen werden: ") + pfad + QStringLiteral(" (") + grund + u')');
+    throw LeseFehler(pfad, nummer == 0 ? LeseFehler::Art::KeineDatei : LeseFehler::Art::System, nummer);
+}
+
+[[noreturn]] void zuGross(const QString& pfad, qint64 groesse, qint64 grenze)
+{
+    throw LeseFehler(pfad, LeseFehler::Art::ZuGross, 0, groesse, grenze);
 }
 
 // Reads the open file to its end, but never more than one byte past `grenze`: a file that grows
@@ -119,10 +125,20 @@ bool liesBis(int fd, qint64 erwartet, qint64 grenze, QByteArray& inhalt)
 }
 }
 
+LeseFehler::LeseFehler(const QString& pfad, Art art, int nummer, qint64 groesse, qint64 grenze)
+    : LaufzeitFehler(QStringLiteral("Datei kann nicht gelesen werden: ") + pfad + QStringLiteral(" (") +
+                     (art == Art::ZuGross      ? QStringLiteral("%1 Bytes, größer als %2").arg(groesse).arg(grenze)
+                      : art == Art::KeineDatei ? QStringLiteral("keine gewöhnliche Datei")
+                                               : QString::fromLocal8Bit(std::strerror(nummer))) +
+                     u')'),
+      art(art), nummer(nummer), groesse(groesse), grenze(grenze)
+{
+}
+
 bool oeffne(QFile& datei, const QString& pfad)
 {
     struct stat art {};
-    QString grund;
+    int grund = 0;
     const int fd = oeffneRegulaer(pfad, art, grund);
     if (fd < 0)
         return false;
@@ -138,23 +154,23 @@ QByteArray alles(const QString& pfad)
 {
     const qint64 grenze = grenzeFuer(pfad);
     struct stat art {};
-    QString grund;
+    int grund = 0;
     const int fd = oeffneRegulaer(pfad, art, grund);
     if (fd < 0)
         unlesbar(pfad, grund);
     // Judged by its size before a byte of it is read.
     if (art.st_size > grenze) {
         ::close(fd);
-        unlesbar(pfad, QStringLiteral("größer als %1 Bytes").arg(grenze));
+        zuGross(pfad, art.st_size, grenze);
     }
     QByteArray inhalt;
     const bool gut = liesBis(fd, art.st_size, grenze, inhalt);
     const int nummer = errno;
     ::close(fd);
     if (!gut)
-        unlesbar(pfad, QString::fromLocal8Bit(std::strerror(nummer)));
+        unlesbar(pfad, nummer);
     if (inhalt.size() > grenze)
-        unlesbar(pfad, QStringLiteral("größer als %1 Bytes").arg(grenze));
+        zuGross(pfad, inhalt.size(), grenze);
     return inhalt;
 }
 
