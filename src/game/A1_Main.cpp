@@ -131,7 +131,7 @@ void A1_Main::Form_Load()
     if (!gruppenGelesen)
         return;
     // The start names a names list that cannot be read; the tables read again later do not.
-    if (const QString beschaedigt = MeldungBeschaedigteNamenListe(); !beschaedigt.isEmpty() && Dienste().meldung)
+    if (const QString beschaedigt = MeldungUnlesbareNamenListe(); !beschaedigt.isEmpty() && Dienste().meldung)
         Dienste().meldung(beschaedigt);
 
     if (h.NamenDatei.isEmpty())

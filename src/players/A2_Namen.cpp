@@ -481,7 +481,7 @@ void A2_Namen::KZ_NAME_LIST_Click(int Index)
     ZeigeNamenListe();
     // A list that cannot be read is named, as at the start.
     QStringList zeilen;
-    if (const QString beschaedigt = MeldungBeschaedigteNamenListe(); !beschaedigt.isEmpty())
+    if (const QString beschaedigt = MeldungUnlesbareNamenListe(); !beschaedigt.isEmpty())
         zeilen << beschaedigt;
     if (einstellungen != Gespeichert::Ja)
         zeilen << Meldung::Einstellungen(H().Sprache, einstellungen);

@@ -44,6 +44,8 @@ struct Haupt {
     std::vector<int> NamenAktiv;      // 0..18, 1 = plays
     QString NamenGelesenAus;          // the list file the slots were read from; empty: built-in list
     QString NamenBeschaedigt;         // the list file the last read found damaged; empty: none
+    QString NamenUnlesbar;            // the list file the last read could not open (no permission,
+                                      // a folder in its place): it stays as it is; empty: none
     std::vector<QString> SpielerName; // 0..18, play order
     int SpielerZahl = 0;
     std::vector<int> Punkte, JokerJeSpieler, BonusJeSpieler;  // 0..18

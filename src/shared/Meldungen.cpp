@@ -62,6 +62,12 @@ const FuenfTexte* Bekannt(int nummer)
     }
 }
 
+const FuenfTexte OhneUmbenennen{
+    "das Dateisystem kann weder umbenennen, ohne zu ersetzen, noch feste Verknüpfungen anlegen",
+    "the file system can neither rename without replacing nor make hard links",
+    "el sistema de archivos no puede renombrar sin reemplazar ni crear enlaces físicos",
+    "le système de fichiers ne peut ni renommer sans remplacer ni créer de liens physiques",
+    "het bestandssysteem kan niet hernoemen zonder te vervangen en geen harde koppelingen maken"};
 const FuenfTexte KeineDatei{"dort steht keine gewöhnliche Datei", "no regular file stands in its place",
                            "en su lugar no hay un archivo normal", "aucun fichier ordinaire ne se trouve à sa place",
                            "op die plaats staat geen gewoon bestand"};
@@ -152,6 +158,9 @@ Ursache::Ursache(const SchreibFehler& fehler)
         return;
     case SchreibFehler::Art::Gesperrt:
         m_text = &NichtsInDieserSitzung;
+        return;
+    case SchreibFehler::Art::OhneUmbenennen:
+        m_text = &OhneUmbenennen;
         return;
     }
     m_sonst = QString::fromUtf8(fehler.what());

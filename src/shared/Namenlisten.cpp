@@ -1,19 +1,18 @@
 // The names lists and the collection of the players of a game.
 #include "Haupt.h"
+#include "Meldungen.h"
 #include "Routinen.h"
 #include "Sprachtext.h"
 #include "basis/GanzeDatei.h"
 #include "basis/Kopfzeilen.h"
+#include "basis/Lesen.h"
 #include "basis/Pfade.h"
 #include "basis/SeqDatei.h"
 
 #include <QDir>
-#include <QFile>
 
 #include <array>
 #include <cerrno>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 constexpr int Plaetze = 18;
@@ -52,29 +51,43 @@ void liesPlaetze(const QString& pfad, std::vector<QString>& namen, std::vector<i
     }
 }
 
-// True for a regular file (or a link to one) that the player may read: one that is there to be
-// read, so that a list that cannot be read from it is damaged. A missing file is no damaged one,
-// nor is one the player has made unreadable.
-bool lesbareDatei(const QString& pfad)
-{
-    const QByteArray name = QFile::encodeName(pfad);
-    struct stat st {};
-    return ::stat(name.constData(), &st) == 0 && S_ISREG(st.st_mode) && ::access(name.constData(), R_OK) == 0;
-}
+// Why the last LadeNamenListe could not read the list file `datei` (NamenBeschaedigt or
+// NamenUnlesbar), where the reader said why: a file too large to be a list, a folder in its place,
+// no permission.
+struct Lesegrund {
+    QString datei;
+    Meldung::Ursache grund;
+};
+Lesegrund s_lesegrund;
 
-// True for a list file that is there to be read and holds no list.
+// True for a list file that is there to be read and holds no list: one that reads but not as a
+// list, or one too large to be one. A missing file is no damaged one, nor is one that cannot be
+// opened (no permission, a folder in its place): that one stays as it is.
 bool istBeschaedigt(const QString& pfad)
 {
-    if (!lesbareDatei(pfad))
-        return false;
     std::vector<QString> namen(Plaetze + 1);
     std::vector<int> aktiv(Plaetze + 1);
     try {
         liesPlaetze(pfad, namen, aktiv);
         return false;
+    } catch (const Lesen::LeseFehler& f) {
+        return f.art == Lesen::LeseFehler::Art::ZuGross;
     } catch (const std::exception&) {
         return true;
     }
+}
+
+// Why the list file `pfad`, which is there, cannot be opened now; an empty reason when it can, or
+// when it is not there.
+Meldung::Ursache nichtZuOeffnen(const QString& pfad)
+{
+    try {
+        static_cast<void>(Lesen::alles(pfad));
+    } catch (const Lesen::LeseFehler& f) {
+        if (f.art != Lesen::LeseFehler::Art::ZuGross && !(f.art == Lesen::LeseFehler::Art::System && f.nummer == ENOENT))
+            return Meldung::Ursache(f);
+    }
+    return {};
 }
 
 // Puts the damaged list file `pfad` aside beside itself, under a name that says so and that no
@@ -118,6 +131,7 @@ void LadeNamenListe()
     ReDim(h.BonusJeSpieler, Plaetze);
     h.NamenGelesenAus.clear();
     h.NamenBeschaedigt.clear();
+    h.NamenUnlesbar.clear();
     if (!IstNamenDatei(h.NamenDatei)) {
         installiereEingebauteListe(h);
         return;
@@ -126,10 +140,17 @@ void LadeNamenListe()
     try {
         liesPlaetze(pfad, h.NamenListe, h.NamenAktiv);
         h.NamenGelesenAus = h.NamenDatei;
+    } catch (const Lesen::LeseFehler& f) {
+        installiereEingebauteListe(h);
+        // A missing list is no loss: the built-in one is the list until it is saved.
+        if (f.art == Lesen::LeseFehler::Art::System && f.nummer == ENOENT)
+            return;
+        (f.art == Lesen::LeseFehler::Art::ZuGross ? h.NamenBeschaedigt : h.NamenUnlesbar) = h.NamenDatei;
+        s_lesegrund = {h.NamenDatei, Meldung::Ursache(f)};
     } catch (const std::exception&) {
         installiereEingebauteListe(h);
-        if (lesbareDatei(pfad))
-            h.NamenBeschaedigt = h.NamenDatei;
+        h.NamenBeschaedigt = h.NamenDatei;
+        s_lesegrund = {h.NamenDatei, {}};
     }
 }
 
@@ -143,19 +164,26 @@ Gespeichert SpeichereNamenListe()
         return Gespeichert::Nein;
     // The slots hold another list's names or the built-in list: the player's list stays. Only a
     // file found damaged when this list was read, and damaged still (another instance of the game
-    // may have saved a list there since), is put aside for the list to take its place.
+    // may have saved a list there since), is put aside for the list to take its place, and the
+    // list is written to that very name: a list whose name differs in letter case only stays as
+    // it is. A file that cannot be opened stays too, and the player learns why.
     QString beiseite;
     if (h.NamenGelesenAus != h.NamenDatei && Pfade::existiert(h.DatenPfad + h.NamenDatei)) {
         beiseite = Pfade::finde(h.DatenPfad + h.NamenDatei);
+        if (const Meldung::Ursache grund = nichtZuOeffnen(beiseite); !grund.leer())
+            return {Gespeichert::Nein, grund.in(h.Sprache)};
         if (h.NamenBeschaedigt != h.NamenDatei || !istBeschaedigt(beiseite))
             return {Gespeichert::Nein, NachSpracheSonstDeutsch(h.Sprache, NichtGelesen)};
     }
     const Gespeichert ergebnis = Speichere([&h, &beiseite] {
         if (!beiseite.isEmpty()) {
+            // A damaged list the player has made read-only stays as it is, as any such list does.
+            GanzeDatei::pruefeErsetzbar(beiseite);
             legeBeiseite(beiseite);
             h.NamenBeschaedigt.clear();
         }
-        SeqSchreiber datei(h.DatenPfad + h.NamenDatei);
+        SeqSchreiber datei = beiseite.isEmpty() ? SeqSchreiber(h.DatenPfad + h.NamenDatei)
+                                                : SeqSchreiber::genau(beiseite);
         datei.schreibeText(QLatin1String(Kopfzeile::Namen));
         for (size_t k = 1; k <= Plaetze; ++k) {
             datei.schreibeText(h.NamenListe[k]);
@@ -170,9 +198,9 @@ Gespeichert SpeichereNamenListe()
     return ergebnis;
 }
 
-QString MeldungBeschaedigteNamenListe()
+QString MeldungUnlesbareNamenListe()
 {
-    static const FuenfTexte text{
+    static const FuenfTexte beschaedigt{
         "Die Namenliste \"%1\" ist beschädigt und kann nicht gelesen werden. Das Spiel zeigt seine eingebaute "
         "Liste; wird sie gespeichert, bleibt die beschädigte Datei daneben erhalten.",
         "The list of names \"%1\" is damaged and cannot be read. The game shows its built-in list; when that is "
@@ -183,11 +211,24 @@ QString MeldungBeschaedigteNamenListe()
         "l'enregistrement, le fichier endommagé est conservé à côté.",
         "De namenlijst \"%1\" is beschadigd en kan niet worden gelezen. Het spel toont zijn ingebouwde lijst; bij "
         "het opslaan blijft het beschadigde bestand ernaast bewaard."};
+    static const FuenfTexte unlesbar{
+        "Die Namenliste \"%1\" kann nicht gelesen werden. Das Spiel zeigt seine eingebaute Liste; die Datei bleibt, "
+        "wie sie ist.",
+        "The list of names \"%1\" cannot be read. The game shows its built-in list; the file stays as it is.",
+        "La lista de nombres \"%1\" no se puede leer. El juego muestra su lista incorporada; el archivo queda como "
+        "está.",
+        "La liste de noms \"%1\" ne peut pas être lue. Le jeu affiche sa liste intégrée ; le fichier reste tel quel.",
+        "De namenlijst \"%1\" kan niet worden gelezen. Het spel toont zijn ingebouwde lijst; het bestand blijft "
+        "zoals het is."};
     const Haupt& h = H();
-    if (h.NamenBeschaedigt.isEmpty())
+    const QString& datei = !h.NamenUnlesbar.isEmpty() ? h.NamenUnlesbar : h.NamenBeschaedigt;
+    if (datei.isEmpty())
         return {};
-    return NachSpracheSonstDeutsch(h.Sprache, text)
-        .arg(QDir::toNativeSeparators(Pfade::normal(h.DatenPfad + h.NamenBeschaedigt)));
+    // The reason, where the reader gave one, on a line of its own after the sentence.
+    const QString grund = s_lesegrund.datei == datei ? s_lesegrund.grund.in(h.Sprache) : QString();
+    return NachSpracheSonstDeutsch(h.Sprache, !h.NamenUnlesbar.isEmpty() ? unlesbar : beschaedigt)
+               .arg(QDir::toNativeSeparators(Pfade::normal(h.DatenPfad + datei))) +
+           (grund.isEmpty() ? QString() : u'\n' + grund);
 }
 
 void ZaehleMitspieler()

@@ -81,19 +81,22 @@ inline constexpr int MaxBilder = 9999;  // "K0000" holds four digits
 inline constexpr int MaxJoker = 99;     // "J00" holds two
 
 // Names lists and players.
-// Handles every error itself: the built-in list. A list file that is there, a regular file the
-// player may read, but holds no names list, is noted as damaged (NamenBeschaedigt).
+// Handles every error itself: the built-in list. A list file that is there but holds no names list
+// (or is too large to be one) is noted as damaged (NamenBeschaedigt); one that cannot be opened (no
+// permission, a folder in its place) as unreadable (NamenUnlesbar). A missing one is neither.
 void LadeNamenListe();
 // Gespeichert::Nein when the list was not written (the old file stays): the file cannot be
 // written, or it exists and the slots were not read from it (NamenGelesenAus), so that neither the
 // built-in list nor the names of another list ever replace a player's list. A file that was found
 // damaged (NamenBeschaedigt) and still is one is no list to keep: it is put aside beside itself,
 // as "<name>.damaged" (or "<name>.damaged-2" and on, never over an earlier one), and the list
-// takes its place.
+// takes its place under the very name the damaged file had; unless the player has made it
+// read-only, which keeps it as it is. The reason goes with Nein where one is known.
 Gespeichert SpeichereNamenListe();
-// What the player is told of the list file that the last LadeNamenListe found damaged, in the
-// language in force; empty when it found none.
-QString MeldungBeschaedigteNamenListe();
+// What the player is told of the list file that the last LadeNamenListe found damaged or could not
+// open, with the reason where the reader gave one, in the language in force; empty when it found
+// none.
+QString MeldungUnlesbareNamenListe();
 void ZaehleMitspieler();
 // The names-list files a names list may be kept in: "skz_names1.dat" ... "skz_names6.dat".
 bool IstNamenDatei(const QString& name);

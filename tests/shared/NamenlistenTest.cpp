@@ -9,6 +9,8 @@
 #include <QDir>
 #include <unistd.h>
 #include <QFile>
+#include <functional>
+#include <sys/stat.h>
 #include <gtest/gtest.h>
 
 namespace {
@@ -283,11 +285,13 @@ TEST(NamenListe, ADamagedListIsPutAsideByItsFirstSaveAndNothingIsLost)
     struct Fall {
         const char* titel;
         QByteArray bytes;
+        const char* grund;  // the reason the message gives on a line of its own; empty for none
     };
     const Fall faelle[] = {
-        {"300 bytes of noise", zufall},
-        {"cut short after slot 1", namenDatei({QStringLiteral("Halb")}, {1})},
-        {"empty", QByteArray()},
+        {"300 bytes of noise", zufall, ""},
+        {"cut short after slot 1", namenDatei({QStringLiteral("Halb")}, {1}), ""},
+        {"empty", QByteArray(), ""},
+        {"too large to be a list", QByteArray(1 << 20, ' '), "\nthe file is too large (1 MB, at most 16 kB)"},
     };
     const QString damaged = QStringLiteral("KZData/skz_names1.dat.damaged");
     for (const Fall& f : faelle) {
@@ -298,10 +302,11 @@ TEST(NamenListe, ADamagedListIsPutAsideByItsFirstSaveAndNothingIsLost)
         baum.schreibe(QStringLiteral("KZData/skz_names1.dat"), f.bytes);
         LadeNamenListe();
         erwarteEingebauteListe(f.titel);
-        EXPECT_EQ(MeldungBeschaedigteNamenListe(),
+        EXPECT_EQ(MeldungUnlesbareNamenListe(),
                   QStringLiteral("The list of names \"%1\" is damaged and cannot be read. The game shows its built-in "
                                  "list; when that is saved, the damaged file is kept beside it.")
-                      .arg(baum.datei(QStringLiteral("KZData/skz_names1.dat"))));
+                          .arg(baum.datei(QStringLiteral("KZData/skz_names1.dat"))) +
+                      QLatin1String(f.grund));
 
         H().NamenListe[1] = QStringLiteral("Neu");
         ASSERT_EQ(SpeichereNamenListe(), Gespeichert::Ja);
@@ -311,7 +316,7 @@ TEST(NamenListe, ADamagedListIsPutAsideByItsFirstSaveAndNothingIsLost)
         const std::vector<QString> gespeichert = H().NamenListe;
         LadeNamenListe();
         EXPECT_EQ(H().NamenListe, gespeichert);
-        EXPECT_TRUE(MeldungBeschaedigteNamenListe().isEmpty());
+        EXPECT_TRUE(MeldungUnlesbareNamenListe().isEmpty());
 
         // Damaged once more: the first file put aside stays, the second goes beside it.
         baum.schreibe(QStringLiteral("KZData/skz_names1.dat"), "wieder kaputt");
@@ -320,15 +325,113 @@ TEST(NamenListe, ADamagedListIsPutAsideByItsFirstSaveAndNothingIsLost)
         EXPECT_EQ(DateiInhalt(baum.datei(damaged)), f.bytes);
         EXPECT_EQ(DateiInhalt(baum.datei(damaged + QStringLiteral("-2"))), "wieder kaputt");
 
+        // The start after a rebuild brings the whole folder up to date: what was put aside stays.
         const QByteArray liste = DateiInhalt(baum.datei(QStringLiteral("KZData/skz_names1.dat")));
-        const Spielordner::Abgleich abgleich = Spielordner::gleicheAb(QStringLiteral(KAZUMBO_DATA_DIR), baum.basis(),
-                                                                      {QStringLiteral("KZData/skz_names1.dat")});
+        const Spielordner::Abgleich abgleich = Spielordner::gleicheAb(QStringLiteral(KAZUMBO_DATA_DIR), baum.basis());
         EXPECT_TRUE(abgleich.fehler.isEmpty());
-        EXPECT_FALSE(abgleich.kopiert.contains(damaged));
+        EXPECT_TRUE(abgleich.kopiert.contains(QStringLiteral("KZData/KZ_Max.ini"))) << "the whole tree was compared";
         EXPECT_EQ(DateiInhalt(baum.datei(damaged)), f.bytes) << "the update leaves it as it is";
         EXPECT_EQ(DateiInhalt(baum.datei(damaged + QStringLiteral("-2"))), "wieder kaputt");
         EXPECT_EQ(DateiInhalt(baum.datei(QStringLiteral("KZData/skz_names1.dat"))), liste)
             << "the player's list stays";
+    }
+}
+
+// Where the damaged list cannot be put aside safely, it stays as it is and the save says why: the
+// player has made it read-only, or the file system offers no rename that never replaces. Where it
+// can, the list takes the very name the damaged file had. A list beside it whose name differs in
+// letter case only (lists copied from another system) is never touched.
+TEST(NamenListe, PuttingADamagedListAsideTouchesNoOtherListAndKeepsAReadOnlyOne)
+{
+    struct Fall {
+        const char* titel;
+        std::function<void(const QString& datei)> vorher;
+        Gespeichert::Wie gespeichert;
+        const char* grund;
+    };
+    const Fall faelle[] = {
+        {"beside a list named in capitals", [](const QString&) {}, Gespeichert::Ja, ""},
+        {"made read-only by the player",
+         [](const QString& datei) { ASSERT_EQ(::chmod(QFile::encodeName(datei).constData(), 0444), 0); },
+         Gespeichert::Nein, "permission denied"},
+        {"on a file system without a safe rename", [](const QString&) { OhneSicheresUmbenennen(); }, Gespeichert::Nein,
+         "the file system can neither rename without replacing nor make hard links"},
+    };
+    const QByteArray kaputt = "kein Namensverzeichnis";
+    const QByteArray andere = namenDatei(achtzehnNamen(), QList<int>(18, 1));
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.titel);
+        LeererBaum baum;
+        Schreibwache wache;
+        const QString datei = baum.datei(QStringLiteral("KZData/skz_names1.dat"));
+        baum.schreibe(QStringLiteral("KZData/skz_names1.dat"), kaputt);
+        baum.schreibe(QStringLiteral("KZData/SKZ_NAMES1.DAT"), andere);
+        H().Sprache = QStringLiteral("E");
+        H().NamenDatei = QStringLiteral("skz_names1.dat");
+        LadeNamenListe();
+        ASSERT_EQ(H().NamenBeschaedigt, QStringLiteral("skz_names1.dat"));
+        f.vorher(datei);
+        H().NamenListe[1] = QStringLiteral("Neu");
+        const Gespeichert ergebnis = SpeichereNamenListe();
+        EXPECT_EQ(ergebnis.wie, f.gespeichert);
+        EXPECT_EQ(ergebnis.grund.toStdString(), f.grund);
+        EXPECT_EQ(DateiInhalt(baum.datei(QStringLiteral("KZData/SKZ_NAMES1.DAT"))), andere) << "the other list stays";
+        if (f.gespeichert == Gespeichert::Ja) {
+            EXPECT_EQ(DateiInhalt(datei + QStringLiteral(".damaged")), kaputt);
+            LadeNamenListe();
+            EXPECT_EQ(H().NamenListe[1], QStringLiteral("Neu")) << "the list took the damaged file's name";
+        } else {
+            ::chmod(QFile::encodeName(datei).constData(), 0600);
+            EXPECT_EQ(DateiInhalt(datei), kaputt) << "the damaged list stays as it is";
+            EXPECT_EQ(QDir(baum.datei(QStringLiteral("KZData"))).entryList(QDir::Files),
+                      (QStringList{QStringLiteral("SKZ_NAMES1.DAT"), QStringLiteral("skz_names1.dat")}));
+        }
+    }
+}
+
+// A list file that is there but cannot be opened (no read permission, a folder in its place) is
+// named with the reason, the built-in list stands in for it, and a save leaves it as it is and says
+// why.
+TEST(NamenListe, AListThatCannotBeOpenedIsNamedWithTheReasonAndStays)
+{
+    struct Fall {
+        const char* titel;
+        std::function<void(const LeererBaum& baum)> lege;
+        const char* grund;
+    };
+    const Fall faelle[] = {
+        {"no read permission",
+         [](const LeererBaum& baum) {
+             baum.schreibe(QStringLiteral("KZData/skz_names2.dat"), namenDatei(achtzehnNamen(), QList<int>(18, 1)));
+             ASSERT_EQ(::chmod(QFile::encodeName(baum.datei(QStringLiteral("KZData/skz_names2.dat"))).constData(), 0), 0);
+             VerweigereLesen("skz_names2.dat");
+         },
+         "permission denied"},
+        {"a folder in its place",
+         [](const LeererBaum& baum) { QDir().mkpath(baum.datei(QStringLiteral("KZData/skz_names2.dat/x"))); },
+         "a folder stands in its place"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.titel);
+        LeererBaum baum;
+        Schreibwache wache;
+        f.lege(baum);
+        const QMap<QString, QByteArray> vorher = Ordnerstand(baum.basis());
+        H().Sprache = QStringLiteral("E");
+        H().NamenDatei = QStringLiteral("skz_names2.dat");
+        LadeNamenListe();
+        erwarteEingebauteListe(f.titel);
+        EXPECT_TRUE(H().NamenBeschaedigt.isEmpty()) << "it is not put aside";
+        EXPECT_EQ(MeldungUnlesbareNamenListe().toStdString(),
+                  QStringLiteral("The list of names \"%1\" cannot be read. The game shows its built-in list; the file "
+                                 "stays as it is.\n%2")
+                      .arg(baum.datei(QStringLiteral("KZData/skz_names2.dat")), QLatin1String(f.grund))
+                      .toStdString());
+
+        const Gespeichert ergebnis = SpeichereNamenListe();
+        EXPECT_EQ(ergebnis, Gespeichert::Nein);
+        EXPECT_EQ(ergebnis.grund.toStdString(), f.grund);
+        EXPECT_EQ(Ordnerstand(baum.basis()), vorher);
     }
 }
 

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <fcntl.h>
 #include <functional>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -88,6 +89,36 @@ inline constexpr NachDemUmbenennen FehlerNachDemUmbenennen[] = {
     {"the close fails", LassSchliessenScheitern},
     {"the folder's sync fails", [](const char*) { Systemaufrufe::aufrufe().fsync = SyncEinesOrdnersScheitert; }},
 };
+
+// Makes the reader's open of every file named `name` fail with EACCES while the Schreibwache that
+// is in force lives, as the system answers a player whose list has no read permission (root, who
+// runs the tests, may read anything). Every other file opens as usual.
+inline void VerweigereLesen(const char* name)
+{
+    static QByteArray verweigert;
+    verweigert = '/' + QByteArray(name);
+    Systemaufrufe::aufrufe().open = [](const char* pfad, int art) {
+        if (QByteArray(pfad).endsWith(verweigert)) {
+            errno = EACCES;
+            return -1;
+        }
+        return ::open(pfad, art);
+    };
+}
+
+// A file system that can neither rename without replacing nor make hard links (FAT), while the
+// Schreibwache that is in force lives.
+inline void OhneSicheresUmbenennen()
+{
+    Systemaufrufe::aufrufe().renameat2 = [](int, const char*, int, const char*, unsigned) {
+        errno = EINVAL;
+        return -1;
+    };
+    Systemaufrufe::aufrufe().link = [](const char*, const char*) {
+        errno = EPERM;
+        return -1;
+    };
+}
 
 // The permission bits of an entry (a link's own); an impossible mode for none.
 inline mode_t Modus(const QString& pfad)

@@ -232,19 +232,10 @@ void legeAn(const QByteArray& pfad)
         return;
     fehler(pfad, SchreibFehler::Art::System, nummer == EEXIST ? ENOTDIR : nummer);
 }
-}
-
-SchreibFehler::SchreibFehler(const QString& pfad, Art art, int nummer, const QString& grund)
-    : LaufzeitFehler((art == Art::NichtGesichert ? QStringLiteral("Datei ersetzt, aber nicht sicher auf dem Datenträger: ")
-                                                 : QStringLiteral("Datei kann nicht geschrieben werden: ")) +
-                     pfad + QStringLiteral(" (") + grund + u')'),
-      art(art), nummer(nummer)
+// What schreibe() raises before it writes a byte: the gate, a folder in the file's place, a file
+// the player has made read-only or may not write. Else the mode the new file takes.
+mode_t modusDesNeuen(const QByteArray& ziel)
 {
-}
-
-void schreibe(const QString& pfad, const QByteArray& inhalt, Sicherung sicherung)
-{
-    const QByteArray ziel = sauber(pfad);
     pruefe(ziel);
     struct stat alt {};
     const bool gibtAlt = ::lstat(ziel.constData(), &alt) == 0;
@@ -266,7 +257,22 @@ void schreibe(const QString& pfad, const QByteArray& inhalt, Sicherung sicherung
         if (::stat(ziel.constData(), &gezeigt) == 0 && S_ISREG(gezeigt.st_mode))
             modus = (gezeigt.st_mode & 0777) | 0600;
     }
+    return modus;
+}
+}
 
+SchreibFehler::SchreibFehler(const QString& pfad, Art art, int nummer, const QString& grund)
+    : LaufzeitFehler((art == Art::NichtGesichert ? QStringLiteral("Datei ersetzt, aber nicht sicher auf dem Datenträger: ")
+                                                 : QStringLiteral("Datei kann nicht geschrieben werden: ")) +
+                     pfad + QStringLiteral(" (") + grund + u')'),
+      art(art), nummer(nummer)
+{
+}
+
+void schreibe(const QString& pfad, const QByteArray& inhalt, Sicherung sicherung)
+{
+    const QByteArray ziel = sauber(pfad);
+    const mode_t modus = modusDesNeuen(ziel);
     QByteArray kopie;
     const int fd = neueKopie(ziel, kopie);
     if (fd < 0)
@@ -288,6 +294,11 @@ void schreibe(const QString& pfad, const QByteArray& inhalt, Sicherung sicherung
     }
     if (nummer != 0)
         fehler(ziel, SchreibFehler::Art::NichtGesichert, nummer);
+}
+
+void pruefeErsetzbar(const QString& pfad)
+{
+    static_cast<void>(modusDesNeuen(sauber(pfad)));
 }
 
 void kopiere(const QString& von, const QString& nach, Sicherung sicherung)
@@ -332,14 +343,20 @@ void benenneUm(const QString& von, const QString& nach)
     const QByteArray neu = sauber(nach);
     pruefe(alt);
     pruefe(neu);
-    if (::renameat2(AT_FDCWD, alt.constData(), AT_FDCWD, neu.constData(), RENAME_NOREPLACE) == 0)
+    if (aufrufe().renameat2(AT_FDCWD, alt.constData(), AT_FDCWD, neu.constData(), RENAME_NOREPLACE) == 0)
         return;
     if (errno != EINVAL && errno != ENOSYS)
         fehler(alt, SchreibFehler::Art::System, errno);
     // A file system that cannot rename without replacing (NFS): the entry gets its second name,
-    // which fails where one is there, and then loses its first. link() takes a link itself.
-    if (::link(alt.constData(), neu.constData()) != 0)
-        fehler(alt, SchreibFehler::Art::System, errno);
+    // which fails where one is there, and then loses its first. link() takes a link itself. One
+    // that has no hard links either (FAT) leaves no safe way: the entry stays as it is.
+    if (aufrufe().link(alt.constData(), neu.constData()) != 0) {
+        const int nummer = errno;
+        if (nummer == EPERM || nummer == EOPNOTSUPP || nummer == ENOSYS)
+            fehler(alt, SchreibFehler::Art::OhneUmbenennen, nummer,
+                   QStringLiteral("das Dateisystem kann weder umbenennen, ohne zu ersetzen, noch feste Verknüpfungen anlegen"));
+        fehler(alt, SchreibFehler::Art::System, nummer);
+    }
     if (::unlink(alt.constData()) != 0) {
         const int nummer = errno;
         ::unlink(neu.constData());

@@ -25,6 +25,8 @@ public:
         Gesperrt,        // nothing may be written at all (see erlaubeNichts)
         NichtGesichert,  // the new file stands in the old one's place, but the system failed after
                          // the rename (`nummer`): it may not be whole on the disk
+        OhneUmbenennen,  // the file system can neither rename without replacing nor make a hard link
+                         // (`nummer` is link()'s errno): an entry cannot be renamed without risk
     };
     SchreibFehler(const QString& pfad, Art art, int nummer, const QString& grund);
     Art art;
@@ -40,6 +42,9 @@ enum class Sicherung {
 // file, and one written in the place of a link, is the owner's alone (0600, or the link target's
 // mode). A file the player has made read-only (no write permission for anyone) stays as it is.
 void schreibe(const QString& pfad, const QByteArray& inhalt, Sicherung sicherung = Sicherung::Sofort);
+// Raises what schreibe(pfad, ...) would raise before it writes anything: for a step that must not
+// begin where the file cannot be written after it (a file the player has made read-only).
+void pruefeErsetzbar(const QString& pfad);
 // Copies a file: the target is replaced only by a complete copy.
 void kopiere(const QString& von, const QString& nach, Sicherung sicherung = Sicherung::Sofort);
 // Brings everything written into the file system that holds `ordner` onto the disk: one call
@@ -56,8 +61,9 @@ void legeOrdnerAn(const QByteArray& pfad);  // the bytes of the path as they are
 // already is no failure.
 void entferne(const QString& pfad);
 // Gives the entry `von` itself (a file, or a symbolic link: never its target) the name `nach`.
-// An entry at `nach` is never replaced: that fails with EEXIST, and both stay as they were. Both
-// names pass the gate. The new name reaches the disk with the folder's next write (schreibe).
+// An entry at `nach` is never replaced: that fails with EEXIST, and both stay as they were; so does
+// it on a file system that offers no way to rename without replacing (OhneUmbenennen). Both names
+// pass the gate. The new name reaches the disk with the folder's next write (schreibe).
 void benenneUm(const QString& von, const QString& nach);
 
 // Where the program may change anything, for the whole process. By default anywhere.

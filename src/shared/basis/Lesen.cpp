@@ -77,7 +77,7 @@ int oeffneRegulaer(const QString& pfad, struct stat& art, int& grund)
         grund = S_ISDIR(vorher.st_mode) ? EISDIR : 0;
         return -1;
     }
-    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    const int fd = Systemaufrufe::aufrufe().open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (fd < 0) {
         grund = errno;
         return -1;

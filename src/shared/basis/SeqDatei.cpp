@@ -103,6 +103,13 @@ SeqSchreiber::SeqSchreiber(const QString& pfad)
 {
 }
 
+SeqSchreiber SeqSchreiber::genau(const QString& pfad)
+{
+    SeqSchreiber schreiber(QString{});
+    schreiber.m_pfad = Pfade::normal(pfad);
+    return schreiber;
+}
+
 QString SeqSchreiber::speicherbar(const QString& text)
 {
     QString ergebnis;

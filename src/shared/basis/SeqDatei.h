@@ -29,8 +29,11 @@ private:
 
 class SeqSchreiber {
 public:
-    // Starts the file anew; nothing on disk changes until schliesse() succeeds.
+    // Starts the file anew; nothing on disk changes until schliesse() succeeds. The file is found
+    // without regard to letter case, as the reader finds it.
     explicit SeqSchreiber(const QString& pfad);
+    // The same for the file at exactly `pfad`, whatever other names differ from it in letter case.
+    static SeqSchreiber genau(const QString& pfad);
 
     // A double quote cannot stand inside a quoted item, so it is stored as an apostrophe;
     // a character the code page lacks becomes "?".
