@@ -807,6 +807,30 @@ TEST_F(NamenFenster, PickingADamagedListNamesItAndItsSaveKeepsTheDamagedFileBesi
     EXPECT_EQ(gespeicherteListe(baum.datei(QStringLiteral("KZData/skz_names2.dat"))), namenImSpeicher());
 }
 
+// A list whose place holds a folder is named with the reason when the player picks it; a save
+// leaves the folder as it is and says why.
+TEST_F(NamenFenster, PickingAListThatCannotBeOpenedNamesItAndItsSaveSaysWhy)
+{
+    ASSERT_TRUE(QFile::remove(baum.datei(QStringLiteral("KZData/skz_names2.dat"))));
+    ASSERT_TRUE(QDir().mkpath(baum.datei(QStringLiteral("KZData/skz_names2.dat"))));
+    startIni(QStringLiteral("F"), QStringLiteral("skz_names1.dat"));
+    A2_Namen& w = oeffne();
+    EXPECT_TRUE(meldungen.isEmpty());
+    klicke(w.KZ_NAME_LIST[1]);
+    EXPECT_EQ(meldungen, QStringList{QStringLiteral("La liste de noms \"%1\" ne peut pas être lue. Le jeu affiche sa "
+                                                    "liste intégrée ; le fichier reste tel quel.\nun dossier se trouve "
+                                                    "à sa place")
+                                         .arg(baum.datei(QStringLiteral("KZData/skz_names2.dat")))});
+    EXPECT_EQ(w.NamenText[2]->text(), QStringLiteral("Clara")) << "the built-in list";
+
+    meldungen.clear();
+    schreibeName(0, QStringLiteral("Fritz"));
+    klicke(w.Save);
+    EXPECT_EQ(meldungen, QStringList{QStringLiteral("La liste de noms n'a pas pu être enregistrée: un dossier se trouve "
+                                                    "à sa place.")});
+    EXPECT_TRUE(QFileInfo(baum.datei(QStringLiteral("KZData/skz_names2.dat"))).isDir());
+}
+
 // A save that fails says why, in the language in force: a list or settings file the player has
 // made read-only, a session in which nothing may be saved.
 TEST_F(NamenFenster, AFailedSaveSaysWhy)
