@@ -60,34 +60,24 @@ struct Lesegrund {
 };
 Lesegrund s_lesegrund;
 
-// True for a list file that is there to be read and holds no list: one that reads but not as a
-// list, or one too large to be one. A missing file is no damaged one, nor is one that cannot be
-// opened (no permission, a folder in its place): that one stays as it is.
-bool istBeschaedigt(const QString& pfad)
+// What the list file `pfad` is now, its slots read into `namen` and `aktiv` as far as they go.
+// Damaged: it reads, but not as a list, or it is too large to be one. Unopenable: it is there but
+// cannot be opened (no permission, a folder in its place), and it stays as it is. `grund` says why
+// where the reader did. A missing file is neither.
+enum class Befund { Liste, Fehlt, Beschaedigt, Unoeffenbar };
+Befund befinde(const QString& pfad, std::vector<QString>& namen, std::vector<int>& aktiv, Meldung::Ursache& grund)
 {
-    std::vector<QString> namen(Plaetze + 1);
-    std::vector<int> aktiv(Plaetze + 1);
     try {
         liesPlaetze(pfad, namen, aktiv);
-        return false;
+        return Befund::Liste;
     } catch (const Lesen::LeseFehler& f) {
-        return f.art == Lesen::LeseFehler::Art::ZuGross;
+        grund = Meldung::Ursache(f);
+        if (f.art == Lesen::LeseFehler::Art::ZuGross)
+            return Befund::Beschaedigt;
+        return f.art == Lesen::LeseFehler::Art::System && f.nummer == ENOENT ? Befund::Fehlt : Befund::Unoeffenbar;
     } catch (const std::exception&) {
-        return true;
+        return Befund::Beschaedigt;
     }
-}
-
-// Why the list file `pfad`, which is there, cannot be opened now; an empty reason when it can, or
-// when it is not there.
-Meldung::Ursache nichtZuOeffnen(const QString& pfad)
-{
-    try {
-        static_cast<void>(Lesen::alles(pfad));
-    } catch (const Lesen::LeseFehler& f) {
-        if (f.art != Lesen::LeseFehler::Art::ZuGross && !(f.art == Lesen::LeseFehler::Art::System && f.nummer == ENOENT))
-            return Meldung::Ursache(f);
-    }
-    return {};
 }
 
 // Puts the damaged list file `pfad` aside beside itself, under a name that says so and that no
@@ -136,22 +126,19 @@ void LadeNamenListe()
         installiereEingebauteListe(h);
         return;
     }
-    const QString pfad = Pfade::finde(h.DatenPfad + h.NamenDatei);
-    try {
-        liesPlaetze(pfad, h.NamenListe, h.NamenAktiv);
+    Meldung::Ursache grund;
+    const Befund befund = befinde(Pfade::finde(h.DatenPfad + h.NamenDatei), h.NamenListe, h.NamenAktiv, grund);
+    if (befund == Befund::Liste) {
         h.NamenGelesenAus = h.NamenDatei;
-    } catch (const Lesen::LeseFehler& f) {
-        installiereEingebauteListe(h);
-        // A missing list is no loss: the built-in one is the list until it is saved.
-        if (f.art == Lesen::LeseFehler::Art::System && f.nummer == ENOENT)
-            return;
-        (f.art == Lesen::LeseFehler::Art::ZuGross ? h.NamenBeschaedigt : h.NamenUnlesbar) = h.NamenDatei;
-        s_lesegrund = {h.NamenDatei, Meldung::Ursache(f)};
-    } catch (const std::exception&) {
-        installiereEingebauteListe(h);
-        h.NamenBeschaedigt = h.NamenDatei;
-        s_lesegrund = {h.NamenDatei, {}};
+        return;
     }
+    // A missing list is no loss: the built-in one is the list until it is saved.
+    installiereEingebauteListe(h);
+    if (befund == Befund::Beschaedigt)
+        h.NamenBeschaedigt = h.NamenDatei;
+    else if (befund == Befund::Unoeffenbar)
+        h.NamenUnlesbar = h.NamenDatei;
+    s_lesegrund = {h.NamenDatei, grund};
 }
 
 Gespeichert SpeichereNamenListe()
@@ -170,9 +157,13 @@ Gespeichert SpeichereNamenListe()
     QString beiseite;
     if (h.NamenGelesenAus != h.NamenDatei && Pfade::existiert(h.DatenPfad + h.NamenDatei)) {
         beiseite = Pfade::finde(h.DatenPfad + h.NamenDatei);
-        if (const Meldung::Ursache grund = nichtZuOeffnen(beiseite); !grund.leer())
+        std::vector<QString> namen(Plaetze + 1);
+        std::vector<int> aktiv(Plaetze + 1);
+        Meldung::Ursache grund;
+        const Befund befund = befinde(beiseite, namen, aktiv, grund);
+        if (befund == Befund::Unoeffenbar)
             return {Gespeichert::Nein, grund.in(h.Sprache)};
-        if (h.NamenBeschaedigt != h.NamenDatei || !istBeschaedigt(beiseite))
+        if (h.NamenBeschaedigt != h.NamenDatei || befund != Befund::Beschaedigt)
             return {Gespeichert::Nein, NachSpracheSonstDeutsch(h.Sprache, NichtGelesen)};
     }
     const Gespeichert ergebnis = Speichere([&h, &beiseite] {
