@@ -9,6 +9,18 @@
 #include <malloc.h>
 #endif
 
+namespace {
+
+void RichteDpiEin()
+{
+    // The windows are laid out in pixels: the style's sizes (frames, scroll bars, icons) stay those
+    // of 96 DPI at a desktop's smaller text setting, as the texts' do (DesignSchrift). Above 96 DPI
+    // the whole window grows by the device pixel ratio all the same.
+    QCoreApplication::setAttribute(Qt::AA_Use96Dpi);
+}
+
+}
+
 void RichteProzessEin()
 {
 #if defined(__GLIBC__)
@@ -17,14 +29,6 @@ void RichteProzessEin()
 #endif
     RichteDpiEin();
     LiesSchriftenVoraus();
-}
-
-void RichteDpiEin()
-{
-    // The windows are laid out in pixels: the style's sizes (frames, scroll bars, icons) stay those
-    // of 96 DPI at a desktop's smaller text setting, as the texts' do (DesignSchrift). Above 96 DPI
-    // the whole window grows by the device pixel ratio all the same.
-    QCoreApplication::setAttribute(Qt::AA_Use96Dpi);
 }
 
 void BetreteSpielordner(const QString& programmOrdner)

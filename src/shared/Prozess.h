@@ -9,13 +9,9 @@
 // that has ended left behind), up to eight per processor core, and keeps every heap it has made:
 // the program's few brief helper threads (reading the fonts, decoding pictures, loading the sound
 // module) would leave heaps behind, holding what they once held.
-// The windows take the sizes of 96 DPI (RichteDpiEin). Then the system's font configuration is
-// read in the background (see Schriften.h).
+// The windows take the sizes of 96 DPI at any desktop DPI up to 96 (Qt::AA_Use96Dpi), as the texts
+// do. Then the system's font configuration is read in the background (see Schriften.h).
 void RichteProzessEin();
-
-// Before the application object: the windows take the sizes of 96 DPI at any desktop DPI up to 96
-// (Qt::AA_Use96Dpi), as the texts do. Part of RichteProzessEin.
-void RichteDpiEin();
 
 // After the application object: names the application and makes the player's data folder (e.g.
 // ~/.local/share/kazumbo-plus) the current directory, made and kept up to date from the tree

@@ -18,7 +18,7 @@
 #include <unistd.h>
 
 #ifndef KAZUMBO_INSTALL_DATEN
-#define KAZUMBO_INSTALL_DATEN "../share/kazumbo-plus/data"
+#define KAZUMBO_INSTALL_DATEN "../share/games/kazumbo-plus/data"
 #endif
 
 namespace Spielordner {

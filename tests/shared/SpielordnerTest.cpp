@@ -264,12 +264,12 @@ TEST(Spielordner, TheShippedTreeLiesBesideTheProgramInTheBuildOrWhereTheInstalla
     QTemporaryDir wurzel;
     const QString w = wurzel.path();
     LegeDatei(w + QStringLiteral("/build/data/KZData/KZ_Max.ini"), "x");
-    LegeDatei(w + QStringLiteral("/usr/share/kazumbo-plus/data/KZData/KZ_Max.ini"), "x");
+    LegeDatei(w + QStringLiteral("/usr/share/games/kazumbo-plus/data/KZData/KZ_Max.ini"), "x");
     QDir().mkpath(w + QStringLiteral("/usr/bin"));
     QDir().mkpath(w + QStringLiteral("/leer"));
     EXPECT_EQ(Spielordner::ausgelieferterBaum(w + QStringLiteral("/build")), w + QStringLiteral("/build/data"));
     EXPECT_EQ(Spielordner::ausgelieferterBaum(w + QStringLiteral("/usr/bin")),
-              w + QStringLiteral("/usr/share/kazumbo-plus/data"));
+              w + QStringLiteral("/usr/share/games/kazumbo-plus/data"));
     EXPECT_EQ(Spielordner::ausgelieferterBaum(w + QStringLiteral("/leer")), QString());
 }
 

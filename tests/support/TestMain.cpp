@@ -13,8 +13,9 @@ int main(int argc, char* argv[])
     if (plattform.isEmpty() || plattform == "offscreen")
         qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=") + KAZUMBO_SCREEN_CONFIG);
     ::testing::InitGoogleTest(&argc, argv);
-    // The windows' sizes as the program sets them up.
-    RichteDpiEin();
+    // The process as the program sets it up: the windows' sizes, the heaps, the font configuration
+    // read in the background (RichteSchriftenEin waits for it).
+    RichteProzessEin();
     QApplication app(argc, argv);
     // The tests lie in a folder of their own; the program's files lie beside the build's program.
     SetzeProgrammOrdner(QStringLiteral(KAZUMBO_BUILD_DIR));

@@ -23,25 +23,37 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <sys/inotify.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 
-// Starts the program with its own data home, waits until it has entered the player's folder
-// (its current directory), then ends it. Returns the folder it played in.
-QString spiele(const QString& programm, const QString& datenHeim)
+// How the program is told where the player's folder is: by its own data home (XDG_DATA_HOME), or
+// as a player's session starts it, by the home alone (HOME, with no XDG_DATA_HOME).
+enum class Heim { Daten, Sitzung };
+
+// Starts the program with its own data home or home, waits until it has entered the player's
+// folder (its current directory), then ends it. Returns the folder it played in.
+QString spiele(const QString& programm, const QString& heim, Heim art = Heim::Daten)
 {
     QProcess spiel;
     QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
     umgebung.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    umgebung.insert(QStringLiteral("XDG_DATA_HOME"), datenHeim);
+    if (art == Heim::Daten) {
+        umgebung.insert(QStringLiteral("XDG_DATA_HOME"), heim);
+    } else {
+        umgebung.insert(QStringLiteral("HOME"), heim);
+        umgebung.remove(QStringLiteral("XDG_DATA_HOME"));
+    }
     spiel.setProcessEnvironment(umgebung);
     spiel.setWorkingDirectory(QDir::tempPath());
     spiel.setProcessChannelMode(QProcess::ForwardedChannels);
     spiel.start(programm, {});
     if (!spiel.waitForStarted(30000))
         return QStringLiteral("<not started>");
-    const QString erwartet = QFileInfo(datenHeim + QStringLiteral("/kazumbo-plus")).absoluteFilePath();
+    const QString erwartet =
+        QFileInfo(heim + (art == Heim::Daten ? QStringLiteral("/kazumbo-plus") : QStringLiteral("/.local/share/kazumbo-plus")))
+            .absoluteFilePath();
     const QString arbeitsOrdner = QStringLiteral("/proc/%1/cwd").arg(spiel.processId());
     QString ordner;
     for (int i = 0; i < 1200 && spiel.state() == QProcess::Running; ++i) {
@@ -176,7 +188,7 @@ TEST(Installation, TheGamePlaysInThePlayersFolderAndARebuildKeepsThePlayersFiles
                     .contains("\nIcon=kazumbo-plus\n"));
     // The windows' design pictures are read where the installation put them, and the build's
     // beside the build's program; a program with neither has none.
-    const QString design = p + QStringLiteral("/share/kazumbo-plus/design");
+    const QString design = p + QStringLiteral("/share/games/kazumbo-plus/design");
     EXPECT_EQ(Design::Ordner(p + QStringLiteral("/bin")).toStdString(), design.toStdString());
     for (const char* bild : {Design::Zeigehand, "Gra/Button01n.jpg"})
         EXPECT_FALSE(QImage(design + u'/' + QString::fromUtf8(bild)).isNull()) << bild;
@@ -197,7 +209,7 @@ TEST(Installation, TheGamePlaysInThePlayersFolderAndARebuildKeepsThePlayersFiles
     };
     const Fall faelle[] = {
         {"from the build", QStringLiteral(KAZUMBO_PROGRAMM), QStringLiteral(KAZUMBO_DATA_DIR), false},
-        {"installed", p + QStringLiteral("/bin/kazumbo"), p + QStringLiteral("/share/kazumbo-plus/data"), true},
+        {"installed", p + QStringLiteral("/bin/kazumbo"), p + QStringLiteral("/share/games/kazumbo-plus/data"), true},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.titel);
@@ -233,6 +245,30 @@ TEST(Installation, TheGamePlaysInThePlayersFolderAndARebuildKeepsThePlayersFiles
         EXPECT_EQ(DateiInhalt(ordner + QStringLiteral("/KZData/skz_names1.dat")), "Namen des Spielers");
         EXPECT_EQ(DateiInhalt(ordner + QStringLiteral("/PRI/Urlaub/K0001.jpg")), "Bild des Spielers");
         EXPECT_EQ(DateiInhalt(ordner + QStringLiteral("/DLO/Mein.kzd")), "Beschreibung des Spielers");
+    }
+}
+
+// Installed under the player's ~/.local, as the README's install command does, the installation
+// and the player's folder (~/.local/share/kazumbo-plus) stay apart: the folder is made at the
+// first start, the player's alone, and a player who removes it to start afresh keeps a working
+// game that makes it again.
+TEST(Installation, AnInstallationUnderTheHomeLeavesThePlayersFolderToThePlayer)
+{
+    QTemporaryDir heim;
+    const QString lokal = heim.path() + QStringLiteral("/.local");
+    ASSERT_TRUE(installiere(lokal));
+    const QString ordner = lokal + QStringLiteral("/share/kazumbo-plus");
+    EXPECT_EQ(QDir(ordner).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).join(u' ').toStdString(), "")
+        << "installed into the player's folder";
+    for (const char* start : {"the first start", "a start after the player removed the folder"}) {
+        SCOPED_TRACE(start);
+        ASSERT_EQ(spiele(lokal + QStringLiteral("/bin/kazumbo"), heim.path(), Heim::Sitzung).toStdString(),
+                  QFileInfo(ordner).absoluteFilePath().toStdString());
+        struct stat modus {};
+        ASSERT_EQ(::stat(QFile::encodeName(ordner).constData(), &modus), 0);
+        EXPECT_EQ(modus.st_mode & 07777, 0700u) << std::oct << (modus.st_mode & 07777);
+        EXPECT_TRUE(QFileInfo(ordner + QStringLiteral("/KZData/KZ_Start.ini")).isFile());
+        ASSERT_TRUE(QDir(ordner).removeRecursively());
     }
 }
 
@@ -339,7 +375,7 @@ TEST(Installation, AnInstalledProgramNeverReadsTheBuildsFiles)
     QTemporaryDir praefix, heim;
     ASSERT_TRUE(installiere(praefix.path()));
     const QString p = praefix.path();
-    const QString design = p + QStringLiteral("/share/kazumbo-plus/design");
+    const QString design = p + QStringLiteral("/share/games/kazumbo-plus/design");
     QDir ordner(design);
     for (const QString& eintrag : ordner.entryList(QDir::AllEntries | QDir::NoDotAndDotDot)) {
         if (eintrag == QLatin1String(Schrift::Ordner))
