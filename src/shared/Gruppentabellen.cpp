@@ -1,5 +1,6 @@
 // The standard and private group tables and the language files.
 #include "Haupt.h"
+#include "Meldungen.h"
 #include "Routinen.h"
 #include "Spielordner.h"
 #include "Sprachtext.h"
@@ -86,12 +87,13 @@ QString DateiFuerSpieler(const QString& pfad)
     return QDir::toNativeSeparators(Pfade::normal(pfad));
 }
 
-// Why the data file could not be restored, on a line of its own, when that is known; else nothing.
+// Why the data file could not be restored, on a line of its own in the language in use, when that
+// is known; else nothing.
 QString GrundFuer(const QString& pfad)
 {
     for (const Spielordner::Fehlschlag& f : s_nichtWiederhergestellt) {
         if (!f.ort.isEmpty() && QFileInfo(f.ort).fileName() == QFileInfo(Pfade::normal(pfad)).fileName())
-            return u'\n' + f.grund;
+            return u'\n' + f.grund.in(H().Sprache);
     }
     return {};
 }

@@ -217,7 +217,7 @@ public:
 private:
     QString pfad(const QString& relativ) const { return relativ.isEmpty() ? m_ziel : m_ziel + u'/' + relativ; }
 
-    void fehler(const QString& relativ, const QString& grund) { abgleich.fehler.append({relativ, grund}); }
+    void fehler(const QString& relativ, const Meldung::Ursache& grund) { abgleich.fehler.append({relativ, grund}); }
 
     // A real folder at the place of a folder of the tree. False when there is none, and nothing
     // below it is to be written.
@@ -232,15 +232,15 @@ private:
             if (istOrdnerDesSpielers(relativ))
                 return false;
             if (!S_ISLNK(st.st_mode)) {
-                fehler(relativ, Meldung::GrundInAllenSprachen(ENOTDIR));
+                fehler(relativ, Meldung::Ursache(ENOTDIR));
                 return false;
             }
             if (istDatenordner(relativ)) {
-                fehler(relativ, InAllenSprachen(Meldung::Verweis));
+                fehler(relativ, Meldung::Ursache(Meldung::Verweis));
                 return false;
             }
         } else if (errno != ENOENT) {
-            fehler(relativ, Meldung::GrundInAllenSprachen(errno));
+            fehler(relativ, Meldung::Ursache(errno));
             return false;
         }
         try {
@@ -249,7 +249,7 @@ private:
                 GanzeDatei::entferne(ort);
             GanzeDatei::legeOrdnerAn(ort);
         } catch (const SchreibFehler& f) {
-            fehler(relativ, Meldung::GrundInAllenSprachen(f));
+            fehler(relativ, Meldung::Ursache(f));
             return false;
         }
         return true;
@@ -271,7 +271,7 @@ private:
                 bool lesbar = false;
                 const QByteArray neu = inhalt(von, lesbar);
                 if (!lesbar) {
-                    fehler(relativ, InAllenSprachen(Unlesbar));
+                    fehler(relativ, Meldung::Ursache(Unlesbar));
                     return;
                 }
                 // Only a regular file can be the shipped one; a link there is replaced itself.
@@ -285,7 +285,7 @@ private:
             abgleich.kopiert << relativ;
         } catch (const SchreibFehler& f) {
             if (f.art != SchreibFehler::Art::NichtGesichert) {
-                fehler(relativ, Meldung::GrundInAllenSprachen(f));
+                fehler(relativ, Meldung::Ursache(f));
                 return;
             }
             // The new file stands in place, but the system could not confirm it: it is copied,
@@ -293,8 +293,12 @@ private:
             // for it, so that the next start compares again.
             abgleich.kopiert << relativ;
             abgleich.gesichert = false;
-        } catch (const std::exception& f) {
-            fehler(relativ, QString::fromUtf8(f.what()));
+        } catch (const Lesen::LeseFehler&) {
+            // A file of the player's is copied from the shipped file's bytes.
+            fehler(relativ, Meldung::Ursache(Unlesbar));
+        } catch (const std::exception&) {
+            // Nothing else raises here but an allocation that failed.
+            fehler(relativ, Meldung::Ursache(ENOMEM));
         }
     }
 
@@ -408,7 +412,7 @@ Abgleich gleicheAb(const QString& ausgeliefert, const QString& ziel, const QStri
     try {
         GanzeDatei::legeOrdnerAn(ziel);
     } catch (const SchreibFehler& f) {
-        lauf.abgleich.fehler.append({QString(), Meldung::GrundInAllenSprachen(f)});
+        lauf.abgleich.fehler.append({QString(), Meldung::Ursache(f)});
         return lauf.abgleich;
     }
     if (nur.isEmpty())
@@ -480,7 +484,8 @@ void betrete(const QString& programmOrdner, const QByteArray& spielordner)
     QStringList neu;
     for (const Fehlschlag& f : abgleich.fehler) {
         offen << f.ort;
-        zeilen << (f.ort.isEmpty() ? f.grund : f.ort + QStringLiteral(": ") + f.grund);
+        const QString grund = f.grund.inAllenSprachen();
+        zeilen << (f.ort.isEmpty() ? grund : f.ort + QStringLiteral(": ") + grund);
         if (!alt.offen.contains(f.ort))
             neu << zeilen.last();
     }

@@ -1,4 +1,6 @@
 #pragma once
+#include "Meldungen.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -26,7 +28,7 @@ QByteArray ort();
 
 struct Fehlschlag {
     QString ort;    // the file or folder, relative to the tree
-    QString grund;  // why, in the five languages
+    Meldung::Ursache grund;  // why, to be worded in the language of the message
 };
 
 struct Abgleich {

@@ -212,11 +212,11 @@ TEST(Spielordner, AFileThatCannotBeCopiedIsListedWithItsReasonAndTheOthersGoOn)
     const Spielordner::Abgleich abgleich = Spielordner::gleicheAb(ausgeliefert.path(), spieler.path());
     ASSERT_EQ(abgleich.fehler.size(), 2);
     EXPECT_EQ(abgleich.fehler[0].ort, QStringLiteral("KZData/KZ_Max.ini"));
-    EXPECT_EQ(abgleich.fehler[0].grund,
+    EXPECT_EQ(abgleich.fehler[0].grund.inAllenSprachen(),
               QStringLiteral("dort steht ein Ordner / a folder stands in its place / en su lugar hay una carpeta / un "
                              "dossier se trouve à sa place / op die plaats staat een map"));
     EXPECT_EQ(abgleich.fehler[1].ort, QStringLiteral("KZData/Ton"));
-    EXPECT_TRUE(abgleich.fehler[1].grund.contains(QStringLiteral("a file stands in its place")));
+    EXPECT_TRUE(abgleich.fehler[1].grund.inAllenSprachen().contains(QStringLiteral("a file stands in its place")));
     EXPECT_TRUE(QFileInfo(spieler.filePath(QStringLiteral("KZData/KZ_Max.ini/darin"))).isDir());
     EXPECT_EQ(DateiInhalt(spieler.filePath(QStringLiteral("KZData/Ton"))), "keine Töne");
     EXPECT_EQ(abgleich.kopiert.size(), Ausgeliefert.size() - 2);
@@ -870,9 +870,9 @@ TEST(Spielordner, ADamagedShippedTableIsRestoredAndNamed)
 }
 
 namespace {
-// What a folder of the player's in place of a table is told with: no restore can replace it.
-const QString OrdnerGrund = QStringLiteral("dort steht ein Ordner / a folder stands in its place / en su lugar hay una "
-                                           "carpeta / un dossier se trouve à sa place / op die plaats staat een map");
+// What a folder of the player's in place of a table is told with, in the language in use: no
+// restore can replace it.
+const QString OrdnerGrund = QStringLiteral("dort steht ein Ordner");
 
 // The file that cannot be restored in its quotes, the reason after the sentence.
 QString NichtWiederhergestellt(const QString& pfad, const QString& grund)
