@@ -54,6 +54,13 @@ QByteArray inhalt(const QString& pfad, bool& lesbar)
     }
 }
 
+bool istLesbar(const QString& pfad)
+{
+    bool lesbar = false;
+    static_cast<void>(inhalt(pfad, lesbar));
+    return lesbar;
+}
+
 // The state of a shipped tree as its stamp tells it: the file "<tree>.stamp" beside it, touched
 // whenever the tree is made anew. Empty for a tree without a stamp.
 QByteArray Stand(const QString& ausgeliefert)
@@ -140,6 +147,19 @@ const FuenfTexte KeinHeim{"weder HOME noch ein absoluter XDG_DATA_HOME ist geset
                           "no están definidos ni HOME ni un XDG_DATA_HOME absoluto",
                           "ni HOME ni un XDG_DATA_HOME absolu n'est défini",
                           "HOME noch een absolute XDG_DATA_HOME is ingesteld"};
+
+// The shipped tables, relative to the tree: the shipped files directly in KZData that are not the
+// player's. The game reads them, and restores them when it cannot (stelleTabellenWiederHer).
+QStringList Tabellen(const QString& ausgeliefert)
+{
+    QStringList tabellen;
+    for (const QString& name : QDir(ausgeliefert + QStringLiteral("/KZData")).entryList(QDir::Files)) {
+        const QString relativ = QStringLiteral("KZData/") + name;
+        if (!gehoertDemSpieler(relativ))
+            tabellen << relativ;
+    }
+    return tabellen;
+}
 
 // True when there is an entry of any kind at the path, a link that leads nowhere too.
 bool gibtEintrag(const QString& pfad)
@@ -479,6 +499,10 @@ void betrete(const QString& programmOrdner, const QByteArray& spielordner)
     bool aktuell = false;
     const Abgleich abgleich = bringeAufStand(ausgeliefert, ordner, alt, stand, aktuell);
 
+    // A table whose copy here cannot be read is not told among them: the game cannot read it
+    // either, tries to restore it and names it then, in the player's language and with what it
+    // does instead. One that can still be read (an old copy the player made read-only) is told.
+    const QStringList tabellen = abgleich.fehler.isEmpty() ? QStringList() : Tabellen(ausgeliefert);
     QStringList offen;
     QStringList zeilen;
     QStringList neu;
@@ -486,7 +510,7 @@ void betrete(const QString& programmOrdner, const QByteArray& spielordner)
         offen << f.ort;
         const QString grund = f.grund.inAllenSprachen();
         zeilen << (f.ort.isEmpty() ? grund : f.ort + QStringLiteral(": ") + grund);
-        if (!alt.offen.contains(f.ort))
+        if (!alt.offen.contains(f.ort) && !(tabellen.contains(f.ort) && !istLesbar(ordner + u'/' + f.ort)))
             neu << zeilen.last();
     }
     // The note comes last, when everything it vouches for is on the disk.
@@ -519,12 +543,7 @@ Wiederherstellung stelleTabellenWiederHer(const QString& datenPfad)
     if (s_betreten.spielordner.isEmpty() || daten.isEmpty() ||
         daten != QFileInfo(s_betreten.spielordner + QStringLiteral("/KZData")).canonicalFilePath())
         return {};
-    QStringList tabellen;
-    for (const QString& name : QDir(s_betreten.ausgeliefert + QStringLiteral("/KZData")).entryList(QDir::Files)) {
-        const QString relativ = QStringLiteral("KZData/") + name;
-        if (!gehoertDemSpieler(relativ))
-            tabellen << relativ;
-    }
+    const QStringList tabellen = Tabellen(s_betreten.ausgeliefert);
     const Abgleich abgleich = gleicheAb(s_betreten.ausgeliefert, s_betreten.spielordner, tabellen);
     Wiederherstellung ergebnis;
     ergebnis.fehler = abgleich.fehler;
@@ -537,9 +556,7 @@ Wiederherstellung stelleTabellenWiederHer(const QString& datenPfad)
     for (const Fehlschlag& f : abgleich.fehler) {
         if (!tabellen.contains(f.ort) || s_betreten.ersatz.contains(f.ort))
             continue;
-        bool lesbar = false;
-        static_cast<void>(inhalt(s_betreten.ausgeliefert + u'/' + f.ort, lesbar));
-        if (lesbar) {
+        if (istLesbar(s_betreten.ausgeliefert + u'/' + f.ort)) {
             s_betreten.ersatz << f.ort;
             ergebnis.ersatz << s_betreten.spielordner + u'/' + f.ort;
         }

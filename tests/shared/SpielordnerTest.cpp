@@ -462,14 +462,15 @@ TEST(Spielordner, AFailureIsToldOnceAndTriedAgainAloneUntilItIsMended)
     Programm programm;
     QTemporaryDir aussen;
     const QString ordner = programm.werk.filePath(QStringLiteral("spieler"));
-    const QString maxima = ordner + QStringLiteral("/KZData/KZ_Max.ini");
+    // A shipped file that is no table: the game does not read it at the start, which names it.
+    const QString seite = ordner + QStringLiteral("/KZData/Web/index.html");
     const QString tabelle = ordner + QStringLiteral("/KZData/KZ_KDaten.dat");
-    QDir().mkpath(maxima + QStringLiteral("/darin"));
+    QDir().mkpath(seite + QStringLiteral("/darin"));
     Start start;
     EXPECT_EQ(start(programm.ordner(), ordner), QFileInfo(ordner).canonicalFilePath());
     ASSERT_EQ(start.meldungen.size(), 1);
-    EXPECT_TRUE(start.meldungen[0].contains(QStringLiteral("KZData/KZ_Max.ini: dort steht ein Ordner / a folder stands "
-                                                           "in its place")))
+    EXPECT_TRUE(start.meldungen[0].contains(QStringLiteral("KZData/Web/index.html: dort steht ein Ordner / a folder "
+                                                           "stands in its place")))
         << start.meldungen[0].toStdString();
     EXPECT_FALSE(start.meldungen[0].contains(QStringLiteral("Unknown error")));
 
@@ -481,9 +482,9 @@ TEST(Spielordner, AFailureIsToldOnceAndTriedAgainAloneUntilItIsMended)
     EXPECT_EQ(DateiInhalt(tabelle), "daneben geändert");
 
     // The player takes the folder away: the next start brings that file up to date, silently.
-    ASSERT_TRUE(QDir(maxima).removeRecursively());
+    ASSERT_TRUE(QDir(seite).removeRecursively());
     start(programm.ordner(), ordner);
-    EXPECT_EQ(DateiInhalt(maxima), "Fassung 1 KZData/KZ_Max.ini");
+    EXPECT_EQ(DateiInhalt(seite), "Fassung 1 KZData/Web/index.html");
     EXPECT_EQ(start.meldungen.size(), 1);
 
     // A link where the data folder is: it holds the player's settings and names lists, so it is
@@ -972,5 +973,75 @@ TEST(Spielordner, ATableThatCannotBeRestoredIsReadFromTheShippedTreeAndEveryCard
         GibSpielAufFuerBilderwahl(fenster);
         EXPECT_EQ(h.AnzahlGruppen, 13);
         EXPECT_EQ(erster.start.meldungen, einmal) << "told once in a start";
+    }
+}
+
+namespace {
+// As after a rebuild: the folder's note names another state of the tree than the one shipped now,
+// so that the next start compares every file.
+void BaueNeu(const QString& ordner)
+{
+    LegeDatei(ordner + QStringLiteral("/.abgleich"), "ein älterer Baum\n0\n0");
+}
+
+// The player's start settings with the language `sprache`.
+void SprichIn(const QString& ordner, const char* sprache)
+{
+    const QString pfad = ordner + QStringLiteral("/KZData/KZ_Start.ini");
+    LegeDatei(pfad, DateiInhalt(pfad).replace("\r\n\"D\"\r\n", QByteArray("\r\n\"") + sprache + "\"\r\n"));
+}
+}
+
+// After a rebuild the start compares every file, before the language is known. A table whose copy
+// it can neither replace nor read is named once in that start: by the game's reading of the
+// tables, in the player's language with the reason in that language, and the game has every group.
+// One it cannot replace but can read (an old copy the player made read-only) is named by the start.
+TEST(Spielordner, AfterARebuildATableThatCannotBeReplacedIsToldOnceInThePlayersLanguage)
+{
+    struct Fall {
+        const char* datei;
+        const char* sprache;
+        bool ordner;          // a folder in its place; else an old copy made read-only
+        const char* meldung;  // %1: the file's path, %2: the player's folder
+    };
+    const Fall faelle[] = {
+        {"KZData/KZ_Max.ini", "D", true,
+         "Die Datei \"%1\" fehlt oder ist beschädigt und konnte nicht wiederhergestellt werden. Diesmal liest das "
+         "Spiel die mitgelieferte Datei.\ndort steht ein Ordner"},
+        {"KZData/KZ_KDaten.dat", "D", true,
+         "Die Datei \"%1\" fehlt oder ist beschädigt und konnte nicht wiederhergestellt werden. Diesmal liest das "
+         "Spiel die mitgelieferte Datei.\ndort steht ein Ordner"},
+        {"KZData/KZ_Max.ini", "F", true,
+         "Le fichier \"%1\" est absent ou endommagé et n'a pas pu être restauré. Cette fois, le jeu lit le fichier "
+         "livré avec lui.\nun dossier se trouve à sa place"},
+        {"KZData/KZ_Max.ini", "F", false,
+         "Der Spielordner konnte nicht ganz aktualisiert werden / The game folder could not be brought fully up to "
+         "date / No se pudo actualizar del todo la carpeta del juego / Le dossier du jeu n'a pas pu être entièrement "
+         "mis à jour / De spelmap kon niet volledig worden bijgewerkt\n\n%2\nKZData/KZ_Max.ini: keine Berechtigung / "
+         "permission denied / permiso denegado / permission refusée / geen toestemming"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(std::string(f.datei) + ' ' + f.sprache + (f.ordner ? " folder" : " read-only"));
+        ErsterStart erster;
+        const QString pfad = erster.ordner + u'/' + QLatin1String(f.datei);
+        SprichIn(erster.ordner, f.sprache);
+        if (f.ordner) {
+            ASSERT_TRUE(QFile::remove(pfad));
+            LegeDatei(pfad + QStringLiteral("/darin.txt"), "des Spielers");
+        } else {
+            LegeDatei(pfad, DateiInhalt(pfad) + "\r\n");
+            ASSERT_TRUE(QFile::setPermissions(pfad, QFile::ReadOwner | QFile::ReadUser));
+        }
+        BaueNeu(erster.ordner);
+
+        EXPECT_TRUE(erster.spiele());
+        QString meldung = QString::fromUtf8(f.meldung);
+        meldung.replace(QStringLiteral("%1"), pfad).replace(QStringLiteral("%2"), erster.ordner);
+        EXPECT_EQ(erster.start.meldungen, QStringList{meldung});
+        EXPECT_EQ(erster.beendet, 0);
+        ASSERT_EQ(H().AnzahlGruppen, 13);
+        ASSERT_EQ(H().GruppenName.size(), 14u);
+        for (int g = 1; g <= H().AnzahlGruppen; ++g)
+            EXPECT_FALSE(H().GruppenName[g].isEmpty()) << g;
     }
 }
