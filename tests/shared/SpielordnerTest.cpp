@@ -5,6 +5,8 @@
 #include "TestHilfe.h"
 #include "game/A1_Main.h"
 #include "game/Spiellogik.h"
+#include "info/B1_Optionen.h"
+#include "pictures/C1_OEffnen.h"
 #include "shared/BildLabel.h"
 #include "shared/BildTaste.h"
 #include "shared/Haupt.h"
@@ -22,6 +24,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -1043,5 +1047,81 @@ TEST(Spielordner, AfterARebuildATableThatCannotBeReplacedIsToldOnceInThePlayersL
         ASSERT_EQ(H().GruppenName.size(), 14u);
         for (int g = 1; g <= H().AnzahlGruppen; ++g)
             EXPECT_FALSE(H().GruppenName[g].isEmpty()) << g;
+    }
+}
+
+// A data file far larger than its kind allows (a sparse one, which takes no room) is refused for
+// its size, and the message about it names that as the reason, with the size and the limit, on a
+// line of its own under the sentence, in the message's language.
+TEST(Spielordner, ATooLargeFilesMessageNamesItsSizeAsTheReason)
+{
+    struct Fall {
+        const char* datei;
+        bool nurLesbar;  // made read-only, so that no restore can replace it
+        std::function<QStringList(ErsterStart&)> meldungen;  // what the player is told when the game reads it
+        const char* grund;
+    };
+    const auto spiele = [](ErsterStart& e) {
+        e.spiele();
+        return e.start.meldungen;
+    };
+    const Fall faelle[] = {
+        {"KZData/KZ_Start.ini", false, spiele,
+         "die Datei ist zu groß (1 GB, höchstens 16 kB) / the file is too large (1 GB, at most 16 kB) / el archivo es "
+         "demasiado grande (1 GB, como máximo 16 kB) / le fichier est trop volumineux (1 Go, au plus 16 ko) / het "
+         "bestand is te groot (1 GB, hoogstens 16 kB)"},
+        {"KZData/KZ_Max.ini", false, spiele, "die Datei ist zu groß (1 GB, höchstens 16 kB)"},
+        {"KZData/KZ_Max.ini", true, spiele, "die Datei ist zu groß (1 GB, höchstens 16 kB); keine Berechtigung"},
+        {"KZData/KZ_KDaten.dat", true, spiele, "die Datei ist zu groß (1 GB, höchstens 16 MB); keine Berechtigung"},
+        {"Private.dat", false,
+         [](ErsterStart& e) {
+             // The window finds its folder as the program does: the current directory.
+             QDir::setCurrent(e.ordner);
+             SpieleIn(e.ordner);
+             A1_Main fenster;
+             Dienste().zeigeInfoSeite = [](int) {};
+             fenster.show();
+             QStringList gesagt = e.start.meldungen;
+             BeantworteModal([&](QWidget* w) {
+                 auto* box = qobject_cast<QMessageBox*>(w);
+                 ASSERT_NE(box, nullptr);
+                 gesagt << box->text();
+                 box->button(QMessageBox::Ok)->click();
+             });
+             QTest::mouseClick(fenster.PrivatButton, Qt::LeftButton);
+             return gesagt;
+         },
+         "die Datei ist zu groß (1 GB, höchstens 16 MB)"},
+        {"DLO/Beispiel.kzd", false,
+         [](ErsterStart& e) {
+             SpieleIn(e.ordner);
+             H().GewaehlterPfad = e.ordner + QStringLiteral("/DLO/Beispiel.kzd");
+             H().GewaehlteDatei = QStringLiteral("Beispiel.kzd");
+             C1_OEffnen fenster;
+             fenster.OKTaste_Click();
+             return e.start.meldungen;
+         },
+         "die Datei ist zu groß (1 GB, höchstens 16 kB)"},
+        {"KZData/Sprache_fr.dat", false,
+         [](ErsterStart& e) {
+             SpieleIn(e.ordner);
+             B1_Optionen fenster;
+             fenster.FranzösischeSprache_Click();
+             return e.start.meldungen;
+         },
+         "le fichier est trop volumineux (1 Go, au plus 32 Mo)"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(std::string(f.datei) + (f.nurLesbar ? " read-only" : ""));
+        ErsterStart erster;
+        const QString pfad = erster.ordner + u'/' + QLatin1String(f.datei);
+        MacheRiesig(pfad);
+        if (f.nurLesbar) {
+            ASSERT_TRUE(QFile::setPermissions(pfad, QFile::ReadOwner | QFile::ReadUser));
+        }
+        const QStringList meldungen = f.meldungen(erster);
+        ASSERT_EQ(meldungen.size(), 1) << meldungen.join(u'|').toStdString();
+        EXPECT_TRUE(meldungen[0].endsWith(u'\n' + QString::fromUtf8(f.grund))) << meldungen[0].toStdString();
+        EXPECT_EQ(erster.beendet, 0);
     }
 }
