@@ -15,6 +15,9 @@ class BildTaste;
 class QFrame;
 class QLabel;
 class QPushButton;
+namespace Meldung {
+class Ursache;
+}
 
 // The main window: the start frame, the card table with its labels, and the button bar above it.
 // Controls are named as in the window's design; the card array Karte is indexed from 0.
@@ -194,8 +197,10 @@ private:
     void FensterMitNeuemSpiel(const std::function<void()>& zeigeFenster);
     // False when the standard group table could not be read: the program is ending.
     bool LiesFuerStandardgruppen();
-    bool LiesFuerPrivatgruppen();
-    void meldeKeinePrivatgruppe();
+    // The same for the private groups; why Private.dat could not be read goes to `warum`, for the
+    // message that there is no private group.
+    bool LiesFuerPrivatgruppen(Meldung::Ursache& warum);
+    void meldeKeinePrivatgruppe(const Meldung::Ursache& warum);
     void zeigeGruppenordner();
 
     Spiel::Gabe m_gabe;  // what the deal in force found about its pictures

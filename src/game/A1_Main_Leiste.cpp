@@ -8,6 +8,7 @@
 #include "shared/BildTaste.h"
 #include "shared/Haupt.h"
 #include "shared/Mauszeiger.h"
+#include "shared/Meldungen.h"
 #include "shared/Routinen.h"
 #include "shared/Sprachtext.h"
 #include "shared/Twips.h"
@@ -78,8 +79,9 @@ QWidget* Flaeche(QWidget* eltern, const QRect& lage, const QColor& farbe)
 }
 
 
-// Whether Private.dat offers a private group, found out without touching the shared state.
-bool PrivatgruppenVorhanden()
+// Whether Private.dat offers a private group, found out without touching the shared state; why
+// it could not be read in `warum`.
+bool PrivatgruppenVorhanden(Meldung::Ursache& warum)
 {
     const Haupt vorher = H();
     int zahl = 0;
@@ -87,8 +89,9 @@ bool PrivatgruppenVorhanden()
         H().PrivatGruppenZahl = 0;
         LadePrivatGruppen();
         zahl = H().PrivatGruppenZahl;
-    } catch (const std::exception&) {
+    } catch (const std::exception& fehler) {
         zahl = 0;
+        warum = Meldung::BeimLesen(fehler);
     }
     H() = vorher;
     return zahl > 0;
@@ -196,7 +199,7 @@ bool A1_Main::LiesFuerStandardgruppen()
 // The private groups in place of the group tables, when Private.dat offers any. False when the
 // standard group table, read again after a failed private table, could not be read: the program
 // is ending.
-bool A1_Main::LiesFuerPrivatgruppen()
+bool A1_Main::LiesFuerPrivatgruppen(Meldung::Ursache& warum)
 {
     Haupt& h = H();
     h.BildFormat = 0;
@@ -211,7 +214,8 @@ bool A1_Main::LiesFuerPrivatgruppen()
     try {
         LadePrivatGruppen();
         return true;
-    } catch (const std::exception&) {
+    } catch (const std::exception& fehler) {
+        warum = Meldung::BeimLesen(fehler);
     }
     // A table that fails part-way through has overwritten the group tables: the standard ones
     // take their place again, and no private group is offered.
@@ -226,7 +230,7 @@ bool A1_Main::LiesFuerPrivatgruppen()
     return true;
 }
 
-void A1_Main::meldeKeinePrivatgruppe()
+void A1_Main::meldeKeinePrivatgruppe(const Meldung::Ursache& warum)
 {
     const QString& s = H().Sprache;
     const QString titel = NachSprache(s, {"Keine eigenen Bilder vorhanden", "No own pictures available",
@@ -240,7 +244,7 @@ void A1_Main::meldeKeinePrivatgruppe()
             "No hay imágenes privadas o se han realizado entradas incorrectas.",
             "Il n'y a pas d'images privées ou des entrées incorrectes ont été faites.",
             "Er zijn geen privéafbeeldingen of onjuiste gegevens ingevoerd."});
-    QMessageBox box(QMessageBox::NoIcon, titel, text, QMessageBox::Ok, this);
+    QMessageBox box(QMessageBox::NoIcon, titel, Meldung::MitGrundDarunter(text, warum.in(s)), QMessageBox::Ok, this);
     box.setObjectName(QStringLiteral("KeinePrivatgruppe"));
     box.exec();
 }
@@ -331,21 +335,22 @@ void A1_Main::PrivatButton_Click()
     // choose from is found out without touching them.
     const bool spielLief = h.SpielLaeuft == -1;
     bool vorhanden = false;
+    Meldung::Ursache warum;
     if (spielLief) {
-        vorhanden = PrivatgruppenVorhanden();
+        vorhanden = PrivatgruppenVorhanden(warum);
     } else {
-        if (!LiesFuerPrivatgruppen())
+        if (!LiesFuerPrivatgruppen(warum))
             return;  // the program is ending
         vorhanden = h.PrivatGruppenZahl != 0;
     }
     if (!vorhanden) {
-        meldeKeinePrivatgruppe();
+        meldeKeinePrivatgruppe(warum);
         return;
     }
     Mauszeiger(11);
     if (!Abbruchfrage())
         return;
-    if (spielLief && !LiesFuerPrivatgruppen())
+    if (spielLief && !LiesFuerPrivatgruppen(warum))
         return;  // the program is ending
     Nachricht->setText(QString());
     {

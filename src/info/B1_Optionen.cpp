@@ -144,14 +144,16 @@ void B1_Optionen::Sprachschritt(const QString& sprache, bool beimOeffnen)
         return;
     ZeigSprache->setText(NachSprache(sprache, SprachName));
     bool gelesen = true;
+    Meldung::Ursache warum;
     try {
         LadeSprachDatei();
-    } catch (const std::exception&) {
+    } catch (const std::exception& fehler) {
         gelesen = false;
+        warum = Meldung::BeimLesen(fehler);
     }
     // At the opening the titles simply stay as they were; a click says why they did not change.
     if (!gelesen && !beimOeffnen && Dienste().meldung)
-        Dienste().meldung(NachSprache(sprache, SprachdateiNichtGelesen));
+        Dienste().meldung(Meldung::MitGrundDarunter(NachSprache(sprache, SprachdateiNichtGelesen), warum.in(sprache)));
 }
 
 void B1_Optionen::DeutscheSprache_Click() { Sprachschritt(QStringLiteral("D"), false); }

@@ -8,6 +8,7 @@
 #include "shared/Etikett.h"
 #include "shared/Haupt.h"
 #include "shared/Mauszeiger.h"
+#include "shared/Meldungen.h"
 #include "shared/Routinen.h"
 #include "shared/Sprachtext.h"
 #include "shared/Twips.h"
@@ -350,10 +351,11 @@ void C1_OEffnen::OKTaste_Click()
         const QString* ruecken[4] = {&h.RueckenPfadN, &h.RueckenPfadR, &h.RueckenPfadR2, &h.RueckenPfadR3};
         if (h.BildFormat >= 0 && h.BildFormat <= 3)
             h.RueckenPfad = *ruecken[h.BildFormat];
-    } catch (const std::exception&) {
+    } catch (const std::exception& fehler) {
         // Another language code gets the German text: the player must learn it in any case.
+        const QString satz = NachSpracheSonstDeutsch(h.Sprache, Unlesbar).arg(h.GewaehlteDatei);
         if (Dienste().meldung)
-            Dienste().meldung(NachSpracheSonstDeutsch(h.Sprache, Unlesbar).arg(h.GewaehlteDatei));
+            Dienste().meldung(Meldung::MitGrundDarunter(satz, Meldung::BeimLesen(fehler).in(h.Sprache)));
         Verlassen_Click();
         return;
     }

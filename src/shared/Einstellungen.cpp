@@ -1,5 +1,6 @@
 // The start settings file and the maxima file.
 #include "Haupt.h"
+#include "Meldungen.h"
 #include "Routinen.h"
 #include "Spielordner.h"
 #include "Sprachtext.h"
@@ -22,12 +23,14 @@ void StartIniVorgaben(Haupt& h)
 
 // A settings file that is there but cannot be read costs the player the settings it held, and the
 // next save replaces it with the defaults: the player is told, once for each such file (the
-// settings are read again whenever the standard groups are), in the five languages.
-// Without a file there is nothing to lose, and nothing is said.
-void MeldeUnlesbar(const QString& pfad, const QByteArray& inhalt)
+// settings are read again whenever the standard groups are), in the five languages, with the
+// reason under it where the file itself could not be read (`grund`: too large, a folder in its
+// place, ...). Without a file there is nothing to lose, and nothing is said.
+void MeldeUnlesbar(const QString& pfad, const QByteArray& inhalt, const Meldung::Ursache& grund = {})
 {
     static QByteArray gemeldet;
-    const QByteArray fall = pfad.toUtf8() + '\0' + inhalt;
+    const QString warum = grund.inAllenSprachen();
+    const QByteArray fall = pfad.toUtf8() + '\0' + inhalt + '\0' + warum.toUtf8();
     if (fall == gemeldet || !Pfade::existiert(pfad))
         return;
     gemeldet = fall;
@@ -39,7 +42,7 @@ void MeldeUnlesbar(const QString& pfad, const QByteArray& inhalt)
         "De instellingen konden niet worden gelezen. De standaardinstellingen worden gebruikt."};
     // The language is what could not be read: all five at once.
     if (Dienste().meldung)
-        Dienste().meldung(InAllenSprachen(text));
+        Dienste().meldung(Meldung::MitGrundDarunter(InAllenSprachen(text), warum));
 }
 }
 
@@ -68,9 +71,9 @@ void LeseStartIni()
         h.NamenDatei = NamenDateiAus(datei.leseText());
         datei.leseText();
         h.StarteMitFragen = datei.leseZahl();
-    } catch (const std::exception&) {
+    } catch (const std::exception& fehler) {
         StartIniVorgaben(h);
-        MeldeUnlesbar(pfad, inhalt);
+        MeldeUnlesbar(pfad, inhalt, Meldung::BeimLesen(fehler));
     }
 }
 

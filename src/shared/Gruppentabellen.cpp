@@ -1,5 +1,6 @@
 // The standard and private group tables and the language files.
 #include "Haupt.h"
+#include "Meldungen.h"
 #include "Routinen.h"
 #include "Spielordner.h"
 #include "Sprachtext.h"
@@ -79,6 +80,9 @@ QString SprachDateiPfad(const Haupt& h)
 // Why the last restore could not put the shipped tables back (relative to the tree), so that the
 // file the game cannot read is named with the reason.
 QList<Spielordner::Fehlschlag> s_nichtWiederhergestellt;
+// The file the last reading of the tables could not read, and why (too large, a folder in its
+// place, ...), so that the messages about it say so.
+Spielordner::Fehlschlag s_ungelesen;
 
 // A data file as the player is told its name.
 QString DateiFuerSpieler(const QString& pfad)
@@ -86,20 +90,31 @@ QString DateiFuerSpieler(const QString& pfad)
     return QDir::toNativeSeparators(Pfade::normal(pfad));
 }
 
-// Why the data file could not be restored, on a line of its own, when that is known; else nothing.
-QString GrundFuer(const QString& pfad)
+QString Dateiname(const QString& pfad)
 {
-    for (const Spielordner::Fehlschlag& f : s_nichtWiederhergestellt) {
-        if (!f.ort.isEmpty() && QFileInfo(f.ort).fileName() == QFileInfo(Pfade::normal(pfad)).fileName())
-            return u'\n' + f.grund;
-    }
-    return {};
+    return QFileInfo(Pfade::normal(pfad)).fileName();
 }
 
-// A sentence about a data file: its name in the quotes of the text, the reason after the sentence.
+// Why the data file could not be read and why it could not be restored, in the language in use;
+// each reason once, for a folder in its place is the reason of both.
+QString GrundFuer(const QString& pfad)
+{
+    QList<Spielordner::Fehlschlag> bekannt{s_ungelesen};
+    bekannt += s_nichtWiederhergestellt;
+    QStringList gruende;
+    for (const Spielordner::Fehlschlag& f : bekannt) {
+        const QString grund = f.grund.in(H().Sprache);
+        if (!f.ort.isEmpty() && Dateiname(f.ort) == Dateiname(pfad) && !grund.isEmpty() && !gruende.contains(grund))
+            gruende << grund;
+    }
+    return gruende.join(QStringLiteral("; "));
+}
+
+// A sentence about a data file: its name in the quotes of the text, the reason under the sentence.
 QString UeberDatei(const FuenfTexte& text, const QString& pfad)
 {
-    return NachSpracheSonstDeutsch(H().Sprache, text).arg(DateiFuerSpieler(pfad)) + GrundFuer(pfad);
+    return Meldung::MitGrundDarunter(NachSpracheSonstDeutsch(H().Sprache, text).arg(DateiFuerSpieler(pfad)),
+                                     GrundFuer(pfad));
 }
 
 // Names a data file that could not be read. The tables are read again whenever a picture-group
@@ -162,18 +177,27 @@ bool ersetzeBeschaedigteTabellen()
 
 // The one way the tables are read with their repair: `lies` reads (`nochmal` false); when that
 // fails and a shipped table could be restored, it reads once more (`nochmal` true). Raises what
-// the last reading raised.
-void liesMitWiederherstellung(const std::function<void(bool nochmal)>& lies)
+// the last reading raised. `datei` is the file `lies` is reading (it names each before it reads
+// it), so that the messages about the file that failed give the reason.
+void liesMitWiederherstellung(const std::function<void(bool nochmal)>& lies, const QString& datei)
 {
     s_nichtWiederhergestellt.clear();
+    s_ungelesen = {};
+    const auto merke = [&](const std::exception& fehler) { s_ungelesen = {datei, Meldung::BeimLesen(fehler)}; };
     try {
         lies(false);
         return;
-    } catch (const std::exception&) {
+    } catch (const std::exception& fehler) {
+        merke(fehler);
         if (!ersetzeBeschaedigteTabellen())
             throw;
     }
-    lies(true);
+    try {
+        lies(true);
+    } catch (const std::exception& fehler) {
+        merke(fehler);
+        throw;
+    }
 }
 
 void leseStandardTabelle(Haupt& h)
@@ -217,7 +241,7 @@ bool LadeStandardGruppen()
             unlesbar = kopf ? QString() : maxima;
             if (!kopf)
                 throw LaufzeitFehler(QStringLiteral("Andere Kopfzeile: ") + maxima);
-        });
+        }, unlesbar);
     } catch (const std::exception&) {
         // named below, after the names list
     }
@@ -233,25 +257,31 @@ bool LadeStandardGruppen()
 
 bool LadeKartenDaten()
 {
+    const QString tabelle = H().DatenPfad + QStringLiteral("KZ_KDaten.dat");
+    QString datei;
     try {
-        liesMitWiederherstellung([](bool nochmal) {
+        liesMitWiederherstellung([&](bool nochmal) {
             // The table may be whole and the maxima file's count wrong: after a restore both are
             // read again.
-            if (nochmal)
+            if (nochmal) {
+                datei = H().DatenPfad + QStringLiteral("KZ_Max.ini");
                 LeseMaxIni();
+            }
+            datei = tabelle;
             leseStandardTabelle(H());
-        });
+        }, datei);
         return true;
     } catch (const std::exception&) {
     }
-    BeendeOhneBilder(H().DatenPfad + QStringLiteral("KZ_KDaten.dat"));
+    BeendeOhneBilder(tabelle);
     return false;
 }
 
 void BeendeOhneBilder(const QString& datei)
 {
     if (Dienste().meldung)
-        Dienste().meldung(Fehltext + QStringLiteral("\n\n") + DateiFuerSpieler(datei) + GrundFuer(datei));
+        Dienste().meldung(Meldung::MitGrundDarunter(Fehltext + QStringLiteral("\n\n") + DateiFuerSpieler(datei),
+                                                    GrundFuer(datei)));
     Schritt(SchreibeStartIni);
     EntladeAlleFenster();
     if (Dienste().programmBeenden)

@@ -226,3 +226,20 @@ QString Grund(const Lesen::LeseFehler& fehler, const QString& sprache)
 }
 
 }
+
+namespace Meldung {
+
+Ursache BeimLesen(const std::exception& fehler)
+{
+    const auto* lesen = dynamic_cast<const Lesen::LeseFehler*>(&fehler);
+    if (!lesen || (lesen->art == Lesen::LeseFehler::Art::System && lesen->nummer == ENOENT))
+        return {};
+    return Ursache(*lesen);
+}
+
+QString MitGrundDarunter(const QString& satz, const QString& grund)
+{
+    return grund.isEmpty() ? satz : satz + u'\n' + grund;
+}
+
+}

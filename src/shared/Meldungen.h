@@ -56,3 +56,16 @@ QString GrundInAllenSprachen(int nummer);  // the system's error number
 QString Grund(const Lesen::LeseFehler& fehler, const QString& sprache);
 
 }
+
+// The reason under a message that a data file could not be read.
+namespace Meldung {
+
+// Why a data file could not be read, from what its reader raised: the reason of a Lesen::LeseFehler
+// (a folder in its place, no permission, too large with its size, and so on). None for a file that
+// is not there, which such a message says itself, nor for a file that was read but holds nothing
+// valid.
+Ursache BeimLesen(const std::exception& fehler);
+// The sentence with the reason on a line of its own under it; the sentence alone where none is known.
+QString MitGrundDarunter(const QString& satz, const QString& grund);
+
+}

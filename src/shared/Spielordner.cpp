@@ -54,6 +54,13 @@ QByteArray inhalt(const QString& pfad, bool& lesbar)
     }
 }
 
+bool istLesbar(const QString& pfad)
+{
+    bool lesbar = false;
+    static_cast<void>(inhalt(pfad, lesbar));
+    return lesbar;
+}
+
 // The state of a shipped tree as its stamp tells it: the file "<tree>.stamp" beside it, touched
 // whenever the tree is made anew. Empty for a tree without a stamp.
 QByteArray Stand(const QString& ausgeliefert)
@@ -141,6 +148,19 @@ const FuenfTexte KeinHeim{"weder HOME noch ein absoluter XDG_DATA_HOME ist geset
                           "ni HOME ni un XDG_DATA_HOME absolu n'est défini",
                           "HOME noch een absolute XDG_DATA_HOME is ingesteld"};
 
+// The shipped tables, relative to the tree: the shipped files directly in KZData that are not the
+// player's. The game reads them, and restores them when it cannot (stelleTabellenWiederHer).
+QStringList Tabellen(const QString& ausgeliefert)
+{
+    QStringList tabellen;
+    for (const QString& name : QDir(ausgeliefert + QStringLiteral("/KZData")).entryList(QDir::Files)) {
+        const QString relativ = QStringLiteral("KZData/") + name;
+        if (!gehoertDemSpieler(relativ))
+            tabellen << relativ;
+    }
+    return tabellen;
+}
+
 // True when there is an entry of any kind at the path, a link that leads nowhere too.
 bool gibtEintrag(const QString& pfad)
 {
@@ -217,7 +237,7 @@ public:
 private:
     QString pfad(const QString& relativ) const { return relativ.isEmpty() ? m_ziel : m_ziel + u'/' + relativ; }
 
-    void fehler(const QString& relativ, const QString& grund) { abgleich.fehler.append({relativ, grund}); }
+    void fehler(const QString& relativ, const Meldung::Ursache& grund) { abgleich.fehler.append({relativ, grund}); }
 
     // A real folder at the place of a folder of the tree. False when there is none, and nothing
     // below it is to be written.
@@ -232,15 +252,15 @@ private:
             if (istOrdnerDesSpielers(relativ))
                 return false;
             if (!S_ISLNK(st.st_mode)) {
-                fehler(relativ, Meldung::GrundInAllenSprachen(ENOTDIR));
+                fehler(relativ, Meldung::Ursache(ENOTDIR));
                 return false;
             }
             if (istDatenordner(relativ)) {
-                fehler(relativ, InAllenSprachen(Meldung::Verweis));
+                fehler(relativ, Meldung::Ursache(Meldung::Verweis));
                 return false;
             }
         } else if (errno != ENOENT) {
-            fehler(relativ, Meldung::GrundInAllenSprachen(errno));
+            fehler(relativ, Meldung::Ursache(errno));
             return false;
         }
         try {
@@ -249,7 +269,7 @@ private:
                 GanzeDatei::entferne(ort);
             GanzeDatei::legeOrdnerAn(ort);
         } catch (const SchreibFehler& f) {
-            fehler(relativ, Meldung::GrundInAllenSprachen(f));
+            fehler(relativ, Meldung::Ursache(f));
             return false;
         }
         return true;
@@ -271,7 +291,7 @@ private:
                 bool lesbar = false;
                 const QByteArray neu = inhalt(von, lesbar);
                 if (!lesbar) {
-                    fehler(relativ, InAllenSprachen(Unlesbar));
+                    fehler(relativ, Meldung::Ursache(Unlesbar));
                     return;
                 }
                 // Only a regular file can be the shipped one; a link there is replaced itself.
@@ -285,7 +305,7 @@ private:
             abgleich.kopiert << relativ;
         } catch (const SchreibFehler& f) {
             if (f.art != SchreibFehler::Art::NichtGesichert) {
-                fehler(relativ, Meldung::GrundInAllenSprachen(f));
+                fehler(relativ, Meldung::Ursache(f));
                 return;
             }
             // The new file stands in place, but the system could not confirm it: it is copied,
@@ -293,8 +313,12 @@ private:
             // for it, so that the next start compares again.
             abgleich.kopiert << relativ;
             abgleich.gesichert = false;
-        } catch (const std::exception& f) {
-            fehler(relativ, QString::fromUtf8(f.what()));
+        } catch (const Lesen::LeseFehler&) {
+            // A file of the player's is copied from the shipped file's bytes.
+            fehler(relativ, Meldung::Ursache(Unlesbar));
+        } catch (const std::exception&) {
+            // Nothing else raises here but an allocation that failed.
+            fehler(relativ, Meldung::Ursache(ENOMEM));
         }
     }
 
@@ -408,7 +432,7 @@ Abgleich gleicheAb(const QString& ausgeliefert, const QString& ziel, const QStri
     try {
         GanzeDatei::legeOrdnerAn(ziel);
     } catch (const SchreibFehler& f) {
-        lauf.abgleich.fehler.append({QString(), Meldung::GrundInAllenSprachen(f)});
+        lauf.abgleich.fehler.append({QString(), Meldung::Ursache(f)});
         return lauf.abgleich;
     }
     if (nur.isEmpty())
@@ -475,13 +499,18 @@ void betrete(const QString& programmOrdner, const QByteArray& spielordner)
     bool aktuell = false;
     const Abgleich abgleich = bringeAufStand(ausgeliefert, ordner, alt, stand, aktuell);
 
+    // A table whose copy here cannot be read is not told among them: the game cannot read it
+    // either, tries to restore it and names it then, in the player's language and with what it
+    // does instead. One that can still be read (an old copy the player made read-only) is told.
+    const QStringList tabellen = abgleich.fehler.isEmpty() ? QStringList() : Tabellen(ausgeliefert);
     QStringList offen;
     QStringList zeilen;
     QStringList neu;
     for (const Fehlschlag& f : abgleich.fehler) {
         offen << f.ort;
-        zeilen << (f.ort.isEmpty() ? f.grund : f.ort + QStringLiteral(": ") + f.grund);
-        if (!alt.offen.contains(f.ort))
+        const QString grund = f.grund.inAllenSprachen();
+        zeilen << (f.ort.isEmpty() ? grund : f.ort + QStringLiteral(": ") + grund);
+        if (!alt.offen.contains(f.ort) && !(tabellen.contains(f.ort) && !istLesbar(ordner + u'/' + f.ort)))
             neu << zeilen.last();
     }
     // The note comes last, when everything it vouches for is on the disk.
@@ -514,12 +543,7 @@ Wiederherstellung stelleTabellenWiederHer(const QString& datenPfad)
     if (s_betreten.spielordner.isEmpty() || daten.isEmpty() ||
         daten != QFileInfo(s_betreten.spielordner + QStringLiteral("/KZData")).canonicalFilePath())
         return {};
-    QStringList tabellen;
-    for (const QString& name : QDir(s_betreten.ausgeliefert + QStringLiteral("/KZData")).entryList(QDir::Files)) {
-        const QString relativ = QStringLiteral("KZData/") + name;
-        if (!gehoertDemSpieler(relativ))
-            tabellen << relativ;
-    }
+    const QStringList tabellen = Tabellen(s_betreten.ausgeliefert);
     const Abgleich abgleich = gleicheAb(s_betreten.ausgeliefert, s_betreten.spielordner, tabellen);
     Wiederherstellung ergebnis;
     ergebnis.fehler = abgleich.fehler;
@@ -532,9 +556,7 @@ Wiederherstellung stelleTabellenWiederHer(const QString& datenPfad)
     for (const Fehlschlag& f : abgleich.fehler) {
         if (!tabellen.contains(f.ort) || s_betreten.ersatz.contains(f.ort))
             continue;
-        bool lesbar = false;
-        static_cast<void>(inhalt(s_betreten.ausgeliefert + u'/' + f.ort, lesbar));
-        if (lesbar) {
+        if (istLesbar(s_betreten.ausgeliefert + u'/' + f.ort)) {
             s_betreten.ersatz << f.ort;
             ergebnis.ersatz << s_betreten.spielordner + u'/' + f.ort;
         }

@@ -1,4 +1,6 @@
 #pragma once
+#include "Meldungen.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -26,7 +28,7 @@ QByteArray ort();
 
 struct Fehlschlag {
     QString ort;    // the file or folder, relative to the tree
-    QString grund;  // why, in the five languages
+    Meldung::Ursache grund;  // why, to be worded in the language of the message
 };
 
 struct Abgleich {
@@ -54,8 +56,9 @@ QString ausgelieferterBaum(const QString& programmOrdner);
 // whenever the tree is made) is compared only when the stamp has changed since the folder was last
 // brought up to date from that tree, or when the data folder KZData is no longer a real folder;
 // the folder's note of that tree (".abgleich") keeps what could not be brought up to date then,
-// which every start tries again alone and tells only once. The writer's stale temporary copies in
-// KZData are removed.
+// which every start tries again alone and tells only once; a shipped table directly in KZData whose
+// copy cannot be read is left for the game to name when it reads it (see stelleTabellenWiederHer).
+// The writer's stale temporary copies in KZData are removed.
 // When the player's folder cannot be made (`spielordner` empty: none is known), the shipped tree
 // is read and nothing is written at all. Without a shipped tree the player's folder is used as
 // it is, and without that the current directory stays and nothing is written. A failure is shown

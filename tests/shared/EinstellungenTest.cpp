@@ -138,12 +138,14 @@ TEST(StartIni, AnUnreadableFileIsToldOnceHoweverOftenItIsRead)
     LeseStartIni();
     EXPECT_EQ(meldungen.size(), 2);
 
-    // Something that is no file in the file's place cannot be read either.
+    // Something that is no file in the file's place cannot be read either, and the player learns why.
     QFile::remove(baum.datei(QStringLiteral("KZData/KZ_Start.ini")));
     ASSERT_TRUE(QDir().mkpath(baum.datei(QStringLiteral("KZData/KZ_Start.ini"))));
     H().Sprache = QStringLiteral("E");
     LeseStartIni();
-    EXPECT_EQ(meldungen, QStringList(3, Unlesbar));
+    const QString ordner = QStringLiteral("dort steht ein Ordner / a folder stands in its place / en su lugar hay una "
+                                          "carpeta / un dossier se trouve à sa place / op die plaats staat een map");
+    EXPECT_EQ(meldungen, (QStringList{Unlesbar, Unlesbar, Unlesbar + u'\n' + ordner}));
 }
 
 TEST(StartIni, ValuesAreTakenAsTheyAreButOnlyNamesListFilesAsFileName)

@@ -5,6 +5,8 @@
 #include "TestHilfe.h"
 #include "game/A1_Main.h"
 #include "game/Spiellogik.h"
+#include "info/B1_Optionen.h"
+#include "pictures/C1_OEffnen.h"
 #include "shared/BildLabel.h"
 #include "shared/BildTaste.h"
 #include "shared/Haupt.h"
@@ -22,6 +24,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -212,11 +216,11 @@ TEST(Spielordner, AFileThatCannotBeCopiedIsListedWithItsReasonAndTheOthersGoOn)
     const Spielordner::Abgleich abgleich = Spielordner::gleicheAb(ausgeliefert.path(), spieler.path());
     ASSERT_EQ(abgleich.fehler.size(), 2);
     EXPECT_EQ(abgleich.fehler[0].ort, QStringLiteral("KZData/KZ_Max.ini"));
-    EXPECT_EQ(abgleich.fehler[0].grund,
+    EXPECT_EQ(abgleich.fehler[0].grund.inAllenSprachen(),
               QStringLiteral("dort steht ein Ordner / a folder stands in its place / en su lugar hay una carpeta / un "
                              "dossier se trouve à sa place / op die plaats staat een map"));
     EXPECT_EQ(abgleich.fehler[1].ort, QStringLiteral("KZData/Ton"));
-    EXPECT_TRUE(abgleich.fehler[1].grund.contains(QStringLiteral("a file stands in its place")));
+    EXPECT_TRUE(abgleich.fehler[1].grund.inAllenSprachen().contains(QStringLiteral("a file stands in its place")));
     EXPECT_TRUE(QFileInfo(spieler.filePath(QStringLiteral("KZData/KZ_Max.ini/darin"))).isDir());
     EXPECT_EQ(DateiInhalt(spieler.filePath(QStringLiteral("KZData/Ton"))), "keine Töne");
     EXPECT_EQ(abgleich.kopiert.size(), Ausgeliefert.size() - 2);
@@ -462,14 +466,15 @@ TEST(Spielordner, AFailureIsToldOnceAndTriedAgainAloneUntilItIsMended)
     Programm programm;
     QTemporaryDir aussen;
     const QString ordner = programm.werk.filePath(QStringLiteral("spieler"));
-    const QString maxima = ordner + QStringLiteral("/KZData/KZ_Max.ini");
+    // A shipped file that is no table: the game does not read it at the start, which names it.
+    const QString seite = ordner + QStringLiteral("/KZData/Web/index.html");
     const QString tabelle = ordner + QStringLiteral("/KZData/KZ_KDaten.dat");
-    QDir().mkpath(maxima + QStringLiteral("/darin"));
+    QDir().mkpath(seite + QStringLiteral("/darin"));
     Start start;
     EXPECT_EQ(start(programm.ordner(), ordner), QFileInfo(ordner).canonicalFilePath());
     ASSERT_EQ(start.meldungen.size(), 1);
-    EXPECT_TRUE(start.meldungen[0].contains(QStringLiteral("KZData/KZ_Max.ini: dort steht ein Ordner / a folder stands "
-                                                           "in its place")))
+    EXPECT_TRUE(start.meldungen[0].contains(QStringLiteral("KZData/Web/index.html: dort steht ein Ordner / a folder "
+                                                           "stands in its place")))
         << start.meldungen[0].toStdString();
     EXPECT_FALSE(start.meldungen[0].contains(QStringLiteral("Unknown error")));
 
@@ -481,9 +486,9 @@ TEST(Spielordner, AFailureIsToldOnceAndTriedAgainAloneUntilItIsMended)
     EXPECT_EQ(DateiInhalt(tabelle), "daneben geändert");
 
     // The player takes the folder away: the next start brings that file up to date, silently.
-    ASSERT_TRUE(QDir(maxima).removeRecursively());
+    ASSERT_TRUE(QDir(seite).removeRecursively());
     start(programm.ordner(), ordner);
-    EXPECT_EQ(DateiInhalt(maxima), "Fassung 1 KZData/KZ_Max.ini");
+    EXPECT_EQ(DateiInhalt(seite), "Fassung 1 KZData/Web/index.html");
     EXPECT_EQ(start.meldungen.size(), 1);
 
     // A link where the data folder is: it holds the player's settings and names lists, so it is
@@ -870,9 +875,9 @@ TEST(Spielordner, ADamagedShippedTableIsRestoredAndNamed)
 }
 
 namespace {
-// What a folder of the player's in place of a table is told with: no restore can replace it.
-const QString OrdnerGrund = QStringLiteral("dort steht ein Ordner / a folder stands in its place / en su lugar hay una "
-                                           "carpeta / un dossier se trouve à sa place / op die plaats staat een map");
+// What a folder of the player's in place of a table is told with, in the language in use: no
+// restore can replace it.
+const QString OrdnerGrund = QStringLiteral("dort steht ein Ordner");
 
 // The file that cannot be restored in its quotes, the reason after the sentence.
 QString NichtWiederhergestellt(const QString& pfad, const QString& grund)
@@ -972,5 +977,151 @@ TEST(Spielordner, ATableThatCannotBeRestoredIsReadFromTheShippedTreeAndEveryCard
         GibSpielAufFuerBilderwahl(fenster);
         EXPECT_EQ(h.AnzahlGruppen, 13);
         EXPECT_EQ(erster.start.meldungen, einmal) << "told once in a start";
+    }
+}
+
+namespace {
+// As after a rebuild: the folder's note names another state of the tree than the one shipped now,
+// so that the next start compares every file.
+void BaueNeu(const QString& ordner)
+{
+    LegeDatei(ordner + QStringLiteral("/.abgleich"), "ein älterer Baum\n0\n0");
+}
+
+// The player's start settings with the language `sprache`.
+void SprichIn(const QString& ordner, const char* sprache)
+{
+    const QString pfad = ordner + QStringLiteral("/KZData/KZ_Start.ini");
+    LegeDatei(pfad, DateiInhalt(pfad).replace("\r\n\"D\"\r\n", QByteArray("\r\n\"") + sprache + "\"\r\n"));
+}
+}
+
+// After a rebuild the start compares every file, before the language is known. A table whose copy
+// it can neither replace nor read is named once in that start: by the game's reading of the
+// tables, in the player's language with the reason in that language, and the game has every group.
+// One it cannot replace but can read (an old copy the player made read-only) is named by the start.
+TEST(Spielordner, AfterARebuildATableThatCannotBeReplacedIsToldOnceInThePlayersLanguage)
+{
+    struct Fall {
+        const char* datei;
+        const char* sprache;
+        bool ordner;          // a folder in its place; else an old copy made read-only
+        const char* meldung;  // %1: the file's path, %2: the player's folder
+    };
+    const Fall faelle[] = {
+        {"KZData/KZ_Max.ini", "D", true,
+         "Die Datei \"%1\" fehlt oder ist beschädigt und konnte nicht wiederhergestellt werden. Diesmal liest das "
+         "Spiel die mitgelieferte Datei.\ndort steht ein Ordner"},
+        {"KZData/KZ_KDaten.dat", "D", true,
+         "Die Datei \"%1\" fehlt oder ist beschädigt und konnte nicht wiederhergestellt werden. Diesmal liest das "
+         "Spiel die mitgelieferte Datei.\ndort steht ein Ordner"},
+        {"KZData/KZ_Max.ini", "F", true,
+         "Le fichier \"%1\" est absent ou endommagé et n'a pas pu être restauré. Cette fois, le jeu lit le fichier "
+         "livré avec lui.\nun dossier se trouve à sa place"},
+        {"KZData/KZ_Max.ini", "F", false,
+         "Der Spielordner konnte nicht ganz aktualisiert werden / The game folder could not be brought fully up to "
+         "date / No se pudo actualizar del todo la carpeta del juego / Le dossier du jeu n'a pas pu être entièrement "
+         "mis à jour / De spelmap kon niet volledig worden bijgewerkt\n\n%2\nKZData/KZ_Max.ini: keine Berechtigung / "
+         "permission denied / permiso denegado / permission refusée / geen toestemming"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(std::string(f.datei) + ' ' + f.sprache + (f.ordner ? " folder" : " read-only"));
+        ErsterStart erster;
+        const QString pfad = erster.ordner + u'/' + QLatin1String(f.datei);
+        SprichIn(erster.ordner, f.sprache);
+        if (f.ordner) {
+            ASSERT_TRUE(QFile::remove(pfad));
+            LegeDatei(pfad + QStringLiteral("/darin.txt"), "des Spielers");
+        } else {
+            LegeDatei(pfad, DateiInhalt(pfad) + "\r\n");
+            ASSERT_TRUE(QFile::setPermissions(pfad, QFile::ReadOwner | QFile::ReadUser));
+        }
+        BaueNeu(erster.ordner);
+
+        EXPECT_TRUE(erster.spiele());
+        QString meldung = QString::fromUtf8(f.meldung);
+        meldung.replace(QStringLiteral("%1"), pfad).replace(QStringLiteral("%2"), erster.ordner);
+        EXPECT_EQ(erster.start.meldungen, QStringList{meldung});
+        EXPECT_EQ(erster.beendet, 0);
+        ASSERT_EQ(H().AnzahlGruppen, 13);
+        ASSERT_EQ(H().GruppenName.size(), 14u);
+        for (int g = 1; g <= H().AnzahlGruppen; ++g)
+            EXPECT_FALSE(H().GruppenName[g].isEmpty()) << g;
+    }
+}
+
+// A data file far larger than its kind allows (a sparse one, which takes no room) is refused for
+// its size, and the message about it names that as the reason, with the size and the limit, on a
+// line of its own under the sentence, in the message's language.
+TEST(Spielordner, ATooLargeFilesMessageNamesItsSizeAsTheReason)
+{
+    struct Fall {
+        const char* datei;
+        bool nurLesbar;  // made read-only, so that no restore can replace it
+        std::function<QStringList(ErsterStart&)> meldungen;  // what the player is told when the game reads it
+        const char* grund;
+    };
+    const auto spiele = [](ErsterStart& e) {
+        e.spiele();
+        return e.start.meldungen;
+    };
+    const Fall faelle[] = {
+        {"KZData/KZ_Start.ini", false, spiele,
+         "die Datei ist zu groß (1 GB, höchstens 16 kB) / the file is too large (1 GB, at most 16 kB) / el archivo es "
+         "demasiado grande (1 GB, como máximo 16 kB) / le fichier est trop volumineux (1 Go, au plus 16 ko) / het "
+         "bestand is te groot (1 GB, hoogstens 16 kB)"},
+        {"KZData/KZ_Max.ini", false, spiele, "die Datei ist zu groß (1 GB, höchstens 16 kB)"},
+        {"KZData/KZ_Max.ini", true, spiele, "die Datei ist zu groß (1 GB, höchstens 16 kB); keine Berechtigung"},
+        {"KZData/KZ_KDaten.dat", true, spiele, "die Datei ist zu groß (1 GB, höchstens 16 MB); keine Berechtigung"},
+        {"Private.dat", false,
+         [](ErsterStart& e) {
+             // The window finds its folder as the program does: the current directory.
+             QDir::setCurrent(e.ordner);
+             SpieleIn(e.ordner);
+             A1_Main fenster;
+             Dienste().zeigeInfoSeite = [](int) {};
+             fenster.show();
+             QStringList gesagt = e.start.meldungen;
+             BeantworteModal([&](QWidget* w) {
+                 auto* box = qobject_cast<QMessageBox*>(w);
+                 ASSERT_NE(box, nullptr);
+                 gesagt << box->text();
+                 box->button(QMessageBox::Ok)->click();
+             });
+             QTest::mouseClick(fenster.PrivatButton, Qt::LeftButton);
+             return gesagt;
+         },
+         "die Datei ist zu groß (1 GB, höchstens 16 MB)"},
+        {"DLO/Beispiel.kzd", false,
+         [](ErsterStart& e) {
+             SpieleIn(e.ordner);
+             H().GewaehlterPfad = e.ordner + QStringLiteral("/DLO/Beispiel.kzd");
+             H().GewaehlteDatei = QStringLiteral("Beispiel.kzd");
+             C1_OEffnen fenster;
+             fenster.OKTaste_Click();
+             return e.start.meldungen;
+         },
+         "die Datei ist zu groß (1 GB, höchstens 16 kB)"},
+        {"KZData/Sprache_fr.dat", false,
+         [](ErsterStart& e) {
+             SpieleIn(e.ordner);
+             B1_Optionen fenster;
+             fenster.FranzösischeSprache_Click();
+             return e.start.meldungen;
+         },
+         "le fichier est trop volumineux (1 Go, au plus 32 Mo)"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(std::string(f.datei) + (f.nurLesbar ? " read-only" : ""));
+        ErsterStart erster;
+        const QString pfad = erster.ordner + u'/' + QLatin1String(f.datei);
+        MacheRiesig(pfad);
+        if (f.nurLesbar) {
+            ASSERT_TRUE(QFile::setPermissions(pfad, QFile::ReadOwner | QFile::ReadUser));
+        }
+        const QStringList meldungen = f.meldungen(erster);
+        ASSERT_EQ(meldungen.size(), 1) << meldungen.join(u'|').toStdString();
+        EXPECT_TRUE(meldungen[0].endsWith(u'\n' + QString::fromUtf8(f.grund))) << meldungen[0].toStdString();
+        EXPECT_EQ(erster.beendet, 0);
     }
 }
