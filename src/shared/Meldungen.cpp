@@ -220,15 +220,6 @@ QString GrundInAllenSprachen(int nummer)
     return Ursache(nummer).inAllenSprachen();
 }
 
-QString Grund(const Lesen::LeseFehler& fehler, const QString& sprache)
-{
-    return Ursache(fehler).in(sprache);
-}
-
-}
-
-namespace Meldung {
-
 Ursache BeimLesen(const std::exception& fehler)
 {
     const auto* lesen = dynamic_cast<const Lesen::LeseFehler*>(&fehler);

@@ -45,20 +45,12 @@ private:
 };
 // Why a file or folder could not be written: the failures a player can mend (a folder or a file in
 // its place, a missing folder, no permission, a read-only file system, a full disk, a link, a place
-// outside the game folder, a session that saves nothing) in the language `sprache` (German for any
-// other code), any other as the system words it.
+// outside the game folder, a session that saves nothing, a file system without a safe rename) in
+// the language `sprache` (German for any other code), any other as the system words it.
 QString Grund(const GanzeDatei::SchreibFehler& fehler, const QString& sprache);
 // The same in all five languages at once, for what the start tells before the language is known.
 QString GrundInAllenSprachen(const GanzeDatei::SchreibFehler& fehler);
 QString GrundInAllenSprachen(int nummer);  // the system's error number
-// Why a file could not be read: a folder in its place, no permission, too large (with its size and
-// the limit), and so on, in the language `sprache` (German for any other code).
-QString Grund(const Lesen::LeseFehler& fehler, const QString& sprache);
-
-}
-
-// The reason under a message that a data file could not be read.
-namespace Meldung {
 
 // Why a data file could not be read, from what its reader raised: the reason of a Lesen::LeseFehler
 // (a folder in its place, no permission, too large with its size, and so on). None for a file that

@@ -216,10 +216,10 @@ QString MeldungUnlesbareNamenListe()
     if (datei.isEmpty())
         return {};
     // The reason, where the reader gave one, on a line of its own after the sentence.
-    const QString grund = s_lesegrund.datei == datei ? s_lesegrund.grund.in(h.Sprache) : QString();
-    return NachSpracheSonstDeutsch(h.Sprache, !h.NamenUnlesbar.isEmpty() ? unlesbar : beschaedigt)
-               .arg(QDir::toNativeSeparators(Pfade::normal(h.DatenPfad + datei))) +
-           (grund.isEmpty() ? QString() : u'\n' + grund);
+    return Meldung::MitGrundDarunter(
+        NachSpracheSonstDeutsch(h.Sprache, !h.NamenUnlesbar.isEmpty() ? unlesbar : beschaedigt)
+            .arg(QDir::toNativeSeparators(Pfade::normal(h.DatenPfad + datei))),
+        s_lesegrund.datei == datei ? s_lesegrund.grund.in(h.Sprache) : QString());
 }
 
 void ZaehleMitspieler()
