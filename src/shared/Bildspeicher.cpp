@@ -264,12 +264,13 @@ Blick Schaue(const QString& pfad)
     }
 
     const qint64 gelesenNs = UhrNs();
-    QFile datei;
-    if (!Lesen::oeffne(datei, pfad)) {
+    try {
+        blick.inhalt = Lesen::alles(pfad, Lesen::Sorte::Bild);
+    } catch (const Lesen::LeseFehler&) {
+        // Unreadable, or larger than any picture is: one that cannot be shown.
         Speicher().remove(pfad);
         return blick;
     }
-    blick.inhalt = datei.readAll();
     blick.gelesen = true;
     blick.standReicht = blick.stand.statusNs < gelesenNs - ZeitRaster;
     if (gefunden != Speicher().end() && !gefunden->standReicht && gefunden->inhalt == blick.inhalt) {

@@ -13,8 +13,9 @@
 namespace Bildspeicher {
 
 // The picture of a file found as it is on disk (the caller resolves letter case); a null pixmap
-// when the file cannot be read or decoded, or when its picture data ends before the picture does
-// (an unfinished copy), which some decoders would fill with grey. A file is decoded as the format
+// when the file cannot be read or decoded, when it is larger than a picture may be (judged by its
+// size, unread), or when its picture data ends before the picture does (an unfinished copy), which
+// some decoders would fill with grey. A file is decoded as the format
 // its name's extension names; bytes of another format are read by their content (asking every
 // image format to look at them, which loads every image plugin, only then).
 QPixmap Bild(const QString& pfad);

@@ -1,5 +1,7 @@
 #include "Schriftschnitte.h"
 
+#include "basis/Lesen.h"
+
 #include <QFontDatabase>
 
 namespace Schrift {
@@ -10,7 +12,12 @@ QStringList Registriere(const QString& ordner, Verwendung verwendung)
     for (const Schnitt& s : Schnitte) {
         if (!(s.verwendung & verwendung))
             continue;
-        const int nummer = QFontDatabase::addApplicationFont(ordner + u'/' + QLatin1String(s.datei));
+        // Read as every file is, within its limit; the font database would read it without one.
+        int nummer = -1;
+        try {
+            nummer = QFontDatabase::addApplicationFontFromData(Lesen::alles(ordner + u'/' + QLatin1String(s.datei)));
+        } catch (const Lesen::LeseFehler&) {
+        }
         if (nummer < 0 || !QFontDatabase::applicationFontFamilies(nummer).contains(QLatin1String(s.familie))) {
             if (nummer >= 0)
                 QFontDatabase::removeApplicationFont(nummer);

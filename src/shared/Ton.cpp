@@ -9,6 +9,7 @@
 #include "Programmordner.h"
 #include "Pruefnaht.h"
 #include "Routinen.h"
+#include "basis/Lesen.h"
 #include "basis/Pfade.h"
 #include "ton/TonSpieler.h"
 
@@ -165,7 +166,9 @@ void SpieleTon(const QString& tonname)
     QFileInfo info(Pfade::normal(gesucht));
     if (!info.exists())
         info = QFileInfo(Pfade::finde(gesucht));
-    if (!info.isFile())
+    // The sound module reads the file whole, without a limit of its own: one larger than a sound
+    // may be stays silent, as a missing one does.
+    if (!info.isFile() || !Lesen::passt(info.filePath()))
         return;
     const QString datei = info.filePath();
     g_letzteDatei = datei;

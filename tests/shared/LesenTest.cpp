@@ -176,9 +176,8 @@ TEST(NurGewoehnlicheDateien, WasKeineDateiIstWirdNichtEinmalGeoeffnet)
         ASSERT_GE(::inotify_add_watch(wache, QFile::encodeName(pfad).constData(), IN_OPEN), 0);
 
     for (const QString& pfad : {pipe, ordner, baum.datei(QStringLiteral("Verweis.dat"))}) {
-        QFile datei;
-        EXPECT_FALSE(Lesen::oeffne(datei, pfad)) << pfad.toStdString();
         EXPECT_THROW(Lesen::alles(pfad), LaufzeitFehler) << pfad.toStdString();
+        EXPECT_THROW(Lesen::alles(pfad, Lesen::Sorte::Bild), LaufzeitFehler) << pfad.toStdString();
     }
     char ereignisse[4096];
     EXPECT_LT(::read(wache, ereignisse, sizeof ereignisse), 0) << "something was opened";

@@ -9,7 +9,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <fnmatch.h>
-#include <limits>
+#include <new>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -20,44 +20,51 @@ namespace {
 constexpr qint64 KiB = 1024;
 constexpr qint64 MiB = 1024 * KiB;
 
-// The largest file of each kind the game reads whole, by its name (letter case aside): far more
-// than the format holds when it is filled to the brim, so that only a damaged file is refused.
+// The largest file of each kind the game reads whole. A data file's limit is far more than its
+// format holds when it is filled to the brim, so that only a damaged file is refused; any other
+// file's is far more than any real one of its kind. The first row that fits the file's kind and
+// name (letter case aside) holds.
 struct Grenze {
+    Sorte sorte;
     const char* muster;  // the file's name, as fnmatch reads a pattern
     qint64 bytes;
 };
 constexpr Grenze Grenzen[] = {
     // The start settings: nine short items, some 150 bytes.
-    {"KZ_Start.ini", 16 * KiB},
+    {Sorte::Datei, "KZ_Start.ini", 16 * KiB},
     // The maxima: five short items, some 60 bytes.
-    {"KZ_Max.ini", 16 * KiB},
+    {Sorte::Datei, "KZ_Max.ini", 16 * KiB},
     // A names list: a header and eighteen names of at most 17 characters with their flags, some
     // 500 bytes.
-    {"skz_names[1-6].dat", 16 * KiB},
+    {Sorte::Datei, "skz_names[1-6].dat", 16 * KiB},
     // A description file: five items, a folder name the longest, some 300 bytes at most.
-    {"*.kzd", 16 * KiB},
+    {Sorte::Datei, "*.kzd", 16 * KiB},
     // The group tables: at most the 9999 groups a count allows, a record of two short names and
     // three numbers each, about 1 MB.
-    {"KZ_KDaten.dat", 16 * MiB},
-    {"Private.dat", 16 * MiB},
+    {Sorte::Datei, "KZ_KDaten.dat", 16 * MiB},
+    {Sorte::Datei, "Private.dat", 16 * MiB},
     // A language file: a title and a description of a few hundred characters for each of those
     // groups, about 3 MB.
-    {"Sprache*.dat", 32 * MiB},
+    {Sorte::Datei, "Sprache*.dat", 32 * MiB},
     // The player's folder's note: the state of the shipped tree and a line for each of the tree's
     // files and folders that could not be brought up to date, some 60 KB when all of them failed.
-    {".abgleich", 4 * MiB},
+    {Sorte::Datei, ".abgleich", 4 * MiB},
+    // A picture, whatever its name (a card face, Joker, Bonus picture, card back, button, header,
+    // cursor, a window's own picture): a shipped card picture is a few KB, a phone's photo a few MB.
+    {Sorte::Bild, "*", 32 * MiB},
+    // Any other file read whole, compared with the shipped one or copied from it: a sound, a font,
+    // a picture of the shipped tree. The largest the game ships is a font of some 400 KB.
+    {Sorte::Datei, "*", 64 * MiB},
 };
-// Any other file (a picture compared with the shipped one, a file copied) is read however large.
-constexpr qint64 Unbegrenzt = std::numeric_limits<qsizetype>::max() / 2;
 
-qint64 grenzeFuer(const QString& pfad)
+qint64 grenzeFuer(const QString& pfad, Sorte sorte)
 {
     const QByteArray name = QFile::encodeName(pfad.mid(pfad.lastIndexOf(u'/') + 1));
     for (const Grenze& g : Grenzen) {
-        if (::fnmatch(g.muster, name.constData(), FNM_CASEFOLD) == 0)
+        if (g.sorte == sorte && ::fnmatch(g.muster, name.constData(), FNM_CASEFOLD) == 0)
             return g.bytes;
     }
-    return Unbegrenzt;
+    return 0;  // not reached: the last rows take every name
 }
 
 // Asks what the file is before it opens it, for opening a device may do something; opens only a
@@ -135,24 +142,9 @@ LeseFehler::LeseFehler(const QString& pfad, Art art, int nummer, qint64 groesse,
 {
 }
 
-bool oeffne(QFile& datei, const QString& pfad)
+QByteArray alles(const QString& pfad, Sorte sorte)
 {
-    struct stat art {};
-    int grund = 0;
-    const int fd = oeffneRegulaer(pfad, art, grund);
-    if (fd < 0)
-        return false;
-    datei.setFileName(pfad);
-    if (!datei.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        ::close(fd);
-        return false;
-    }
-    return true;
-}
-
-QByteArray alles(const QString& pfad)
-{
-    const qint64 grenze = grenzeFuer(pfad);
+    const qint64 grenze = grenzeFuer(pfad, sorte);
     struct stat art {};
     int grund = 0;
     const int fd = oeffneRegulaer(pfad, art, grund);
@@ -164,14 +156,28 @@ QByteArray alles(const QString& pfad)
         zuGross(pfad, art.st_size, grenze);
     }
     QByteArray inhalt;
-    const bool gut = liesBis(fd, art.st_size, grenze, inhalt);
-    const int nummer = errno;
+    bool gut = false;
+    int nummer = 0;
+    try {
+        gut = liesBis(fd, art.st_size, grenze, inhalt);
+        nummer = errno;
+    } catch (const std::bad_alloc&) {
+        // A file within its limit that the memory cannot hold now is one the system cannot read.
+        nummer = ENOMEM;
+    }
     ::close(fd);
     if (!gut)
         unlesbar(pfad, nummer);
     if (inhalt.size() > grenze)
         zuGross(pfad, inhalt.size(), grenze);
     return inhalt;
+}
+
+bool passt(const QString& pfad)
+{
+    struct stat art {};
+    return ::stat(QFile::encodeName(pfad).constData(), &art) == 0 && S_ISREG(art.st_mode) &&
+           art.st_size <= grenzeFuer(pfad, Sorte::Datei);
 }
 
 }

@@ -4,10 +4,9 @@
 #include <QByteArray>
 #include <QString>
 
-class QFile;
-
-// Opening a file to read it. Only a regular file (or a link to one) is opened: a named pipe, a
-// device or a socket under a data file's name would block the reader for ever or never end.
+// Reading a file whole. Only a regular file (or a link to one) is opened: a named pipe, a device or
+// a socket under a data file's name would block the reader for ever or never end. No file is read
+// past the limit of its kind.
 namespace Lesen {
 
 // Why a file could not be read, so that the player can be told.
@@ -24,11 +23,14 @@ public:
     qint64 groesse;
     qint64 grenze;
 };
-// Opens the file at `pfad` read-only into `datei`; false for anything but a regular file and for a
-// file that cannot be opened. Nothing waits for a writer on the other end of a pipe.
-bool oeffne(QFile& datei, const QString& pfad);
-// Every byte of the regular file at `pfad`; anything else is a LeseFehler. So is a data file
-// larger than its kind's format allows (the kind is told by the file's name): it is damaged, and it
-// is not read, for a file of gigabytes would hold up the start and take the memory with it.
-QByteArray alles(const QString& pfad);
+// What a file is read as: a file whose kind its name tells (a data file, a sound, a font, a file
+// of the shipped tree), or a picture, whatever its name.
+enum class Sorte { Datei, Bild };
+// Every byte of the regular file at `pfad`; anything else is a LeseFehler. So is a file larger than
+// its kind allows: it is not read, for a file of gigabytes would hold up the game and take the
+// memory with it; and so is a file the memory cannot hold, which fails as the system's ENOMEM.
+QByteArray alles(const QString& pfad, Sorte sorte = Sorte::Datei);
+// Whether the regular file at `pfad` is within its kind's limit, asked of the system without a byte
+// of it read: for a file handed to a reader that reads it whole without a limit of its own.
+bool passt(const QString& pfad);
 }

@@ -15,8 +15,8 @@ struct Tabelle {
     int (*fsync)(int fd);
     int (*syncfs)(int fd);
     int (*close)(int fd);
-    ssize_t (*read)(int fd, void* puffer, size_t anzahl);  // of a data file read whole
-    int (*open)(const char* pfad, int art);                 // a data file opened to be read
+    ssize_t (*read)(int fd, void* puffer, size_t anzahl);  // of a file read whole
+    int (*open)(const char* pfad, int art);                 // a file opened to be read whole
     int (*renameat2)(int von, const char* alt, int nach, const char* neu, unsigned art);
     int (*link)(const char* alt, const char* neu);
 };
