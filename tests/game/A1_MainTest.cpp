@@ -721,6 +721,22 @@ std::vector<std::pair<QString, Schaden>> AbgebrocheneBilder(int von, int bis)
     return UnlesbareBilder(von, bis, {Schaden::Abgebrochen});
 }
 
+// Every picture file of the group, the Bonus and Joker pictures too, made 64 GiB.
+std::vector<std::pair<QString, Schaden>> Riesige()
+{
+    std::vector<std::pair<QString, Schaden>> schaeden = UnlesbareBilder(0, 52, {Schaden::Riesig});
+    for (const char* joker : {"J01.jpg", "J02.jpg", "J03.jpg"})
+        schaeden.emplace_back(QLatin1String(joker), Schaden::Riesig);
+    return schaeden;
+}
+
+std::vector<std::pair<QString, Schaden>> MitKnappUnterDerGrenze(std::vector<std::pair<QString, Schaden>> schaeden,
+                                                                int nummer)
+{
+    schaeden.emplace_back(QStringLiteral("K%1.jpg").arg(nummer, 4, 10, QChar(u'0')), Schaden::KnappUnterDerGrenze);
+    return schaeden;
+}
+
 // The share of a picture's pixels in the mid grey that a decoder leaves where a picture's data
 // ends early. The group's faces have next to none.
 double GrauAnteil(const QImage& bild)
@@ -768,6 +784,12 @@ const Gesichtslos GesichtsloseFaelle[] = {
     {"JokerbilderAbgebrochen",
      {{"J01.jpg", Schaden::Abgebrochen}, {"J02.jpg", Schaden::Abgebrochen}, {"J03.jpg", Schaden::Abgebrochen}},
      {OhneJoker}, false, false, true},
+    // Every picture of the group far larger than any picture is (a downloaded group's may be
+    // anything): none is read, the stand-ins are dealt.
+    {"AlleBilderRiesig", Riesige(), {KeinBild, OhneBonus, OhneJoker}, true, true, true},
+    // One of the six pictures left just under the largest picture the game reads: it is dealt.
+    {"EinBildKnappUnterDerGrenze", MitKnappUnterDerGrenze(UnlesbareBilder(1, 46, {Schaden::Riesig}), 47), {}, false,
+     false, false},
 };
 
 class GesichtsloseKarten : public Tisch, public ::testing::WithParamInterface<Gesichtslos> {};

@@ -52,6 +52,10 @@ enum class Schaden {
     Abgebrochen,    // 30 % of its bytes: an unfinished copy, whose picture data ends early
     Fifo,           // a named pipe in its place
     Ordner,         // a folder in its place
+    Riesig,         // 64 GiB, far more than any picture (a sparse file, which takes no room)
+    // Not damage: the picture padded with zeros after its end to one byte under the largest
+    // picture the game reads (BildGrenze); it is shown as it was.
+    KnappUnterDerGrenze,
 };
 
 // Does `schaden` to the picture file `relativ` of `baum`; the generated tree it shares stays as it is.
@@ -78,6 +82,13 @@ inline void Beschaedige(const Datenbaum& baum, const QString& relativ, Schaden s
     }
     case Schaden::Abgebrochen:
         baum.schreibe(relativ, inhalt.left(inhalt.size() * 3 / 10));
+        return;
+    case Schaden::Riesig:
+    case Schaden::KnappUnterDerGrenze:
+        // A new file (the generated one stays), made larger without writing its bytes.
+        baum.schreibe(relativ, inhalt);
+        ASSERT_TRUE(datei.open(QIODevice::ReadWrite)) << pfad.toStdString();
+        ASSERT_TRUE(datei.resize(schaden == Schaden::Riesig ? qint64(64) << 30 : BildGrenze - 1)) << pfad.toStdString();
         return;
     case Schaden::Fehlt:
     case Schaden::Fifo:

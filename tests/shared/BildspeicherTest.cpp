@@ -1,6 +1,7 @@
 // The decoded pictures: one copy for every control that shows the same unchanged file, a new one
 // whenever the file has changed, however close the change follows the last showing.
 #include "LeererBaum.h"
+#include "Schreibhilfe.h"
 #include "shared/BildLabel.h"
 #include "shared/Bildspeicher.h"
 #include "shared/Pruefnaht.h"
@@ -275,6 +276,21 @@ TEST(Bildspeicher, APictureWhoseDataEndsEarlyIsNotShown)
         EXPECT_EQ(Bildspeicher::Zeigbar(baum.datei(relativ)), fall.zeigbar) << fall.name;
         EXPECT_EQ(!Bildspeicher::Bild(baum.datei(relativ)).isNull(), fall.zeigbar) << fall.name;
     }
+}
+
+// A file larger than any picture is gives no picture, whether it is shown, judged or read ahead,
+// and is judged by its size: not a byte of it is read, nor memory taken for its bytes.
+TEST(Bildspeicher, AFileLargerThanAnyPictureIsNotRead)
+{
+    LeererBaum baum;
+    const QString pfad = baum.datei(QStringLiteral("KZKarten/Tiere/K0001.jpg"));
+    baum.schreibe(QStringLiteral("KZKarten/Tiere/K0001.jpg"), Geschrieben("JPEG"));
+    MacheRiesig(pfad, BildGrenze + 1);  // the picture followed by zeros
+    const Lesezaehler gelesen(pfad);
+    EXPECT_TRUE(Bildspeicher::Bild(pfad).isNull());
+    EXPECT_FALSE(Bildspeicher::Zeigbar(pfad));
+    EXPECT_TRUE(Bildspeicher::LiesVoraus({pfad}).empty());
+    EXPECT_EQ(gelesen.bytes(), 0);
 }
 
 // Many files read at once give the pictures that each showing then shares; a file changed

@@ -82,6 +82,12 @@ TEST(SpieleTon, PlaysTheFileOfTheNameUnlessMuted)
 {
     LeererBaum baum;
     baum.schreibe(QStringLiteral("KZData/Ton/Ding.wst"), kleineWelle());
+    // A sound file larger than any the game reads: the sound module would read it whole.
+    baum.schreibe(QStringLiteral("KZData/Ton/Riesig.wst"), kleineWelle());
+    {
+        QFile riesig(baum.datei(QStringLiteral("KZData/Ton/Riesig.wst")));
+        ASSERT_TRUE(riesig.open(QIODevice::ReadWrite) && riesig.resize(SonstGrenze + 1));
+    }
     struct Fall {
         int tonAus;
         const char* name;
@@ -89,7 +95,7 @@ TEST(SpieleTon, PlaysTheFileOfTheNameUnlessMuted)
     };
     const Fall faelle[] = {
         {0, "Ding", true}, {1, "Ding", true}, {0, "ding", true}, {-1, "Ding", false}, {0, "Gibtsnicht", false},
-        {0, "", false},
+        {0, "", false}, {0, "Riesig", false},
     };
     for (const Fall& f : faelle) {
         H().TonAus = f.tonAus;

@@ -3,6 +3,7 @@
 // refuses it at once and takes the path it takes for a file that cannot be read. So does it with a
 // data file far larger than its format allows, which would hold up the start and take the memory.
 #include "LeererBaum.h"
+#include "Sanitizer.h"
 #include "Schreibhilfe.h"
 #include "TestHilfe.h"
 #include "shared/Haupt.h"
@@ -12,12 +13,16 @@
 #include "shared/basis/SeqDatei.h"
 
 #include <QFile>
+#include <cerrno>
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <fcntl.h>
 #include <functional>
 #include <future>
 #include <gtest/gtest.h>
 #include <sys/inotify.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <thread>
 #include <vector>
@@ -108,11 +113,34 @@ TEST(NurGewoehnlicheDateien, EinePipeWirdVonJedemLeserAbgewiesenOhneZuWarten)
 }
 
 // A data file of a gigabyte (a sparse one, which takes no room) is judged by its size: every reader
-// takes it for damaged without reading a byte of it, and the start settings' reader says so.
+// takes it for damaged without reading a byte of it, and the start settings' reader says so. Every
+// other kind of file has a limit too, and a file over it is not read either.
 TEST(UebergrosseDateien, JederLeserNimmtSieFuerBeschaedigtOhneEinByteZuLesen)
 {
     std::vector<Fall> faelle = DatenLeser();
     faelle.push_back({"KZData/KZ_KDaten.dat", [] { return !LadeKartenDaten(); }});
+    const struct {
+        const char* datei;
+        Lesen::Sorte sorte;
+        qint64 grenze;
+    } andere[] = {
+        {"KZKarten/Tiere/K0001.jpg", Lesen::Sorte::Bild, BildGrenze},
+        {"KZData/Ton/Ding.wst", Lesen::Sorte::Datei, SonstGrenze},
+        {"design/Schriften/KazumboSans-Regular.ttf", Lesen::Sorte::Datei, SonstGrenze},
+        // Any other file: a picture of the shipped tree, compared or copied.
+        {"KZKarten/Tiere/K0002.jpg", Lesen::Sorte::Datei, SonstGrenze},
+    };
+    for (const auto& a : andere) {
+        faelle.push_back({a.datei, [a] {
+                              try {
+                                  Lesen::alles(H().BasisPfad + QLatin1String(a.datei), a.sorte);
+                              } catch (const Lesen::LeseFehler& f) {
+                                  return f.art == Lesen::LeseFehler::Art::ZuGross && f.groesse == qint64(1) << 30 &&
+                                         f.grenze == a.grenze;
+                              }
+                              return false;
+                          }});
+    }
     const GefangeneDienste dienste;
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.datei);
@@ -147,6 +175,38 @@ TEST(UebergrosseDateien, EineDateiDieBeimLesenWaechstWirdNurBisZuIhrerGrenzeGele
     LeseStartIni();
     EXPECT_EQ(H().Sprache, QStringLiteral("D"));
     EXPECT_LT(gelesen.bytes(), 1 << 20) << "no more than a settings file may hold";
+}
+
+// A file within its limit that the memory cannot hold now is one the system cannot read (ENOMEM):
+// the failed allocation never ends the program. The process that reads it has no more address
+// space than it uses and a little more.
+TEST(UebergrosseDateienDeathTest, EineDateiDieDerSpeicherNichtFasstIstUnlesbar)
+{
+    if (MitSanitizer)
+        GTEST_SKIP() << "AddressSanitizer ends the process when an allocation fails";
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    LeererBaum baum;
+    const QString pfad = baum.datei(QStringLiteral("KZData/Ton/Ding.wst"));
+    MacheRiesig(pfad, SonstGrenze);
+    // Reads the file under the limited address space; exits 0 when it is told unreadable for ENOMEM.
+    const auto lies = [&] {
+        long seiten = 0;
+        if (std::FILE* statm = std::fopen("/proc/self/statm", "r")) {
+            if (std::fscanf(statm, "%ld", &seiten) != 1)
+                seiten = 0;
+            std::fclose(statm);
+        }
+        const rlimit grenze{static_cast<rlim_t>(seiten * ::sysconf(_SC_PAGESIZE) + (16 << 20)), RLIM_INFINITY};
+        if (seiten == 0 || ::setrlimit(RLIMIT_AS, &grenze) != 0)
+            std::_Exit(3);
+        try {
+            Lesen::alles(pfad);
+        } catch (const Lesen::LeseFehler& f) {
+            std::_Exit(f.art == Lesen::LeseFehler::Art::System && f.nummer == ENOMEM ? 0 : 2);
+        }
+        std::_Exit(1);
+    };
+    EXPECT_EXIT(lies(), ::testing::ExitedWithCode(0), "");
 }
 
 TEST(NurGewoehnlicheDateien, EinOrdnerIstKeineDateiEineGewoehnlicheDateiWirdGelesen)

@@ -85,4 +85,23 @@ TEST(EigeneSchriften, AFaceThatCannotBeAddedIsNamedWithItsFolder)
     EXPECT_TRUE(text.contains(QDir::toNativeSeparators(ordner))) << text.toStdString();
 }
 
+// A face larger than any font file is not read, and is named as one that cannot be added: here the
+// real face followed by zeros, which a reader without a limit would take whole.
+TEST(EigeneSchriften, AFaceLargerThanAnyFontIsNotRead)
+{
+    const QString echt = Design::Ordner(QStringLiteral(KAZUMBO_BUILD_DIR)) + u'/' + QLatin1String(Schrift::Ordner);
+    QTemporaryDir programm;
+    const QString ordner = programm.path() + QStringLiteral("/design/") + QLatin1String(Schrift::Ordner);
+    ASSERT_TRUE(QDir().mkpath(ordner));
+    // The other faces missing, so that none is added to the fonts of the tests that follow.
+    const QString name = QStringLiteral("/KazumboSerif-BoldItalic.ttf");
+    ASSERT_TRUE(QFile::copy(echt + name, ordner + name));
+    QFile riesig(ordner + name);
+    ASSERT_TRUE(riesig.open(QIODevice::ReadWrite) && riesig.resize(SonstGrenze + 1));
+
+    EXPECT_EQ(Schrift::Registriere(ordner, Schrift::Fenster),
+              QStringList({QStringLiteral("KazumboSans-Regular.ttf"), QStringLiteral("KazumboSans-Bold.ttf"),
+                           QStringLiteral("KazumboSerif-BoldItalic.ttf")}));
+}
+
 }

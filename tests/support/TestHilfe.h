@@ -14,6 +14,12 @@
 
 class QWidget;
 
+// The largest picture file the game reads: a phone's photo fits with a wide margin; a picture one
+// byte larger is one that cannot be shown, and is not read.
+inline constexpr qint64 BildGrenze = qint64(32) << 20;
+// The largest sound, font or other file the game reads whole, whose kind has no limit of its own.
+inline constexpr qint64 SonstGrenze = qint64(64) << 20;
+
 // A data tree of the test's own in a temporary folder, the current directory set to it, the shared
 // state reset and its folders built. It shares the generated tree rather than copying it: the
 // files the program writes (those directly in the base folder and in KZData) are copies, every
