@@ -12,12 +12,11 @@ QStringList Registriere(const QString& ordner, Verwendung verwendung)
     for (const Schnitt& s : Schnitte) {
         if (!(s.verwendung & verwendung))
             continue;
-        // Read as every file is, within its limit; the font database would read it without one.
-        int nummer = -1;
-        try {
-            nummer = QFontDatabase::addApplicationFontFromData(Lesen::alles(ordner + u'/' + QLatin1String(s.datei)));
-        } catch (const Lesen::LeseFehler&) {
-        }
+        // The font database reads the file itself, without a limit: one larger than any font is
+        // not handed to it. (Registered by its path, the face is mapped from its file rather than
+        // held in the heap, as its bytes read here would be for as long as the program runs.)
+        const QString pfad = ordner + u'/' + QLatin1String(s.datei);
+        const int nummer = Lesen::passt(pfad) ? QFontDatabase::addApplicationFont(pfad) : -1;
         if (nummer < 0 || !QFontDatabase::applicationFontFamilies(nummer).contains(QLatin1String(s.familie))) {
             if (nummer >= 0)
                 QFontDatabase::removeApplicationFont(nummer);
