@@ -9,7 +9,6 @@
 #include "TastenAblage.h"
 #include "shared/BildLabel.h"
 #include "shared/BildTaste.h"
-#include "shared/Bildspeicher.h"
 #include "shared/Haupt.h"
 #include "shared/Mauszeiger.h"
 #include "shared/Meldungen.h"
@@ -351,8 +350,8 @@ void A1_Main::Zeige_alle_am_Ende()
     // Every face is read from its file as the card shows it; the files are decoded together first.
     QStringList faces;
     for (int i = 0; i < summe; ++i)
-        faces << Pfade::normal(Spiel::KartenBildDatei(h.Kartenstapel[i + 1]));
-    const std::vector<QPixmap> vorgelesen = Bildspeicher::LiesVoraus(faces);
+        faces << Spiel::KartenBildDatei(h.Kartenstapel[i + 1]);
+    const std::vector<QPixmap> vorgelesen = LiesBildDateienVoraus(faces, Karte[0]->zeigegroesse());
     for (int i = 0; i < summe; ++i) {
         h.KartenWert = h.Kartenstapel[i + 1];
         Karte[i]->show();
@@ -390,7 +389,7 @@ void A1_Main::Karten_auslegen()
     h.RestJoker = h.Jokerzahl;
     h.RestBonus = h.Bonuszahl;
     ZeigeAnsichtsFeld();
-    Spiel::ZieheZeigbarenJoker(m_gabe);
+    Spiel::ZieheZeigbarenJoker(m_gabe, Karte[0]->zeigegroesse());
     meldeBildermangel();
 }
 
@@ -398,7 +397,7 @@ void A1_Main::DoSetzeKarten()
 {
     // Only pictures that can be shown are dealt: any other would be a card without a face.
     m_gabe = {};
-    Spiel::SetzeZeigbareKarten(m_gabe);
+    Spiel::SetzeZeigbareKarten(m_gabe, Karte[0]->zeigegroesse());
 }
 
 void A1_Main::meldeBildermangel()

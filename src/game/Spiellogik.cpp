@@ -214,32 +214,35 @@ QStringList StandardOrdner()
     return ordner;
 }
 
-void SetzeZeigbareKarten(Gabe& gabe)
+void SetzeZeigbareKarten(Gabe& gabe, const Bildspeicher::Zeigegroesse& wie)
 {
     Haupt& h = H();
     const int paare = std::min(h.Paarzahl, StapelGrenze());
     gabe.bilderErsetzt = MitErsatz(h.BilderErsatz, [&] {
         std::vector<int> pool = VorhandeneBilder();
-        // Each picture is judged once in the deal, on the first card of its pair: one found good
-        // stays good when the deck is drawn again. The faces are judged one after the other and
-        // none is kept: decoding them on several threads at once, or holding them until they are
-        // turned, would leave the table holding some megabytes more than it needs.
+        // Each picture is judged once in the deal, on the first card of its pair, decoded as a
+        // turned card shows it: one found good stays good when the deck is drawn again. The
+        // pictures of a draw are judged together, spread over a few threads, for a family's photos
+        // take a while each.
         std::set<int> zeigbar;
         for (;;) {
             gabe.genug = DoSetzeKarten(pool);
             gabe.ordnerUnvollstaendig = static_cast<int>(pool.size()) < GruppenWert(h.GruppenBilderzahl, h.Gruppe);
             if (pool.empty())
                 return paare <= 0;
-            std::set<int> unzeigbar;
+            std::vector<int> offen;
+            QStringList dateien;
             for (int j = 1; j <= paare; ++j) {
                 const int bild = h.Kartenstapel[j];
-                if (zeigbar.contains(bild) || unzeigbar.contains(bild))
+                if (zeigbar.contains(bild) || std::find(offen.begin(), offen.end(), bild) != offen.end())
                     continue;
-                if (BildDateiZeigbar(KartenBildDatei(bild)))
-                    zeigbar.insert(bild);
-                else
-                    unzeigbar.insert(bild);
+                offen.push_back(bild);
+                dateien << KartenBildDatei(bild);
             }
+            const std::vector<bool> urteile = BildDateienZeigbar(dateien, wie);
+            std::set<int> unzeigbar;
+            for (size_t i = 0; i < offen.size(); ++i)
+                (urteile[i] ? zeigbar : unzeigbar).insert(offen[i]);
             if (unzeigbar.empty())
                 return true;
             std::erase_if(pool, [&](int bild) { return unzeigbar.contains(bild); });
@@ -247,12 +250,12 @@ void SetzeZeigbareKarten(Gabe& gabe)
     });
     if (h.Bonuszahl > 0)
         gabe.bonusErsetzt =
-            MitErsatz(h.BonusErsatz, [&] { return BildDateiZeigbar(KartenBildDatei(KartenArt::Bonus)); });
+            MitErsatz(h.BonusErsatz, [&] { return BildDateiZeigbar(KartenBildDatei(KartenArt::Bonus), wie); });
     else
         h.BonusErsatz.clear();
 }
 
-void ZieheZeigbarenJoker(Gabe& gabe)
+void ZieheZeigbarenJoker(Gabe& gabe, const Bildspeicher::Zeigegroesse& wie)
 {
     Haupt& h = H();
     if (h.Jokerzahl <= 0) {
@@ -263,7 +266,7 @@ void ZieheZeigbarenJoker(Gabe& gabe)
     gabe.jokerErsetzt = MitErsatz(h.JokerErsatz, [&] {
         for (std::vector<int> joker = VorhandeneJoker(); !joker.empty(); std::erase(joker, h.JokerBild)) {
             h.JokerBild = ZieheJokerBild(joker);
-            if (BildDateiZeigbar(JokerBildDatei(h.JokerBild)))
+            if (BildDateiZeigbar(JokerBildDatei(h.JokerBild), wie))
                 return true;
         }
         h.JokerBild = ZieheJokerBild({});

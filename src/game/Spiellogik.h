@@ -1,4 +1,6 @@
 #pragma once
+#include "shared/Bildspeicher.h"
+
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -34,18 +36,18 @@ struct Gabe {
 };
 
 // The deck as DoSetzeKarten builds it, of faces that can be shown only. Each picture drawn is read
-// as a turned card reads it; one that cannot be shown (missing, empty, not a picture, cut short)
+// as a turned card reads it, shown as `wie` says (the size of a card); one that cannot be shown (missing, empty, not a picture, cut short)
 // leaves the pool and the deck is drawn again from the rest, which keeps the draw even among the
 // pictures that can be shown. Where the group has no picture card, or (when the deck has Bonus
 // cards) no Bonus picture, that can be shown, the first standard group that has one stands in
 // (BilderErsatz, BonusErsatz; see StandardOrdner). Only when none has one does a card keep its
 // back.
-void SetzeZeigbareKarten(Gabe& gabe);
+void SetzeZeigbareKarten(Gabe& gabe, const Bildspeicher::Zeigegroesse& wie);
 
 // JokerBild as ZieheJokerBild draws it. When the deck has Jokers, the picture is one that can be
 // shown: a Joker picture that cannot leaves the draw, and when the group has none left, the first
 // standard group that has one stands in (JokerErsatz).
-void ZieheZeigbarenJoker(Gabe& gabe);
+void ZieheZeigbarenJoker(Gabe& gabe, const Bildspeicher::Zeigegroesse& wie);
 
 // The folders of the standard groups that come with the game (BasisPfad & "KZKarten"), in the
 // order of their names: the same whichever group table is in force, as a private or downloaded

@@ -117,6 +117,9 @@ Gruppenwahl::Gruppenwahl(QWidget* eltern, const Eigenart& art)
     // The preview area.
     Karte = Vorschaubild(this, 6720, 2880, 1575, 1935);
     Karte->setzeStrecken(false);
+    // A picture larger than a card's (a family's photo) is shown within the card's place, as the
+    // card shows it, not over the window.
+    Karte->setzeGrenze(Karte->size());
 
     const EtikettArt zahl{.punkte = 12, .fett = true, .ausrichtung = Qt::AlignCenter, .farbe = QColor(62, 73, 142),
                           .umbrechen = false, .hinten = Qt::white, .rahmen = true};

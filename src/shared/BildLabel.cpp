@@ -4,10 +4,12 @@
 #include "Twips.h"
 #include "basis/Pfade.h"
 
+#include <QFileInfo>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
 
+#include <cmath>
 #include <utility>
 
 namespace {
@@ -24,19 +26,57 @@ bool MitGefundenemNamen(const QString& datei, const std::function<bool(const QSt
 }
 }
 
-QPixmap LadeBildDatei(const QString& datei)
+QPixmap LadeBildDatei(const QString& datei, const Bildspeicher::Zeigegroesse& wie)
 {
     QPixmap bild;
     MitGefundenemNamen(datei, [&](const QString& pfad) {
-        bild = Bildspeicher::Bild(pfad);
+        bild = Bildspeicher::Bild(pfad, wie);
         return !bild.isNull();
     });
     return bild;
 }
 
-bool BildDateiZeigbar(const QString& datei)
+bool BildDateiZeigbar(const QString& datei, const Bildspeicher::Zeigegroesse& wie)
 {
-    return MitGefundenemNamen(datei, Bildspeicher::Zeigbar);
+    return MitGefundenemNamen(datei, [&](const QString& pfad) { return Bildspeicher::Zeigbar(pfad, wie); });
+}
+
+std::vector<bool> BildDateienZeigbar(const QStringList& dateien, const Bildspeicher::Zeigegroesse& wie)
+{
+    QStringList genau;
+    for (const QString& datei : dateien)
+        genau << Pfade::normal(datei);
+    std::vector<bool> zeigbar = Bildspeicher::Zeigbar(genau, wie);
+    // As MitGefundenemNamen: the names that failed are looked for, all of them together.
+    QStringList gefunden;
+    std::vector<size_t> stellen;
+    for (size_t i = 0; i < zeigbar.size(); ++i) {
+        if (zeigbar[i])
+            continue;
+        const QString pfad = Pfade::finde(dateien[static_cast<qsizetype>(i)]);
+        if (pfad != genau[static_cast<qsizetype>(i)]) {
+            gefunden << pfad;
+            stellen.push_back(i);
+        }
+    }
+    if (!gefunden.isEmpty()) {
+        const std::vector<bool> nochmal = Bildspeicher::Zeigbar(gefunden, wie);
+        for (size_t k = 0; k < stellen.size(); ++k)
+            zeigbar[stellen[k]] = nochmal[k];
+    }
+    return zeigbar;
+}
+
+std::vector<QPixmap> LiesBildDateienVoraus(const QStringList& dateien, const Bildspeicher::Zeigegroesse& wie)
+{
+    // A name that is not there as it stands is looked for; what fails all the same is left to the
+    // showing, which tries both.
+    QStringList pfade;
+    for (const QString& datei : dateien) {
+        const QString genau = Pfade::normal(datei);
+        pfade << (QFileInfo::exists(genau) ? genau : Pfade::finde(datei));
+    }
+    return Bildspeicher::LiesVoraus(pfade, wie);
 }
 
 BildLabel::BildLabel(QWidget* eltern)
@@ -54,10 +94,54 @@ void BildLabel::setzeStrecken(bool strecken)
 {
     holeDesignBild();
     m_strecken = strecken;
-    if (!m_strecken && !m_bild.isNull())
-        resize(m_bild.size());
+    nimmBildgroesse();
+    passeAn();
     pruefeDeckend();
     update();
+}
+
+void BildLabel::setzeGrenze(QSize grenze)
+{
+    m_grenze = grenze;
+    nimmBildgroesse();
+    passeAn();
+}
+
+Bildspeicher::Zeigegroesse BildLabel::zeigegroesse() const
+{
+    const qreal dichte = devicePixelRatioF();
+    const auto geraet = [dichte](QSize s) {
+        return QSize(static_cast<int>(std::ceil(s.width() * dichte)), static_cast<int>(std::ceil(s.height() * dichte)));
+    };
+    if (m_strecken)
+        return {geraet(size()), false};
+    if (m_grenze.isValid())
+        return {geraet(m_grenze), true};
+    return {};
+}
+
+void BildLabel::nimmBildgroesse()
+{
+    if (m_strecken || m_bild.isNull())
+        return;
+    // A picture decoded at the device's pixels of its place, or one larger than its place, is shown
+    // within it.
+    const QSize eigen = m_bild.size();
+    const bool zuGross = m_grenze.isValid() && (eigen.width() > m_grenze.width() || eigen.height() > m_grenze.height());
+    resize(zuGross ? eigen.scaled(m_grenze, Qt::KeepAspectRatio).expandedTo(QSize(1, 1)) : eigen);
+}
+
+void BildLabel::passeAn()
+{
+    if (!m_datei.isEmpty() && zeigegroesse() != m_geladenAls)
+        ladeBildWennDa(m_datei);
+}
+
+void BildLabel::resizeEvent(QResizeEvent* ereignis)
+{
+    QLabel::resizeEvent(ereignis);
+    if (m_strecken)
+        passeAn();
 }
 
 void BildLabel::setzeDeckend(bool erlaubt)
@@ -84,11 +168,13 @@ bool BildLabel::ladeBild(const QString& datei)
 
 bool BildLabel::ladeBildWennDa(const QString& datei)
 {
-    const QPixmap bild = LadeBildDatei(datei);
+    const Bildspeicher::Zeigegroesse wie = zeigegroesse();
+    const QPixmap bild = LadeBildDatei(datei, wie);
     if (bild.isNull())
         return false;
     setzeBild(bild);
     m_datei = datei;
+    m_geladenAls = wie;
     return true;
 }
 
@@ -97,8 +183,7 @@ void BildLabel::setzeBild(const QPixmap& bild)
     m_design = nullptr;
     m_bild = bild;
     m_datei.clear();
-    if (!m_strecken && !m_bild.isNull())
-        resize(m_bild.size());
+    nimmBildgroesse();
     pruefeDeckend();
     update();
 }
@@ -109,8 +194,7 @@ void BildLabel::setzeDesignBild(std::function<QPixmap()> design)
     m_datei.clear();
     if (!m_strecken) {
         holeDesignBild();
-        if (!m_bild.isNull())
-            resize(m_bild.size());
+        nimmBildgroesse();
     }
     update();
 }
@@ -170,7 +254,7 @@ void BildLabel::paintEvent(QPaintEvent*)
     }
     QPainter maler(this);
     if (!m_bild.isNull()) {
-        if (m_strecken)
+        if (m_strecken || size() != m_bild.size())
             maler.drawPixmap(rect(), m_bild);
         else
             maler.drawPixmap(0, 0, m_bild);

@@ -1,9 +1,12 @@
 #pragma once
+#include "Bildspeicher.h"
+
 #include <QLabel>
 #include <QPixmap>
 #include <functional>
 
-// A picture control: shows a picture stretched to its size (or takes the picture's own size),
+// A picture control: shows a picture stretched to its size (or takes the picture's own size, up to a
+// limit where one is set),
 // reports clicks and mouse events, and has a tool tip and a pointer of its own. A double click
 // gives MouseDown, MouseUp, Click, DblClick, MouseUp: one Click and one DblClick. A picture or
 // cursor file that cannot be loaded never ends the program: the control is left empty, or the
@@ -17,6 +20,14 @@ public:
     // true: the picture fills the control; false: the control takes the picture's size.
     void setzeStrecken(bool strecken);
     bool strecken() const { return m_strecken; }
+    // For a control that takes its picture's size: no larger than `grenze`, a larger picture shown
+    // within it with its own aspect (a family's photo in a place made for a card picture).
+    void setzeGrenze(QSize grenze);
+
+    // How this control shows a picture from a file, in device pixels at the DPI in force: the file is
+    // decoded no larger. A file loaded is loaded again when the control comes to show it larger or
+    // smaller.
+    Bildspeicher::Zeigegroesse zeigegroesse() const;
 
     // Loads a picture file (found without regard to letter case); false when it could not be read,
     // and the control is then empty.
@@ -61,14 +72,21 @@ protected:
     void mouseMoveEvent(QMouseEvent* ereignis) override;
     void mouseReleaseEvent(QMouseEvent* ereignis) override;
     void mouseDoubleClickEvent(QMouseEvent* ereignis) override;
+    void resizeEvent(QResizeEvent* ereignis) override;
 
 private:
     void holeDesignBild() const;
     void pruefeDeckend();
+    // Takes the size of its picture, when it is not stretched.
+    void nimmBildgroesse();
+    // Loads the file it shows again when it is to show it at another size.
+    void passeAn();
 
     mutable QPixmap m_bild;
     mutable std::function<QPixmap()> m_design;
     QString m_datei;
+    Bildspeicher::Zeigegroesse m_geladenAls;  // how the picture of m_datei was decoded
+    QSize m_grenze;
     QString m_cursorDatei;
     bool m_strecken = true;
     bool m_rahmen = false;
@@ -77,8 +95,14 @@ private:
     bool m_doppelklickLaeuft = false;
 };
 
-// Loads a picture or icon file for the program (case-blind lookup); a null pixmap when it fails.
-// Controls that show the same unchanged file share its decoded picture (Bildspeicher).
-QPixmap LadeBildDatei(const QString& datei);
-// Whether LadeBildDatei would give a picture, found out without keeping one (Bildspeicher::Zeigbar).
-bool BildDateiZeigbar(const QString& datei);
+// Loads a picture or icon file for the program (case-blind lookup), decoded for showing as `wie`
+// says; a null pixmap when it fails. Controls that show the same unchanged file at one size share
+// its decoded picture (Bildspeicher).
+QPixmap LadeBildDatei(const QString& datei, const Bildspeicher::Zeigegroesse& wie = {});
+// Whether LadeBildDatei would give a picture (Bildspeicher::Zeigbar); for many files at once, the
+// decoding spread over a few threads.
+bool BildDateiZeigbar(const QString& datei, const Bildspeicher::Zeigegroesse& wie = {});
+std::vector<bool> BildDateienZeigbar(const QStringList& dateien, const Bildspeicher::Zeigegroesse& wie);
+// Reads many files at once, as LadeBildDatei reads each (Bildspeicher::LiesVoraus): hold the result
+// until the controls have taken the pictures.
+std::vector<QPixmap> LiesBildDateienVoraus(const QStringList& dateien, const Bildspeicher::Zeigegroesse& wie);

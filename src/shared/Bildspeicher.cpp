@@ -4,6 +4,7 @@
 #include "basis/Lesen.h"
 
 #include <QBuffer>
+#include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
@@ -13,6 +14,7 @@
 #include <atomic>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <system_error>
 #include <utility>
 #include <thread>
@@ -35,16 +37,27 @@ struct Dateistand {
 struct Eintrag {
     Dateistand stand;
     bool standReicht = false;  // the file was older than its reading: its state tells every change
-    QByteArray inhalt;         // kept where the state does not suffice
+    QByteArray pruefsumme;     // of the file's bytes, kept where the state does not suffice
     QPixmap bild;
+    bool verkleinert = false;  // decoded smaller than its file holds it
+    quint64 zuletzt = 0;       // when it was last asked for
 };
 
-// Never destroyed: its pixmaps must not outlive the application object.
+// Never destroyed: its pixmaps must not outlive the application object. Its key is the file's path
+// and the size it is shown at.
 QHash<QString, Eintrag>& Speicher()
 {
     static auto* speicher = new QHash<QString, Eintrag>;
     return *speicher;
 }
+
+// Counts the askings, so that the pictures asked for last are known.
+quint64 Zeitpunkt = 0;
+
+// How many pictures decoded smaller than their files are kept when no control shows them: the
+// faces of the largest deck (52 pairs, Jokers and Bonus pictures) and a chooser's 45 thumbnails
+// with its samples, each at the size it is shown.
+constexpr size_t Vorrat = 128;
 
 // Whether a file as it stood could be shown, for files left alone long enough that their state
 // tells every change (see Eintrag::standReicht). No pixels are kept for it.
@@ -89,16 +102,27 @@ Bildspeicher::FadenStart& Faeden()
     return start;
 }
 
-// Forgets the pictures that nothing but the store holds.
+// Forgets the pictures that nothing but the store holds, but for the last ones asked for of those
+// decoded smaller than their files.
 void Vergiss()
 {
     QHash<QString, Eintrag>& speicher = Speicher();
+    std::vector<std::pair<quint64, QString>> vorrat;
     for (auto it = speicher.begin(); it != speicher.end();) {
-        if (it->bild.isDetached())
-            it = speicher.erase(it);
-        else
+        if (!it->bild.isDetached()) {
             ++it;
+        } else if (it->verkleinert) {
+            vorrat.emplace_back(it->zuletzt, it.key());
+            ++it;
+        } else {
+            it = speicher.erase(it);
+        }
     }
+    if (vorrat.size() <= Vorrat)
+        return;
+    std::sort(vorrat.begin(), vorrat.end());
+    for (size_t i = 0; i < vorrat.size() - Vorrat; ++i)
+        speicher.remove(vorrat[i].second);
 }
 
 quint32 Wort16(const uchar* p) { return p[0] | p[1] << 8; }
@@ -216,10 +240,13 @@ bool Ganz(const QByteArray& inhalt)
     return true;
 }
 
-// Decodes a picture as the format its name's extension names, else by its content; a file cut
-// short gives none. Safe on any thread: it touches nothing but its arguments.
-QImage DekodiereBild(const QByteArray& inhalt, const QString& name)
+// Decodes a picture as the format its name's extension names, else by its content, for showing as
+// `wie` says; a file cut short gives none. `verkleinert` tells whether the picture came out smaller
+// than its file holds it. Safe on any thread: it touches nothing but its arguments.
+QImage DekodiereBild(const QByteArray& inhalt, const QString& name, const Bildspeicher::Zeigegroesse& wie,
+                     bool& verkleinert)
 {
+    verkleinert = false;
     if (!Ganz(inhalt))
         return {};
     const auto lies = [&](const QByteArray& format) {
@@ -230,7 +257,23 @@ QImage DekodiereBild(const QByteArray& inhalt, const QString& name)
         // Without a format, every format is asked to look at the bytes.
         leser.setAutoDetectImageFormat(format.isEmpty());
         leser.setDecideFormatFromContent(format.isEmpty());
-        return leser.read();
+        // The size the file gives ahead of its data: a decoder that can brings the picture down
+        // while it decodes (a JPEG's by whole steps, skipping most of its work) and the reader
+        // scales it smoothly from there to the size asked for.
+        QSize eigen = leser.size();
+        const QSize ziel = Bildspeicher::Dekodiergroesse(eigen, wie);
+        if (eigen.isValid() && ziel != eigen)
+            leser.setScaledSize(ziel);
+        QImage bild = leser.read();
+        if (bild.isNull())
+            return bild;
+        // A file that does not give its size ahead is brought down once decoded.
+        if (!eigen.isValid())
+            eigen = bild.size();
+        if (const QSize danach = Bildspeicher::Dekodiergroesse(bild.size(), wie); danach != bild.size())
+            bild = bild.scaled(danach, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        verkleinert = bild.size() != eigen;
+        return bild;
     };
     QImage bild = lies(QFileInfo(name).suffix().toLower().toLatin1());
     if (bild.isNull())
@@ -238,138 +281,273 @@ QImage DekodiereBild(const QByteArray& inhalt, const QString& name)
     return bild;
 }
 
-// A look at a file: its picture when the store holds it as the file is now, else the file's bytes
-// to be decoded (or nothing, when the file cannot be read).
-struct Blick {
-    bool bekannt = false;
-    QPixmap bild;
-    bool gelesen = false;
-    Dateistand stand;
-    bool standReicht = false;
-    QByteArray inhalt;
+// One file to be read and decoded for the store, with what came of it. Carried out, it touches
+// nothing but itself, so that it can run on any thread.
+struct Auftrag {
+    QString pfad;
+    Bildspeicher::Zeigegroesse wie;
+    Dateistand stand;          // as the file stood when it was looked at
+    QByteArray bekannt;        // the checksum of the store's picture of it, where the state does not suffice
+    bool gelesen = false;      // false: the file cannot be read, or is larger than any picture is
+    bool standReicht = false;  // the file was older than its reading: its state tells every change
+    QByteArray pruefsumme;     // of its bytes, where its state does not suffice or to compare them
+    bool wieBekannt = false;   // the same bytes as the store's picture: not decoded again
+    QImage bild;
+    bool verkleinert = false;
 };
 
-Blick Schaue(const QString& pfad)
+QByteArray Pruefsumme(const QByteArray& inhalt)
+{
+    return QCryptographicHash::hash(inhalt, QCryptographicHash::Blake2b_256);
+}
+
+// Reads the file, and decodes it unless its bytes are those of the store's picture; its bytes are
+// let go as soon as it is decoded.
+void Fuehre(Auftrag& a)
+{
+    const qint64 gelesenNs = UhrNs();
+    QByteArray inhalt;
+    try {
+        inhalt = Lesen::alles(a.pfad, Lesen::Sorte::Bild);
+    } catch (const Lesen::LeseFehler&) {
+        // Unreadable, or larger than any picture is: one that cannot be shown.
+        return;
+    }
+    a.gelesen = true;
+    a.standReicht = a.stand.statusNs < gelesenNs - ZeitRaster;
+    if (!a.standReicht || !a.bekannt.isEmpty())
+        a.pruefsumme = Pruefsumme(inhalt);
+    if (!a.bekannt.isEmpty() && a.pruefsumme == a.bekannt) {
+        a.wieBekannt = true;
+        return;
+    }
+    a.bild = DekodiereBild(inhalt, a.pfad, a.wie, a.verkleinert);
+}
+
+QString Schluessel(const QString& pfad, const Bildspeicher::Zeigegroesse& wie)
+{
+    if (wie.flaeche.isEmpty())
+        return pfad;
+    // A path holds no NUL: what follows it cannot be part of another path.
+    return pfad + QChar(0) + QString::number(wie.flaeche.width()) + u'x' + QString::number(wie.flaeche.height()) +
+           (wie.eingepasst ? u'e' : u's');
+}
+
+// A look at a file: its picture when the store holds it as the file is now, else the task that
+// reads it (`offen`), or nothing when the file is not there.
+struct Blick {
+    QString schluessel;
+    bool bekannt = false;
+    // The store's picture: the one to show when `bekannt`, else held while its file is compared,
+    // so that nothing forgets it in between.
+    QPixmap bild;
+    bool offen = false;
+    Auftrag auftrag;
+};
+
+Blick Schaue(const QString& pfad, const Bildspeicher::Zeigegroesse& wie)
 {
     Blick blick;
-    if (!LiesStand(pfad, blick.stand)) {
-        Speicher().remove(pfad);
+    blick.schluessel = Schluessel(pfad, wie);
+    Dateistand stand;
+    if (!LiesStand(pfad, stand)) {
+        Speicher().remove(blick.schluessel);
         return blick;
     }
-    auto gefunden = Speicher().find(pfad);
-    if (gefunden != Speicher().end() && gefunden->standReicht && gefunden->stand == blick.stand) {
+    const auto gefunden = Speicher().find(blick.schluessel);
+    const bool da = gefunden != Speicher().end();
+    if (da && gefunden->standReicht && gefunden->stand == stand) {
+        gefunden->zuletzt = ++Zeitpunkt;
         blick.bekannt = true;
         blick.bild = gefunden->bild;
         return blick;
     }
-
-    const qint64 gelesenNs = UhrNs();
-    try {
-        blick.inhalt = Lesen::alles(pfad, Lesen::Sorte::Bild);
-    } catch (const Lesen::LeseFehler&) {
-        // Unreadable, or larger than any picture is: one that cannot be shown.
-        Speicher().remove(pfad);
-        return blick;
-    }
-    blick.gelesen = true;
-    blick.standReicht = blick.stand.statusNs < gelesenNs - ZeitRaster;
-    if (gefunden != Speicher().end() && !gefunden->standReicht && gefunden->inhalt == blick.inhalt) {
-        gefunden->stand = blick.stand;
-        gefunden->standReicht = blick.standReicht;
-        if (blick.standReicht)
-            gefunden->inhalt.clear();
-        blick.bekannt = true;
+    blick.offen = true;
+    blick.auftrag.pfad = pfad;
+    blick.auftrag.wie = wie;
+    blick.auftrag.stand = stand;
+    if (da && !gefunden->standReicht) {
+        blick.auftrag.bekannt = gefunden->pruefsumme;
         blick.bild = gefunden->bild;
     }
     return blick;
 }
 
-QPixmap TrageEin(const QString& pfad, const Blick& blick, const QImage& bild)
+// Takes what a task found into the store: the picture to show (null when there is none).
+QPixmap TrageEin(Blick& blick)
 {
-    if (bild.isNull()) {
-        Speicher().remove(pfad);
+    Auftrag& a = blick.auftrag;
+    if (a.wieBekannt) {
+        const auto gefunden = Speicher().find(blick.schluessel);
+        if (gefunden != Speicher().end()) {
+            gefunden->stand = a.stand;
+            gefunden->standReicht = a.standReicht;
+            if (a.standReicht)
+                gefunden->pruefsumme.clear();
+            gefunden->zuletzt = ++Zeitpunkt;
+            return gefunden->bild;
+        }
+    }
+    if (!a.gelesen || a.bild.isNull()) {
+        Speicher().remove(blick.schluessel);
         return {};
     }
     Eintrag neu;
-    neu.stand = blick.stand;
-    neu.standReicht = blick.standReicht;
-    if (!blick.standReicht)
-        neu.inhalt = blick.inhalt;
-    neu.bild = QPixmap::fromImage(bild);
+    neu.stand = a.stand;
+    neu.standReicht = a.standReicht;
+    if (!a.standReicht)
+        neu.pruefsumme = a.pruefsumme;
+    neu.bild = QPixmap::fromImage(std::move(a.bild));
+    a.bild = QImage();
+    neu.verkleinert = a.verkleinert;
+    neu.zuletzt = ++Zeitpunkt;
     Vergiss();
-    Speicher().insert(pfad, neu);
+    Speicher().insert(blick.schluessel, neu);
     return neu.bild;
+}
+
+// Carries out the tasks, spread over a few threads, each taking the next file; the store stays
+// here. A thread that cannot be started leaves its share to the others, and every thread started
+// is joined, however this ends.
+void FuehreAlle(std::vector<Blick>& blicke)
+{
+    std::vector<Auftrag*> auftraege;
+    for (Blick& blick : blicke)
+        if (blick.offen)
+            auftraege.push_back(&blick.auftrag);
+    std::atomic<size_t> naechstes{0};
+    const auto arbeite = [&] {
+        for (size_t i = naechstes++; i < auftraege.size(); i = naechstes++)
+            Fuehre(*auftraege[i]);
+    };
+    const size_t faeden =
+        std::min<size_t>({auftraege.size(), std::max(1u, std::thread::hardware_concurrency()), 4});
+    std::vector<std::jthread> helfer;
+    for (size_t k = 1; k < faeden; ++k) {
+        try {
+            helfer.push_back(Faeden() ? Faeden()(arbeite) : std::jthread(arbeite));
+        } catch (const std::system_error&) {
+            break;
+        }
+    }
+    arbeite();
+}
+
+// One look for each file, a file named twice looked at once; `index[i]` is the look of pfade[i].
+std::vector<Blick> SchaueAlle(const QStringList& pfade, const Bildspeicher::Zeigegroesse& wie,
+                              std::vector<size_t>& index)
+{
+    std::vector<Blick> blicke;
+    QHash<QString, size_t> gesehen;
+    for (const QString& pfad : pfade) {
+        const auto da = gesehen.constFind(pfad);
+        if (da != gesehen.cend()) {
+            index.push_back(*da);
+            continue;
+        }
+        gesehen.insert(pfad, blicke.size());
+        index.push_back(blicke.size());
+        blicke.push_back(Schaue(pfad, wie));
+    }
+    return blicke;
+}
+
+// The verdict on a file looked at (see Zeigbar), the task carried out where it was open. A picture
+// decoded smaller than its file is kept, the others are dropped.
+bool FaelleUrteil(Blick& blick)
+{
+    if (blick.bekannt)
+        return true;
+    Urteile().remove(blick.schluessel);
+    if (!blick.offen)
+        return false;
+    Auftrag& a = blick.auftrag;
+    const bool zeigbar = a.wieBekannt || (a.gelesen && !a.bild.isNull());
+    if (a.wieBekannt || a.verkleinert)
+        TrageEin(blick);
+    if (a.gelesen && a.standReicht)
+        Urteile().insert(blick.schluessel, {a.stand, zeigbar});
+    return zeigbar;
+}
+
+// A verdict known for the file as it is now.
+std::optional<bool> BekanntesUrteil(const QString& pfad, const Bildspeicher::Zeigegroesse& wie)
+{
+    Dateistand stand;
+    if (!LiesStand(pfad, stand))
+        return std::nullopt;
+    const auto urteil = Urteile().constFind(Schluessel(pfad, wie));
+    if (urteil != Urteile().cend() && urteil->stand == stand)
+        return urteil->zeigbar;
+    return std::nullopt;
 }
 }
 
 namespace Bildspeicher {
 
-QPixmap Bild(const QString& pfad)
+QSize Dekodiergroesse(QSize eigen, const Zeigegroesse& wie)
 {
-    const Blick blick = Schaue(pfad);
-    if (blick.bekannt || !blick.gelesen)
+    const QSize& flaeche = wie.flaeche;
+    if (flaeche.isEmpty() || eigen.isEmpty())
+        return eigen;
+    if (!wie.eingepasst)
+        return eigen.boundedTo(flaeche);
+    if (eigen.width() <= flaeche.width() && eigen.height() <= flaeche.height())
+        return eigen;
+    return eigen.scaled(flaeche, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
+}
+
+QPixmap Bild(const QString& pfad, const Zeigegroesse& wie)
+{
+    Blick blick = Schaue(pfad, wie);
+    if (blick.bekannt || !blick.offen)
         return blick.bild;
-    return TrageEin(pfad, blick, DekodiereBild(blick.inhalt, pfad));
+    Fuehre(blick.auftrag);
+    return TrageEin(blick);
 }
 
-bool Zeigbar(const QString& pfad)
+bool Zeigbar(const QString& pfad, const Zeigegroesse& wie)
 {
-    Dateistand stand;
-    if (LiesStand(pfad, stand)) {
-        const auto urteil = Urteile().constFind(pfad);
-        if (urteil != Urteile().cend() && urteil->stand == stand)
-            return urteil->zeigbar;
-    }
-    const Blick blick = Schaue(pfad);
-    if (blick.bekannt)
-        return true;
-    Urteile().remove(pfad);
-    if (!blick.gelesen)
-        return false;
-    // Decoded as Bild() decodes it, but to an image alone, which is dropped at once.
-    const bool zeigbar = !DekodiereBild(blick.inhalt, pfad).isNull();
-    if (blick.standReicht)
-        Urteile().insert(pfad, {blick.stand, zeigbar});
-    return zeigbar;
+    if (const std::optional<bool> urteil = BekanntesUrteil(pfad, wie))
+        return *urteil;
+    Blick blick = Schaue(pfad, wie);
+    if (blick.offen)
+        Fuehre(blick.auftrag);
+    return FaelleUrteil(blick);
 }
 
-std::vector<QPixmap> LiesVoraus(const QStringList& pfade)
+std::vector<bool> Zeigbar(const QStringList& pfade, const Zeigegroesse& wie)
 {
-    std::vector<QPixmap> halter;
-    std::vector<std::pair<QString, Blick>> offen;
-    QSet<QString> gesehen;
-    for (const QString& pfad : pfade) {
-        if (gesehen.contains(pfad))
-            continue;
-        gesehen.insert(pfad);
-        Blick blick = Schaue(pfad);
-        if (blick.bekannt)
-            halter.push_back(blick.bild);
-        else if (blick.gelesen)
-            offen.emplace_back(pfad, std::move(blick));
-    }
-    // The decoding is spread over a few threads, each taking the next file; reading the files and
-    // the store stay here. A thread that cannot be started leaves its share to the others, and
-    // every thread started is joined, however this ends.
-    std::vector<QImage> bilder(offen.size());
-    std::atomic<size_t> naechstes{0};
-    const auto dekodiere = [&] {
-        for (size_t i = naechstes++; i < offen.size(); i = naechstes++)
-            bilder[i] = DekodiereBild(offen[i].second.inhalt, offen[i].first);
-    };
-    const size_t faeden = std::min<size_t>({offen.size(), std::max(1u, std::thread::hardware_concurrency()), 4});
-    std::vector<std::jthread> helfer;
-    for (size_t k = 1; k < faeden; ++k) {
-        try {
-            helfer.push_back(Faeden() ? Faeden()(dekodiere) : std::jthread(dekodiere));
-        } catch (const std::system_error&) {
-            break;
+    std::vector<bool> urteile(static_cast<size_t>(pfade.size()), false);
+    QStringList offen;
+    std::vector<size_t> stellen;
+    for (qsizetype i = 0; i < pfade.size(); ++i) {
+        if (const std::optional<bool> urteil = BekanntesUrteil(pfade[i], wie)) {
+            urteile[static_cast<size_t>(i)] = *urteil;
+        } else {
+            offen << pfade[i];
+            stellen.push_back(static_cast<size_t>(i));
         }
     }
-    dekodiere();
-    helfer.clear();
-    for (size_t i = 0; i < offen.size(); ++i) {
-        const QPixmap bild = TrageEin(offen[i].first, offen[i].second, bilder[i]);
+    std::vector<size_t> index;
+    std::vector<Blick> blicke = SchaueAlle(offen, wie, index);
+    FuehreAlle(blicke);
+    std::vector<bool> je(blicke.size());
+    for (size_t k = 0; k < blicke.size(); ++k)
+        je[k] = FaelleUrteil(blicke[k]);
+    for (size_t j = 0; j < stellen.size(); ++j)
+        urteile[stellen[j]] = je[index[j]];
+    return urteile;
+}
+
+std::vector<QPixmap> LiesVoraus(const QStringList& pfade, const Zeigegroesse& wie)
+{
+    std::vector<size_t> index;
+    std::vector<Blick> blicke = SchaueAlle(pfade, wie, index);
+    FuehreAlle(blicke);
+    std::vector<QPixmap> halter;
+    for (Blick& blick : blicke) {
+        const QPixmap bild = blick.bekannt || !blick.offen ? blick.bild : TrageEin(blick);
         if (!bild.isNull())
             halter.push_back(bild);
     }

@@ -1043,6 +1043,38 @@ TEST_F(Tisch, EineGewendeteKarteZeigtDasBildIhresWerts)
     }
 }
 
+// A family's photos as the group's pictures: a turned card, and every face at the end of the game,
+// holds its picture no larger than the card at the DPI in force, and shows what the whole photo
+// scaled to the card shows.
+TEST_F(Tisch, FotosWerdenInDerGroesseDerKarteGehaltenUndSehenAusWieDasGanzeFoto)
+{
+    const Haupt& h = H();
+    const QString ordner = QString(h.GruppenOrdner[1]).replace(u'\\', u'/');
+    for (int n = 0; n <= h.GruppenBilderzahl[1]; ++n)
+        baum.schreibe(ordner + QStringLiteral("K%1.jpg").arg(n, 4, 10, QLatin1Char('0')),
+                      AlsJpeg(Fotomuster(n % 2 ? QSize(600, 740) : QSize(800, 600), n + 1)));
+    for (int j = 1; j <= h.GruppenJokerzahl[1]; ++j)
+        baum.schreibe(ordner + QStringLiteral("J%1.jpg").arg(j, 2, 10, QLatin1Char('0')),
+                      AlsJpeg(Fotomuster({600, 740}, 100 + j)));
+    Starte(34);  // 6 pairs, 1 Joker, 2 Bonus cards
+    const auto pruefe = [&](int karte) {
+        BildLabel* b = fenster->Karte[karte];
+        SCOPED_TRACE(b->bildDatei().toStdString());
+        ASSERT_FALSE(b->bild().isNull());
+        EXPECT_EQ(b->bild().size(), Geraetepixel(b, b->size()));
+        EXPECT_LT(AbweichungVomGanzenBild(b), 5.0);
+    };
+    const std::vector<int> karten = SichtbareKarten();
+    ASSERT_EQ(karten.size(), 15u);
+    KlickeKarte(karten[0]);
+    ASSERT_TRUE(fenster->Karte[karten[0]]->bildDatei().endsWith(QStringLiteral(".jpg")));
+    pruefe(karten[0]);
+
+    fenster->Zeige_alle_am_Ende();
+    for (int karte : karten)
+        pruefe(karte);
+}
+
 TEST_F(Tisch, AlleJokerEinesSpielsZeigenDasselbeBild)
 {
     // The configuration with the most Jokers; every deal draws its Joker picture anew.

@@ -240,7 +240,7 @@ TEST_F(ZeigbareKarten, NurBilderDieSichZeigenLassenWerdenGegebenUndJedesVonIhnen
     std::set<int> gegeben;
     for (int runde = 0; runde < 30; ++runde) {
         Spiel::Gabe gabe;
-        Spiel::SetzeZeigbareKarten(gabe);
+        Spiel::SetzeZeigbareKarten(gabe, {});
         EXPECT_TRUE(gabe.genug);
         EXPECT_FALSE(gabe.bilderErsetzt);
         gegeben.insert(H().Kartenstapel.begin() + 1, H().Kartenstapel.begin() + 7);
@@ -260,7 +260,7 @@ TEST_F(ZeigbareKarten, EinBildDasNachDemGebenUnzeigbarWirdKommtBeimNaechstenGebe
     WarteBisNach(baum.datei(QStringLiteral("KZKarten/Tiere/K0046.jpg")));  // the file written last
     const auto gib = [] {
         Spiel::Gabe gabe;
-        Spiel::SetzeZeigbareKarten(gabe);
+        Spiel::SetzeZeigbareKarten(gabe, {});
         const std::vector<int> stapel = Stapel();
         return std::pair{gabe.genug, std::set<int>(stapel.begin(), stapel.end())};
     };
@@ -300,8 +300,8 @@ TEST_F(ZeigbareKarten, DieErsteStandardgruppeMitEinemZeigbarenBildStehtEinNurFue
         SCOPED_TRACE(testing::Message() << f.deck.joker << " Jokers, " << f.deck.bonus << " Bonus cards");
         Konfiguration(f.deck);
         Spiel::Gabe gabe;
-        Spiel::SetzeZeigbareKarten(gabe);
-        Spiel::ZieheZeigbarenJoker(gabe);
+        Spiel::SetzeZeigbareKarten(gabe, {});
+        Spiel::ZieheZeigbarenJoker(gabe, {});
         EXPECT_FALSE(gabe.bilderErsetzt);
         EXPECT_EQ(gabe.bonusErsetzt, f.ersatz != nullptr);
         EXPECT_EQ(gabe.jokerErsetzt, f.ersatz != nullptr);

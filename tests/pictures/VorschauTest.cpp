@@ -4,9 +4,11 @@
 #include "Gruppenbaum.h"
 
 #include "shared/BildTaste.h"
+#include "shared/basis/Pfade.h"
 
 #include <QFile>
 #include <QLabel>
+#include <QtMath>
 #include <QTest>
 
 namespace {
@@ -246,4 +248,51 @@ TEST_F(Vorschau, TheBonusPictureIsCardPictureZeroAlsoInAGroupWithoutPictures)
     EXPECT_EQ(f->AktuellesBild, 1);
 }
 
+}
+
+// ---------------------------------------------------------------------------------------------
+// A family's photos
+
+// A private group of photos far larger than any place of the chooser: every place holds its
+// picture no larger than it shows it at the DPI in force, and shows what the whole photo scaled to
+// it shows. The big preview, which takes a picture's own size, shows a photo within the card's
+// place with its own aspect, not over the window.
+TEST_F(Vorschau, PhotosAreHeldNoLargerThanTheyAreShownAndThePreviewKeepsToTheCardsPlace)
+{
+    Gruppenbaum::Privat(baum, {{12, 2}});
+    for (int n = 0; n <= 12; ++n)
+        baum.schreibe(QStringLiteral("PRI/P1/K%1.jpg").arg(n, 4, 10, QLatin1Char('0')),
+                      AlsJpeg(Fotomuster(n == 1 ? QSize(800, 600) : QSize(600, 740), n)));
+    for (int j = 1; j <= 2; ++j)
+        baum.schreibe(QStringLiteral("PRI/P1/J%1.jpg").arg(j, 2, 10, QLatin1Char('0')), AlsJpeg(Fotomuster({600, 740}, 20 + j)));
+    auto f = OeffnePrivatwahl();
+
+    std::vector<BildLabel*> gestreckt{f->Bild[1], f->BonusBild, f->Jokerbild[0], f->Jokerbild[1]};
+    for (BildLabel* b : f->Bild2)
+        if (!b->bild().isNull())
+            gestreckt.push_back(b);
+    ASSERT_GE(gestreckt.size(), 5u);
+    for (BildLabel* b : gestreckt) {
+        SCOPED_TRACE(b->bildDatei().toStdString());
+        ASSERT_FALSE(b->bild().isNull());
+        EXPECT_EQ(b->bild().size(), Geraetepixel(b, b->size()));
+        EXPECT_LT(AbweichungVomGanzenBild(b), 5.0);
+    }
+
+    // Picture 1 lies on its side, picture 2 stands: both within the card's place.
+    const QSize platz(105, 129);
+    for (const auto& [nummer, seiten] : {std::pair{1, 800.0 / 600}, std::pair{2, 600.0 / 740}}) {
+        SCOPED_TRACE(nummer);
+        if (nummer == 2)
+            QTest::mousePress(f->Image5, Qt::LeftButton);
+        ASSERT_EQ(Gezeigt(f->Karte), QStringLiteral("P1/K%1.jpg").arg(nummer, 4, 10, QLatin1Char('0')));
+        const QSize groesse = f->Karte->size();
+        EXPECT_TRUE(groesse.width() == platz.width() || groesse.height() == platz.height()) << groesse.width() << "x" << groesse.height();
+        EXPECT_LE(groesse.width(), platz.width());
+        EXPECT_LE(groesse.height(), platz.height());
+        EXPECT_NEAR(double(groesse.width()) / groesse.height(), seiten, 0.02);
+        EXPECT_LE(f->Karte->bild().width(), Geraetepixel(f->Karte, platz).width());
+        EXPECT_LE(f->Karte->bild().height(), Geraetepixel(f->Karte, platz).height());
+        EXPECT_LT(AbweichungVomGanzenBild(f->Karte), 5.0);
+    }
 }

@@ -50,10 +50,11 @@ TEST(BildLabel, LoadsPicturesCaseBlindAndStaysEmptyOnAMissingOrBadFile)
     BildLabel bild;
     bild.resize(30, 30);
     EXPECT_TRUE(bild.ladeBild(H().GraPfad + QStringLiteral("rot.jpg")));
-    EXPECT_EQ(bild.bild().size(), QSize(60, 40));
-    EXPECT_EQ(bild.size(), QSize(30, 30));  // stretched into the control
+    EXPECT_EQ(bild.bild().size(), QSize(30, 30));  // decoded at the size it is stretched to
+    EXPECT_EQ(bild.size(), QSize(30, 30));
     bild.setzeStrecken(false);
-    EXPECT_EQ(bild.size(), QSize(60, 40));  // takes the picture's size
+    EXPECT_EQ(bild.size(), QSize(60, 40));  // takes the picture's size, read again at it
+    EXPECT_EQ(bild.bild().size(), QSize(60, 40));
 
     for (const char* datei : {"fehlt.jpg", "kaputt.jpg"}) {
         EXPECT_FALSE(bild.ladeBild(H().GraPfad + QLatin1String(datei))) << datei;

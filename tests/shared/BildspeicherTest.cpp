@@ -5,7 +5,9 @@
 #include "shared/BildLabel.h"
 #include "shared/Bildspeicher.h"
 #include "shared/Pruefnaht.h"
+#include "Sanitizer.h"
 #include "TestHilfe.h"
+#include "shared/basis/Systemaufrufe.h"
 
 #include <QBuffer>
 #include <QDateTime>
@@ -18,6 +20,8 @@
 #include <system_error>
 #include <functional>
 #include <thread>
+#include <malloc.h>
+#include <unistd.h>
 
 namespace {
 
@@ -356,5 +360,179 @@ TEST(Bildspeicher, PicturesReadAheadWhenADecodingThreadCannotStart)
         ASSERT_EQ(vorgelesen.size(), 8u);
         for (int i = 0; i < 8; ++i)
             EXPECT_EQ(Farbe(Bildspeicher::Bild(pfade[i])), QColor(10 * i, 0, 0)) << i;
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Pictures larger than they are shown (a family's photos)
+
+namespace {
+
+QByteArray Png(const QImage& bild)
+{
+    QByteArray bytes;
+    QBuffer puffer(&bytes);
+    puffer.open(QIODevice::WriteOnly);
+    EXPECT_TRUE(bild.save(&puffer, "PNG"));
+    return bytes;
+}
+
+const Bildspeicher::Zeigegroesse Kartengroesse{{105, 129}};
+
+}
+
+// A picture is decoded no larger than it is shown: stretched over a place, at the place's size in
+// each direction in which the file is larger; within a place, as large as fits with its own
+// aspect; never larger than the file. Decoded smaller, it looks like the whole picture scaled
+// smoothly to that size, whether its decoder scales (JPEG) or the picture is scaled once decoded.
+TEST(Bildspeicher, APictureIsDecodedNoLargerThanItIsShownAndLooksLikeTheWholeOneScaled)
+{
+    LeererBaum baum;
+    const QImage muster = Fotomuster({1200, 1500});
+    const struct {
+        const char* name;
+        Bildspeicher::Zeigegroesse wie;
+        QSize erwartet;
+    } faelle[] = {
+        {"stretched over a card", Kartengroesse, {105, 129}},
+        {"stretched over a place wider than the picture", {{1600, 129}}, {1200, 129}},
+        {"stretched over a place larger than the picture", {{1600, 2000}}, {1200, 1500}},
+        {"within a card's place", {{105, 129}, true}, {103, 129}},
+        {"within a place larger than the picture", {{1600, 2000}, true}, {1200, 1500}},
+        {"at its own size", {}, {1200, 1500}},
+    };
+    for (const char* format : {"JPEG", "PNG"}) {
+        const QByteArray bytes = QByteArray(format) == "JPEG" ? AlsJpeg(muster) : Png(muster);
+        const QString pfad = baum.datei(QStringLiteral("KZKarten/Fotos/%1.jpg").arg(QLatin1String(format)));
+        baum.schreibe(QStringLiteral("KZKarten/Fotos/%1.jpg").arg(QLatin1String(format)), bytes);
+        const QImage ganz = QImage::fromData(bytes);
+        for (const auto& fall : faelle) {
+            SCOPED_TRACE(std::string(format) + ", " + fall.name);
+            EXPECT_EQ(Bildspeicher::Dekodiergroesse(ganz.size(), fall.wie), fall.erwartet);
+            const QImage bild = Bildspeicher::Bild(pfad, fall.wie).toImage();
+            ASSERT_EQ(bild.size(), fall.erwartet);
+            const QImage erwartet = ganz.scaled(fall.erwartet, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            // A picture decoded at half the size and scaled up is some 9 off.
+            EXPECT_LT(MittlereAbweichung(bild, erwartet), 5.0);
+            EXPECT_TRUE(Bildspeicher::Zeigbar(pfad, fall.wie));
+        }
+    }
+}
+
+namespace {
+
+// The memory the heap hands out, and the most of it in use at a read of a file while it lives,
+// above what was in use when it was made.
+class Heapwaechter {
+public:
+    Heapwaechter()
+        : m_alt(Systemaufrufe::aufrufe().read)
+    {
+        hoechst() = basis() = InGebrauch();
+        Systemaufrufe::aufrufe().read = lies;
+    }
+    ~Heapwaechter() { Systemaufrufe::aufrufe().read = m_alt; }
+    Heapwaechter(const Heapwaechter&) = delete;
+    Heapwaechter& operator=(const Heapwaechter&) = delete;
+    qint64 mehr() const { return hoechst() - basis(); }
+
+private:
+    static qint64 InGebrauch()
+    {
+        const struct mallinfo2 m = mallinfo2();
+        return static_cast<qint64>(m.uordblks + m.hblkhd);
+    }
+    static qint64& hoechst()
+    {
+        static qint64 h = 0;
+        return h;
+    }
+    static qint64& basis()
+    {
+        static qint64 b = 0;
+        return b;
+    }
+    static ssize_t lies(int fd, void* puffer, size_t anzahl)
+    {
+        hoechst() = std::max(hoechst(), InGebrauch());
+        return ::read(fd, puffer, anzahl);
+    }
+    decltype(Systemaufrufe::Tabelle::read) m_alt;
+};
+
+}
+
+// Many pictures read ahead or judged at once hold one file's bytes at a time on each thread, not
+// all of them: a file is let go once it is decoded. Here on one thread, as when no other thread can
+// be started: at each file read, the heap holds no more than that file and its picture.
+TEST(Bildspeicher, ManyPicturesReadTogetherHoldOneFileAtATimeOnEachThread)
+{
+    if (MitSanitizer)
+        GTEST_SKIP() << "the sanitizer's heap is not the system's";
+    LeererBaum baum;
+    // A photo's picture followed by some 2 MB the decoder never looks at: a file as large as a
+    // photo's, decoded in a moment.
+    const QByteArray datei = AlsJpeg(Fotomuster({400, 500})) + QByteArray(2 << 20, '\0');
+    Bildspeicher::SetzeFadenStart([](std::function<void()>) -> std::jthread {
+        throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again));
+    });
+    for (const char* wie : {"read ahead", "judged"}) {
+        SCOPED_TRACE(wie);
+        QStringList pfade;
+        for (int i = 1; i <= 8; ++i) {
+            const QString name = QStringLiteral("PRI/%1/K%2.jpg").arg(QLatin1String(wie).left(4)).arg(i, 4, 10, QLatin1Char('0'));
+            baum.schreibe(name, datei);
+            pfade << baum.datei(name);
+        }
+        const Heapwaechter waechter;
+        if (QByteArray(wie) == "judged")
+            EXPECT_EQ(Bildspeicher::Zeigbar(pfade, Kartengroesse), std::vector<bool>(8, true));
+        else
+            EXPECT_EQ(Bildspeicher::LiesVoraus(pfade, Kartengroesse).size(), 8u);
+        EXPECT_LT(waechter.mehr(), 2 * datei.size());
+    }
+    Bildspeicher::SetzeFadenStart({});
+}
+
+// A picture decoded smaller than its file, judged for a deal, is kept for its showing, also while
+// other pictures are decoded: the card that turns it reads nothing. Only the last ones are kept; a
+// picture decoded at its own size is not kept, for it is decoded again in a moment.
+TEST(Bildspeicher, APictureDecodedSmallerThanItsFileIsKeptForItsShowingAndOnlyTheLastOnes)
+{
+    LeererBaum baum;
+    const KurzesZeitRaster raster;
+    const QByteArray gross = AlsJpeg(Fotomuster({210, 258}));
+    QStringList pfade;
+    for (int i = 1; i <= 150; ++i) {
+        const QString name = QStringLiteral("PRI/Fotos/K%1.jpg").arg(i, 4, 10, QLatin1Char('0'));
+        baum.schreibe(name, gross);
+        pfade << baum.datei(name);
+    }
+    const QByteArray klein = AlsJpeg(Fotomuster({105, 129}));
+    baum.schreibe(QStringLiteral("PRI/Fotos/Klein1.jpg"), klein);
+    baum.schreibe(QStringLiteral("PRI/Fotos/Klein2.jpg"), klein);
+    const QString klein1 = baum.datei(QStringLiteral("PRI/Fotos/Klein1.jpg"));
+    const QString klein2 = baum.datei(QStringLiteral("PRI/Fotos/Klein2.jpg"));
+    WarteBisNach(klein2);
+    for (const QString& pfad : pfade)
+        ASSERT_TRUE(Bildspeicher::Zeigbar(pfad, Kartengroesse));
+    ASSERT_TRUE(Bildspeicher::Zeigbar(klein1, Kartengroesse));
+    // Another picture decoded in between, as the table's own are.
+    const QPixmap dazwischen = Bildspeicher::Bild(klein2, Kartengroesse);
+    ASSERT_FALSE(dazwischen.isNull());
+    const struct {
+        const char* name;
+        QString pfad;
+        bool gelesen;
+    } faelle[] = {
+        {"the last large one judged", pfade.last(), false},
+        {"the first large one judged", pfade.first(), true},
+        {"a small one judged", klein1, true},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        const Lesezaehler gelesen(fall.pfad);
+        EXPECT_FALSE(Bildspeicher::Bild(fall.pfad, Kartengroesse).isNull());
+        EXPECT_EQ(gelesen.bytes() > 0, fall.gelesen);
     }
 }

@@ -3,21 +3,27 @@
 #include "game/A1_Main.h"
 #include "info/JaNeinFrage.h"
 #include "pictures/BilderWahl1.h"
+#include "shared/BildLabel.h"
 #include "shared/BildTaste.h"
+#include "shared/basis/Pfade.h"
 #include "shared/Haupt.h"
 #include "shared/Pruefnaht.h"
 #include "shared/Routinen.h"
 
 #include <QApplication>
+#include <QBuffer>
+#include <QImage>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QStringEncoder>
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
+#include <cmath>
 #include <filesystem>
 #include <sys/stat.h>
 #include <ctime>
@@ -342,4 +348,72 @@ void GibSpielAufFuerBilderwahl(A1_Main& fenster)
         QTest::mouseClick(frage->ja1, Qt::LeftButton);
     });
     QTest::mouseClick(fenster.BilderGruppenTaste, Qt::LeftButton);
+}
+
+QImage Fotomuster(QSize groesse, int nummer)
+{
+    QImage bild(groesse, QImage::Format_RGB32);
+    const double w = groesse.width(), h = groesse.height();
+    for (int y = 0; y < groesse.height(); ++y) {
+        auto* zeile = reinterpret_cast<QRgb*>(bild.scanLine(y));
+        for (int x = 0; x < groesse.width(); ++x) {
+            const double u = x / w, v = y / h;
+            // Stripes some 1/25 of the picture apart and rings around its middle: still seen on a
+            // card, gone from a picture decoded at a fraction of the card's size.
+            const double streifen = std::sin(u * 25 * 2 * M_PI + v * 12) * 0.5 + 0.5;
+            const double ring = std::sin(std::hypot(u - 0.5, v - 0.45) * 150) * 0.5 + 0.5;
+            zeile[x] = qRgb(static_cast<int>(40 + 170 * u + 40 * streifen), static_cast<int>(30 + 150 * v + 70 * ring),
+                            static_cast<int>(200 - 120 * u * v + 50 * streifen * ring));
+        }
+    }
+    if (nummer > 0)
+        QPainter(&bild).fillRect(QRect(0, 0, groesse.width() / 3, groesse.height() / 4),
+                                 QColor::fromHsv(nummer * 29 % 360, 200, 200));
+    return bild;
+}
+
+QByteArray AlsJpeg(const QImage& bild)
+{
+    QByteArray bytes;
+    QBuffer puffer(&bytes);
+    puffer.open(QIODevice::WriteOnly);
+    EXPECT_TRUE(bild.save(&puffer, "JPEG", 92));
+    return bytes;
+}
+
+double MittlereAbweichung(const QImage& a, const QImage& b)
+{
+    if (a.size() != b.size() || a.isNull())
+        return 255;
+    const QImage x = a.convertToFormat(QImage::Format_RGB32), y = b.convertToFormat(QImage::Format_RGB32);
+    double summe = 0;
+    for (int r = 0; r < x.height(); ++r) {
+        const auto* p = reinterpret_cast<const QRgb*>(x.constScanLine(r));
+        const auto* q = reinterpret_cast<const QRgb*>(y.constScanLine(r));
+        for (int c = 0; c < x.width(); ++c)
+            summe += std::abs(qRed(p[c]) - qRed(q[c])) + std::abs(qGreen(p[c]) - qGreen(q[c])) +
+                     std::abs(qBlue(p[c]) - qBlue(q[c]));
+    }
+    return summe / (3.0 * x.width() * x.height());
+}
+
+QSize Geraetepixel(const QWidget* w, QSize groesse)
+{
+    const qreal dichte = w->devicePixelRatioF();
+    // A run at another DPI makes sure it is in force.
+    if (const QByteArray erwartet = qgetenv("KAZUMBO_TEST_DICHTE"); !erwartet.isEmpty()) {
+        EXPECT_EQ(dichte, erwartet.toDouble());
+    }
+    return {static_cast<int>(std::ceil(groesse.width() * dichte)), static_cast<int>(std::ceil(groesse.height() * dichte))};
+}
+
+double AbweichungVomGanzenBild(BildLabel* b)
+{
+    const QImage gezeigt = b->grab().toImage();
+    const QImage ganz = QImage(Pfade::finde(b->bildDatei()))
+                            .scaled(gezeigt.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    // Without the line a card's border draws around it.
+    const int rand = b->einfacherRahmen() ? static_cast<int>(std::ceil(b->devicePixelRatioF())) : 0;
+    const QRect innen = gezeigt.rect().adjusted(rand, rand, -rand, -rand);
+    return MittlereAbweichung(gezeigt.copy(innen), ganz.copy(innen));
 }

@@ -3,6 +3,7 @@
 
 #include <QLockFile>
 #include <QPoint>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -155,3 +156,20 @@ private:
 // Waits until the clock that file times come from has passed the file's last change (a tick of it
 // at most).
 void WarteBisNach(const QString& pfad);
+
+// A picture like a family's photo for the tests of pictures larger than they are shown: soft
+// gradients under fine stripes and rings, whose detail a picture decoded too small loses; with a
+// `nummer`, a patch of a colour of its own in its top left corner tells it from the others.
+class QImage;
+QImage Fotomuster(QSize groesse, int nummer = 0);
+// The picture as the bytes of a JPEG file (baseline, as a camera writes it).
+QByteArray AlsJpeg(const QImage& bild);
+// How far two pictures of one size differ: the mean difference of their colour channels, 0 .. 255.
+double MittlereAbweichung(const QImage& a, const QImage& b);
+// A size of a widget in device pixels at the DPI in force.
+QSize Geraetepixel(const QWidget* w, QSize groesse);
+// How far what a picture control shows, as it draws itself, is from the whole picture of its file
+// scaled smoothly to the control: under 4 for a photo decoded at the control's size; some 5 for the
+// whole photo scaled coarsely, some 9 for one decoded at half the size and scaled up.
+class BildLabel;
+double AbweichungVomGanzenBild(BildLabel* b);

@@ -113,7 +113,9 @@ int oeffneRegulaer(const QString& pfad, struct stat& art, int& grund)
 bool liesBis(int fd, qint64 erwartet, qint64 grenze, QByteArray& inhalt)
 {
     qsizetype gelesen = 0;
-    inhalt.resize(static_cast<qsizetype>(std::min(erwartet, grenze) + 1));
+    // Made at its size: a resize from nothing would take the next power of two, up to twice the
+    // file, of the heap.
+    inhalt = QByteArray(static_cast<qsizetype>(std::min(erwartet, grenze) + 1), Qt::Uninitialized);
     while (gelesen <= grenze) {
         if (gelesen == inhalt.size())
             inhalt.resize(static_cast<qsizetype>(std::min<qint64>(2 * static_cast<qint64>(gelesen), grenze + 1)));
