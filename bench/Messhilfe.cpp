@@ -21,16 +21,29 @@ qint64 JetztNs()
     return static_cast<qint64>(t.tv_sec) * 1000000000 + t.tv_nsec;
 }
 
-qint64 RssKb()
+namespace {
+// A line "Name:   1234 kB" of /proc/self/status.
+qint64 StatusKb(const QByteArray& name)
 {
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly))
         return -1;
     for (const QByteArray& zeile : status.readAll().split('\n')) {
-        if (zeile.startsWith("VmRSS:"))
-            return zeile.mid(6).trimmed().split(' ').value(0).toLongLong();
+        if (zeile.startsWith(name + ':'))
+            return zeile.mid(name.size() + 1).trimmed().split(' ').value(0).toLongLong();
     }
     return -1;
+}
+}
+
+qint64 RssKb()
+{
+    return StatusKb("VmRSS");
+}
+
+qint64 RssSpitzeKb()
+{
+    return StatusKb("VmHWM");
 }
 
 void XAbgleich()

@@ -12,8 +12,9 @@ namespace Messhilfe {
 // Nanoseconds of the monotonic clock, the same clock in every process of the machine.
 qint64 JetztNs();
 
-// Resident memory of this process in KiB (VmRSS).
+// Resident memory of this process in KiB (VmRSS), and the most it has come to (VmHWM).
 qint64 RssKb();
+qint64 RssSpitzeKb();
 
 // A round trip to the X server over the application's own connection: every drawing request sent
 // before it has then been carried out.

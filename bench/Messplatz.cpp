@@ -174,9 +174,14 @@ int main(int argc, char* argv[])
     }
     for (int i = 0; i < 5; ++i)
         Lauf({blank, "gross"}, gross);
+    // A family's photos: a private group of the first standard group's pictures at twelve
+    // megapixels, made in the player's folder now, played in turns with the shipped pictures.
+    Lauf({spiel, "fotos"}, verworfen);
+    Werte f;
     for (int i = 0; i < spiele; ++i) {
         Lauf({spiel, "spiel", std::to_string(runden), std::to_string(klicks)}, g);
         Lauf({blank, "boden", std::to_string(runden)}, b);
+        Lauf({spiel, "spiel", std::to_string(runden), std::to_string(klicks), "fotos"}, f);
     }
     // First starts, each in a player's folder that does not exist yet.
     Werte erst;
@@ -222,6 +227,24 @@ int main(int argc, char* argv[])
     zeilen.push_back({"  the same: median", Ms(Median(g["klick_ns"])), "", NAN, "", true});
     zeilen.push_back({"continue-click to table painted: p99", Ms(Anteil(g["weiter_ns"], 0.99)), "", NAN, "", true});
     zeilen.push_back({"first deal from the start frame", Ms(Median(g["erstes_austeilen_ns"])), "", NAN, "", true});
+    zeilen.push_back({"peak resident memory over a whole game", Mb(Median(g["rss_spitze_kb"])), "", NAN, "", true});
+
+    // The photos' game beside the shipped pictures' game of the same run.
+    zeilen.push_back({"a family's photos (12 MP) beside the shipped:", "", "", NAN, "", true});
+    verhaeltnis("  peak resident memory over a whole game", Median(f["rss_spitze_kb"]), Median(g["rss_spitze_kb"]),
+                "shipped ", 1.3, true);
+    verhaeltnis("  105-card deal: new-game click to all drawn", Median(f["austeilen_ns"]), Median(g["austeilen_ns"]),
+                "shipped ", 1.5, false);
+    verhaeltnis("  end-of-game reveal of 105 faces", Median(f["aufdecken_ns"]), Median(g["aufdecken_ns"]), "shipped ",
+                1.5, false);
+    {
+        const double fotos = Median(f["erstes_austeilen_ns"]), mitgeliefert = Median(g["erstes_austeilen_ns"]);
+        zeilen.push_back({"  first deal from the start frame", Ms(fotos), "shipped " + Ms(mitgeliefert),
+                          fotos / mitgeliefert, "", true});
+        const double p99Fotos = Anteil(f["klick_ns"], 0.99);
+        zeilen.push_back({"  click to face painted: p99", Ms(p99Fotos), "one frame " + Ms(frame), p99Fotos / frame, "",
+                          true});
+    }
 
     std::printf("\n%-44s %12s %24s %7s %10s\n", "measure", "game", "reference", "ratio", "goal");
     bool alle = true;

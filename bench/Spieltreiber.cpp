@@ -2,7 +2,11 @@
 // as a player's would be. It reports when the start frame has reached the screen and the resident
 // memory then. With "spiel R K" it goes on: the first 105-card deal from the start frame and the
 // memory after it, then R rounds of a new-game click, K card clicks (each with the continue-click
-// the table asks for), the end-of-game reveal and, beside it, the raw decode of the same files.
+// the table asks for), the end-of-game reveal and, beside it, the raw decode of the same files; last
+// the most resident memory of the whole run. "spiel R K fotos" plays the same with a family's
+// photos: the private group that "fotos" makes in the player's folder, of copies of the first
+// standard group's pictures at twelve megapixels (no raw decode: that is the shipped pictures'
+// reference).
 #include "Messhilfe.h"
 
 #include "game/A1_Main.h"
@@ -10,13 +14,23 @@
 #include "shared/BildLabel.h"
 #include "shared/BildTaste.h"
 #include "shared/Haupt.h"
+#include "shared/Routinen.h"
+#include "shared/basis/Kopfzeilen.h"
+#include "shared/basis/SeqDatei.h"
 #include "shared/Programmordner.h"
 #include "shared/Prozess.h"
 #include "shared/Schriften.h"
 #include "shared/basis/Pfade.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QImage>
 #include <QImageReader>
+#include <atomic>
+#include <cmath>
+#include <thread>
+#include <vector>
 #include <cstdio>
 #include <cstdlib>
 #include <random>
@@ -58,15 +72,70 @@ qint64 Klick()
     std::exit(2);
 }
 
+// The private group "Fotos" in the player's folder: the pictures of standard group 1 (the one the
+// start frame deals from), each scaled up to some twelve megapixels with its aspect and written as
+// a camera writes a photo, and the private table naming it. Made once; a later call finds it.
+void MacheFotos()
+{
+    const Haupt& h = H();
+    const QString quelle = Pfade::finde(h.BasisPfad + h.GruppenOrdner[1]);
+    const QString ziel = QStringLiteral("PRI/Fotos");
+    QStringList namen = QDir(quelle).entryList({QStringLiteral("*.jpg")}, QDir::Files, QDir::Name);
+    if (namen.isEmpty() || !QDir().mkpath(ziel))
+        Abbruch("no pictures to make photos of");
+    std::atomic<qsizetype> naechstes{0};
+    std::atomic<bool> gut{true};
+    const auto arbeite = [&] {
+        for (qsizetype i = naechstes++; i < namen.size(); i = naechstes++) {
+            const QString datei = ziel + u'/' + namen[i];
+            if (QFileInfo::exists(datei))
+                continue;
+            const QImage bild(quelle + u'/' + namen[i]);
+            if (bild.isNull()) {
+                gut = false;
+                continue;
+            }
+            const double faktor = std::sqrt(12e6 / (double(bild.width()) * bild.height()));
+            const QImage foto = bild.scaled(qRound(bild.width() * faktor), qRound(bild.height() * faktor),
+                                            Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            if (!foto.save(datei + QStringLiteral(".neu"), "JPEG", 90) ||
+                !QFile::rename(datei + QStringLiteral(".neu"), datei))
+                gut = false;
+        }
+    };
+    std::vector<std::jthread> faeden;
+    for (unsigned k = 1; k < std::max(1u, std::thread::hardware_concurrency()); ++k)
+        faeden.emplace_back(arbeite);
+    arbeite();
+    faeden.clear();
+    if (!gut)
+        Abbruch("a photo could not be made");
+    SeqSchreiber tabelle(QStringLiteral("Private.dat"));
+    tabelle.schreibeText(QString::fromLatin1(Kopfzeile::Privat));
+    tabelle.schreibeText(QStringLiteral("[Eigene Gruppen]"));
+    tabelle.schreibeZahl(1);
+    tabelle.schreibeText(QStringLiteral("Fotos"));
+    tabelle.schreibeText(QStringLiteral("Fotos"));
+    tabelle.schreibeZahl(h.GruppenJokerzahl[1]);
+    tabelle.schreibeZahl(h.GruppenBilderzahl[1]);
+    tabelle.schliesse();
+}
+
 class Treiber {
 public:
-    explicit Treiber(A1_Main& f) : m_f(f) {}
+    Treiber(A1_Main& f, bool fotos) : m_f(f), m_fotos(fotos) {}
 
     void ErstesAusteilen()
     {
         Haupt& h = H();
         if (h.StarteMitFragen != 0)
             Abbruch("the data tree must start without the question windows");
+        if (m_fotos) {
+            // The start frame's button deals from group 1 of the table in memory.
+            LadePrivatGruppen();
+            if (h.AnzahlGruppen != 1 || !h.GruppenOrdner[1].contains(QStringLiteral("Fotos")))
+                Abbruch("the photos' group is not there: run \"fotos\" first");
+        }
         h.KartenCode = KartenCode105;
         Zeige(m_f.OKTaste);
         const qint64 anfang = Klick();
@@ -114,6 +183,8 @@ public:
         m_f.Zeige_alle_am_Ende();
         Messhilfe::Melde("aufdecken_ns", Messhilfe::WarteAufMalen(letzteKarte()) - anfang);
         Messhilfe::LassLaufen(30);
+        if (m_fotos)
+            return;
 
         QStringList dateien;
         for (int p = 1; p <= h.Kartensumme; ++p)
@@ -146,6 +217,7 @@ private:
     }
 
     A1_Main& m_f;
+    bool m_fotos;
     std::mt19937 m_zufall{20240605};
 };
 }
@@ -167,17 +239,22 @@ int main(int argc, char* argv[])
     Messhilfe::Melde("rss_kb", Messhilfe::RssKb());
 
     const QStringList args = app.arguments();
+    if (args.size() == 2 && args[1] == QStringLiteral("fotos")) {
+        MacheFotos();
+        return 0;
+    }
     if (args.size() < 4 || args[1] != QStringLiteral("spiel"))
         return 0;
     const int runden = args[2].toInt();
     const int klicks = args[3].toInt();
-    Treiber treiber(fenster);
+    Treiber treiber(fenster, args.size() > 4 && args[4] == QStringLiteral("fotos"));
     treiber.ErstesAusteilen();
     for (int r = 0; r < runden; ++r) {
         treiber.NeuesSpiel();
         treiber.Karten(klicks);
         treiber.Aufdecken();
     }
+    Messhilfe::Melde("rss_spitze_kb", Messhilfe::RssSpitzeKb());
     // Leaves without the exit button, which would write the start settings.
     std::fflush(stdout);
     std::_Exit(0);

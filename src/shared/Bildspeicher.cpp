@@ -408,20 +408,28 @@ QPixmap TrageEin(Blick& blick)
 
 // Carries out the tasks, spread over a few threads, each taking the next file; the store stays
 // here. A thread that cannot be started leaves its share to the others, and every thread started
-// is joined, however this ends.
-void FuehreAlle(std::vector<Blick>& blicke)
+// is joined, however this ends. With `nurWennGross`, the files are read and decoded here alone
+// unless they come to a few megabytes: a thread that decodes leaves a heap of its own behind, a
+// megabyte or two of memory for the rest of the run, worth it only where decoding takes a while.
+void FuehreAlle(std::vector<Blick>& blicke, bool nurWennGross = false)
 {
     std::vector<Auftrag*> auftraege;
-    for (Blick& blick : blicke)
-        if (blick.offen)
+    qint64 bytes = 0;
+    for (Blick& blick : blicke) {
+        if (blick.offen) {
             auftraege.push_back(&blick.auftrag);
+            bytes += blick.auftrag.stand.groesse;
+        }
+    }
     std::atomic<size_t> naechstes{0};
     const auto arbeite = [&] {
         for (size_t i = naechstes++; i < auftraege.size(); i = naechstes++)
             Fuehre(*auftraege[i]);
     };
-    const size_t faeden =
-        std::min<size_t>({auftraege.size(), std::max(1u, std::thread::hardware_concurrency()), 4});
+    constexpr qint64 Gross = 4 << 20;
+    const size_t faeden = nurWennGross && bytes < Gross
+                              ? 1
+                              : std::min<size_t>({auftraege.size(), std::max(1u, std::thread::hardware_concurrency()), 4});
     std::vector<std::jthread> helfer;
     for (size_t k = 1; k < faeden; ++k) {
         try {
@@ -531,7 +539,7 @@ std::vector<bool> Zeigbar(const QStringList& pfade, const Zeigegroesse& wie)
     }
     std::vector<size_t> index;
     std::vector<Blick> blicke = SchaueAlle(offen, wie, index);
-    FuehreAlle(blicke);
+    FuehreAlle(blicke, true);
     std::vector<bool> je(blicke.size());
     for (size_t k = 0; k < blicke.size(); ++k)
         je[k] = FaelleUrteil(blicke[k]);

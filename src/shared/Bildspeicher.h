@@ -48,7 +48,8 @@ QPixmap Bild(const QString& pfad, const Zeigegroesse& wie = {});
 // every change; one changed since is decoded again. A picture decoded smaller than its file is kept
 // as Bild() would keep it, for it is about to be shown; any other is dropped at once.
 bool Zeigbar(const QString& pfad, const Zeigegroesse& wie = {});
-// The same for many files at once, the decoding spread over a few threads, as LiesVoraus does it.
+// The same for many files at once, the decoding spread over a few threads as LiesVoraus does it,
+// where the files come to a few megabytes (a family's photos); smaller ones are decoded here.
 std::vector<bool> Zeigbar(const QStringList& pfade, const Zeigegroesse& wie);
 
 // Reads many pictures at once, as Bild() does each, the decoding spread over a few threads; each
