@@ -8,6 +8,7 @@
 
 #include <cerrno>
 #include <system_error>
+#include <utility>
 
 namespace Meldung {
 
@@ -79,12 +80,24 @@ const FuenfTexte ZuGross{"die Datei ist zu groß (%1, höchstens %2)", "the file
 // The language codes in the order of the five texts.
 const char* const Sprachen[] = {"D", "E", "S", "F", "NL"};
 
-QString Groesse(qint64 bytes, const QString& sprache)
+// A file's size and its kind's limit in the language's own units and number format, so that they
+// read differently whenever they differ: in whole units where those tell them apart, else with one
+// or two decimals, else in bytes. A file just over its limit is never told as the limit's size.
+std::pair<QString, QString> GroesseUndGrenze(qint64 groesse, qint64 grenze, const QString& sprache)
 {
     static const QLocale::Language sprachen[] = {QLocale::German, QLocale::English, QLocale::Spanish, QLocale::French,
                                                  QLocale::Dutch};
     const int i = SprachIndex(sprache);
-    return QLocale(sprachen[i < 0 ? 0 : i]).formattedDataSize(bytes, 0, QLocale::DataSizeTraditionalFormat);
+    const QLocale ort(sprachen[i < 0 ? 0 : i]);
+    for (int stellen = 0; stellen <= 2; ++stellen) {
+        QString a = ort.formattedDataSize(groesse, stellen, QLocale::DataSizeTraditionalFormat);
+        QString b = ort.formattedDataSize(grenze, stellen, QLocale::DataSizeTraditionalFormat);
+        if (a != b)
+            return {std::move(a), std::move(b)};
+    }
+    // The language's word for bytes, as it follows a number of bytes too few for a larger unit.
+    const QString bytes = ort.formattedDataSize(0).sliced(ort.toString(0).size());
+    return {ort.toString(groesse) + bytes, ort.toString(grenze) + bytes};
 }
 
 // A sentence that ends with its full stop, with the reason after a colon in its place.
@@ -190,8 +203,10 @@ QString Ursache::in(const QString& sprache) const
         return m_sonst;
     const QString code = SprachIndex(sprache) < 0 ? QStringLiteral("D") : sprache;
     QString text = NachSprache(code, *m_text);
-    if (m_groesse >= 0)
-        text = text.arg(Groesse(m_groesse, code), Groesse(m_grenze, code));
+    if (m_groesse >= 0) {
+        const auto [groesse, grenze] = GroesseUndGrenze(m_groesse, m_grenze, code);
+        text = text.arg(groesse, grenze);
+    }
     return text;
 }
 

@@ -182,6 +182,59 @@ TEST(GanzeDatei, ARenameNeverReplacesAnEntryAndTakesALinkItself)
     EXPECT_EQ(DateiInhalt(ziel), "Ziel");
 }
 
+// Where the file system cannot rename without replacing, the entry gets its new name as a hard link
+// and loses its old one. Where that is refused too, the failure says why: the file system makes no
+// hard links at all, or it does and the entry may not be linked (protected hard links refuse a
+// file of another owner with the same EPERM), which is a permission. Either way both names stay as
+// they were, and nothing is left beside them.
+TEST(GanzeDatei, ARenameByAHardLinkSaysWhyItIsRefused)
+{
+    const auto ohneNoreplace = [] {
+        Systemaufrufe::aufrufe().renameat2 = [](int, const char*, int, const char*, unsigned) {
+            errno = EINVAL;
+            return -1;
+        };
+    };
+    struct Fall {
+        const char* titel;
+        std::function<void()> dateisystem;
+        std::optional<SchreibFehler::Art> art;  // none: renamed
+        int nummer;
+    };
+    const Fall faelle[] = {
+        {"hard links (NFS)", ohneNoreplace, std::nullopt, 0},
+        {"no hard links (EPERM)", OhneSicheresUmbenennen, SchreibFehler::Art::OhneUmbenennen, EPERM},
+        {"no hard links (EOPNOTSUPP)",
+         [&] {
+             ohneNoreplace();
+             Systemaufrufe::aufrufe().link = [](const char*, const char*) {
+                 errno = EOPNOTSUPP;
+                 return -1;
+             };
+         },
+         SchreibFehler::Art::OhneUmbenennen, EOPNOTSUPP},
+        {"hard links, but not of this file (protected hard links)", [] { VerknuepfenVerboten("skz_names1.dat"); },
+         SchreibFehler::Art::System, EPERM},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.titel);
+        Schreibwache wache;
+        Probe probe("skz_names1.dat");
+        const QString neu = probe.datei + QStringLiteral(".damaged");
+        f.dateisystem();
+        const std::optional<SchreibFehler> fehler = FehlerBeim([&] { GanzeDatei::benenneUm(probe.datei, neu); });
+        EXPECT_EQ(fehler ? std::optional(fehler->art) : std::nullopt, f.art);
+        if (f.art) {
+            EXPECT_EQ(fehler->nummer, f.nummer);
+            EXPECT_EQ(Eintraege(probe.ordner.path()), QStringList{QStringLiteral("skz_names1.dat")});
+            EXPECT_EQ(DateiInhalt(probe.datei), "alt");
+        } else {
+            EXPECT_EQ(Eintraege(probe.ordner.path()), QStringList{QStringLiteral("skz_names1.dat.damaged")});
+            EXPECT_EQ(DateiInhalt(neu), "alt");
+        }
+    }
+}
+
 // The player's folder and the folders on the way to it may be made, each for the owner alone.
 TEST(GanzeDatei, ThePlayersFolderIsMadeWithTheFoldersOnItsWayForTheOwnerAlone)
 {

@@ -338,7 +338,8 @@ TEST(NamenListe, ADamagedListIsPutAsideByItsFirstSaveAndNothingIsLost)
 }
 
 // Where the damaged list cannot be put aside safely, it stays as it is and the save says why: the
-// player has made it read-only, or the file system offers no rename that never replaces. Where it
+// player has made it read-only, the file system offers no rename that never replaces, or it would
+// take a hard link the list may not have (a permission, not a file system without links). Where it
 // can, the list takes the very name the damaged file had. A list beside it whose name differs in
 // letter case only (lists copied from another system) is never touched.
 TEST(NamenListe, PuttingADamagedListAsideTouchesNoOtherListAndKeepsAReadOnlyOne)
@@ -356,6 +357,8 @@ TEST(NamenListe, PuttingADamagedListAsideTouchesNoOtherListAndKeepsAReadOnlyOne)
          Gespeichert::Nein, "permission denied"},
         {"on a file system without a safe rename", [](const QString&) { OhneSicheresUmbenennen(); }, Gespeichert::Nein,
          "the file system can neither rename without replacing nor make hard links"},
+        {"on a file system that links, but not this list (protected hard links)",
+         [](const QString&) { VerknuepfenVerboten("skz_names1.dat"); }, Gespeichert::Nein, "permission denied"},
     };
     const QByteArray kaputt = "kein Namensverzeichnis";
     const QByteArray andere = namenDatei(achtzehnNamen(), QList<int>(18, 1));
@@ -383,7 +386,7 @@ TEST(NamenListe, PuttingADamagedListAsideTouchesNoOtherListAndKeepsAReadOnlyOne)
         } else {
             ::chmod(QFile::encodeName(datei).constData(), 0600);
             EXPECT_EQ(DateiInhalt(datei), kaputt) << "the damaged list stays as it is";
-            EXPECT_EQ(QDir(baum.datei(QStringLiteral("KZData"))).entryList(QDir::Files),
+            EXPECT_EQ(QDir(baum.datei(QStringLiteral("KZData"))).entryList(QDir::Files | QDir::Hidden),
                       (QStringList{QStringLiteral("SKZ_NAMES1.DAT"), QStringLiteral("skz_names1.dat")}));
         }
     }

@@ -120,6 +120,27 @@ inline void OhneSicheresUmbenennen()
     };
 }
 
+// A file system that cannot rename without replacing but makes hard links (NFS), where the entry
+// named `name` may not be linked, as protected hard links (fs.protected_hardlinks) refuse a file of
+// another owner to a player (root, who runs the tests, they refuse none); while the Schreibwache
+// that is in force lives.
+inline void VerknuepfenVerboten(const char* name)
+{
+    static QByteArray verboten;
+    verboten = '/' + QByteArray(name);
+    Systemaufrufe::aufrufe().renameat2 = [](int, const char*, int, const char*, unsigned) {
+        errno = EINVAL;
+        return -1;
+    };
+    Systemaufrufe::aufrufe().link = [](const char* alt, const char* neu) {
+        if (QByteArray(alt).endsWith(verboten)) {
+            errno = EPERM;
+            return -1;
+        }
+        return ::link(alt, neu);
+    };
+}
+
 // The permission bits of an entry (a link's own); an impossible mode for none.
 inline mode_t Modus(const QString& pfad)
 {

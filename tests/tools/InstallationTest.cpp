@@ -15,7 +15,11 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
@@ -67,23 +71,31 @@ QString spiele(const QString& programm, const QString& heim, Heim art = Heim::Da
     return ordner;
 }
 
+// Runs a program to its end; fails with its output when it does not end well.
+::testing::AssertionResult fuehreAus(const QString& programm, const QStringList& argumente, const QString& destdir = {},
+                                     const QString& ordner = {})
+{
+    QProcess prozess;
+    prozess.setWorkingDirectory(ordner);
+    if (!destdir.isEmpty()) {
+        QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+        umgebung.insert(QStringLiteral("DESTDIR"), destdir);
+        prozess.setProcessEnvironment(umgebung);
+    }
+    prozess.setProcessChannelMode(QProcess::MergedChannels);
+    prozess.start(programm, argumente);
+    if (!prozess.waitForFinished(120000) || prozess.exitStatus() != QProcess::NormalExit || prozess.exitCode() != 0)
+        return ::testing::AssertionFailure() << argumente.join(u' ').toStdString() << "\n" << prozess.readAll().toStdString();
+    return ::testing::AssertionSuccess();
+}
+
 // Installs this build under `praefix`, below `destdir` when one is given (DESTDIR), from the
 // folder `ordner` when one is given.
 ::testing::AssertionResult installiere(const QString& praefix, const QString& destdir = {}, const QString& ordner = {})
 {
-    QProcess installation;
-    installation.setWorkingDirectory(ordner);
-    if (!destdir.isEmpty()) {
-        QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
-        umgebung.insert(QStringLiteral("DESTDIR"), destdir);
-        installation.setProcessEnvironment(umgebung);
-    }
-    installation.setProcessChannelMode(QProcess::MergedChannels);
-    installation.start(QStringLiteral(KAZUMBO_CMAKE_COMMAND),
-                       {QStringLiteral("--install"), QStringLiteral(KAZUMBO_BUILD_DIR), QStringLiteral("--prefix"), praefix});
-    if (!installation.waitForFinished(120000) || installation.exitCode() != 0)
-        return ::testing::AssertionFailure() << installation.readAll().toStdString();
-    return ::testing::AssertionSuccess();
+    return fuehreAus(QStringLiteral(KAZUMBO_CMAKE_COMMAND),
+                     {QStringLiteral("--install"), QStringLiteral(KAZUMBO_BUILD_DIR), QStringLiteral("--prefix"), praefix},
+                     destdir, ordner);
 }
 
 // The value of a key of the desktop entry, its escapes undone (a backslash written twice, "\\s"
@@ -245,6 +257,109 @@ TEST(Installation, TheGamePlaysInThePlayersFolderAndARebuildKeepsThePlayersFiles
         EXPECT_EQ(DateiInhalt(ordner + QStringLiteral("/KZData/skz_names1.dat")), "Namen des Spielers");
         EXPECT_EQ(DateiInhalt(ordner + QStringLiteral("/PRI/Urlaub/K0001.jpg")), "Bild des Spielers");
         EXPECT_EQ(DateiInhalt(ordner + QStringLiteral("/DLO/Mein.kzd")), "Beschreibung des Spielers");
+    }
+}
+
+namespace {
+
+// The paths from the installed program's folder to its design folder, its shipped tree and its
+// sound module, as the configuration in the build folder `bau` compiles them into the program.
+struct PfadeVomProgramm {
+    QString design, daten, tonmodul;
+};
+
+PfadeVomProgramm PfadeIn(const QString& bau)
+{
+    const QJsonArray befehle = QJsonDocument::fromJson(DateiInhalt(bau + QStringLiteral("/compile_commands.json"))).array();
+    const auto definition = [&](const char* quelle, const char* name) {
+        for (const QJsonValue& befehl : befehle) {
+            if (!befehl[QStringLiteral("file")].toString().endsWith(QLatin1String(quelle)))
+                continue;
+            const QRegularExpression muster(QStringLiteral("-D%1=\\\\\"([^\"]*)\\\\\"").arg(QLatin1String(name)));
+            return muster.match(befehl[QStringLiteral("command")].toString()).captured(1);
+        }
+        return QStringLiteral("<not compiled>");
+    };
+    return {definition("/src/shared/DesignBilder.cpp", "KAZUMBO_INSTALL_DESIGN"),
+            definition("/src/shared/Spielordner.cpp", "KAZUMBO_INSTALL_DATEN"),
+            definition("/src/shared/Ton.cpp", "KAZUMBO_TONMODUL_INSTALLIERT")};
+}
+
+}
+
+// GNUInstallDirs lets the installation's folders be given as absolute paths, and some packagers
+// give them so. The installed program then finds its design folder, its shipped tree and its sound
+// module by their paths from its own folder all the same. Each configuration is made from the
+// sources and installed with this build's files standing in for its own, which differ from them in
+// those paths alone. Where it finds its design folder and its tree by this build's paths, this
+// build's program is that configuration's and is started: it finds its fonts and plays.
+TEST(Installation, AbsoluteInstallationFoldersAreFoundFromTheProgramsFolder)
+{
+    QTemporaryDir wurzel;
+    const QString w = wurzel.path();
+    struct Fall {
+        const char* titel;
+        QString praefix, bin, lib, daten;  // the folders given: relative to the prefix or absolute
+        QString destdir;
+        bool starte;  // whether the installed program is started
+    };
+    const Fall faelle[] = {
+        {"an absolute data folder under the prefix", w + QStringLiteral("/p"), QStringLiteral("bin"), QStringLiteral("lib"),
+         w + QStringLiteral("/p/share"), {}, true},
+        {"absolute folders apart from the prefix and each other, under DESTDIR", w + QStringLiteral("/q"),
+         w + QStringLiteral("/programme/bin"), w + QStringLiteral("/module"), w + QStringLiteral("/daten/share"),
+         w + QStringLiteral("/paket"), false},
+    };
+    const PfadeVomProgramm dieses = PfadeIn(QStringLiteral(KAZUMBO_BUILD_DIR));
+    ASSERT_FALSE(dieses.design.isEmpty());
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.titel);
+        const QString bau = w + QStringLiteral("/bau-") + QString::number(&f - faelle);
+        ASSERT_TRUE(fuehreAus(QStringLiteral(KAZUMBO_CMAKE_COMMAND),
+                              {QStringLiteral("-S"), QStringLiteral(KAZUMBO_SOURCE_DIR), QStringLiteral("-B"), bau,
+                               QStringLiteral("-DCMAKE_INSTALL_PREFIX=") + f.praefix,
+                               QStringLiteral("-DCMAKE_INSTALL_BINDIR=") + f.bin,
+                               QStringLiteral("-DCMAKE_INSTALL_LIBDIR=") + f.lib,
+                               QStringLiteral("-DCMAKE_INSTALL_DATADIR=") + f.daten}));
+        for (const QString& teil : {QStringLiteral(KAZUMBO_PROGRAMM), QStringLiteral(KAZUMBO_BUILD_DIR "/kazumbo_ton.so"),
+                                    QStringLiteral(KAZUMBO_DATA_DIR), QStringLiteral(KAZUMBO_DATA_DIR ".stamp"),
+                                    QStringLiteral(KAZUMBO_BUILD_DIR "/design")})
+            ASSERT_TRUE(fuehreAus(QStringLiteral("cp"), {QStringLiteral("-a"), teil, bau}));
+        ASSERT_TRUE(fuehreAus(QStringLiteral(KAZUMBO_CMAKE_COMMAND), {QStringLiteral("--install"), bau}, f.destdir));
+
+        const auto unterPraefix = [&](const QString& ordner) {
+            return QDir::isAbsolutePath(ordner) ? ordner : f.praefix + u'/' + ordner;
+        };
+        const QString bin = unterPraefix(f.bin);
+        const PfadeVomProgramm pfade = PfadeIn(bau);
+        const QString programm = f.destdir + bin + QStringLiteral("/kazumbo");
+        ASSERT_TRUE(QFileInfo(programm).isExecutable()) << programm.toStdString();
+        const struct {
+            const QString& vomProgramm;
+            QString installiert;
+        } teile[] = {
+            {pfade.design, unterPraefix(f.daten) + QStringLiteral("/games/kazumbo-plus/design")},
+            {pfade.daten, unterPraefix(f.daten) + QStringLiteral("/games/kazumbo-plus/data")},
+            {pfade.tonmodul, unterPraefix(f.lib) + QStringLiteral("/kazumbo-plus/kazumbo_ton.so")},
+        };
+        for (const auto& teil : teile) {
+            EXPECT_TRUE(QFileInfo::exists(f.destdir + teil.installiert)) << teil.installiert.toStdString();
+            EXPECT_EQ(QDir::cleanPath(bin + u'/' + teil.vomProgramm).toStdString(), teil.installiert.toStdString())
+                << teil.vomProgramm.toStdString();
+        }
+        // The desktop entry and the icon lie in the data folder given; the entry names the program
+        // where it lies.
+        const QString daten = unterPraefix(f.daten);
+        const QByteArray eintrag = DateiInhalt(f.destdir + daten + QStringLiteral("/applications/kazumbo-plus.desktop"));
+        EXPECT_EQ(Eintragswert(eintrag, "TryExec").toStdString(), (bin + QStringLiteral("/kazumbo")).toStdString());
+        EXPECT_TRUE(QFileInfo(f.destdir + daten + QStringLiteral("/icons/hicolor/256x256/apps/kazumbo-plus.png")).isFile());
+        if (f.starte) {
+            ASSERT_EQ(pfade.design.toStdString(), dieses.design.toStdString());
+            ASSERT_EQ(pfade.daten.toStdString(), dieses.daten.toStdString());
+            QTemporaryDir heim;
+            EXPECT_EQ(spiele(programm, heim.path()).toStdString(),
+                      QFileInfo(heim.path() + QStringLiteral("/kazumbo-plus")).absoluteFilePath().toStdString());
+        }
     }
 }
 

@@ -147,6 +147,17 @@ bool schreibeAlles(int fd, const QByteArray& inhalt)
     return true;
 }
 
+// A name of the writer's own for a temporary copy of `ziel`, beside it, drawn at random.
+QByteArray kopieName(const QByteArray& ziel)
+{
+    static const char zeichen[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    const qsizetype schnitt = ziel.lastIndexOf('/');
+    QByteArray kopie = ziel.left(schnitt + 1) + Kennung;
+    for (int i = 0; i < Zufallszeichen; ++i)
+        kopie += zeichen[QRandomGenerator::global()->bounded(static_cast<int>(sizeof zeichen - 1))];
+    return kopie + '-' + ziel.mid(schnitt + 1);
+}
+
 // Makes a new temporary copy beside `ziel`, for its owner alone, and holds it locked while it is
 // written, so that the removal of stale copies (entferneVerwaisteKopie) never takes one that is in
 // use. Where the file system has no locks (flock fails with ENOLCK: NFS without its lock daemon)
@@ -154,13 +165,8 @@ bool schreibeAlles(int fd, const QByteArray& inhalt)
 // left behind.
 int neueKopie(const QByteArray& ziel, QByteArray& kopie)
 {
-    static const char zeichen[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-    const qsizetype schnitt = ziel.lastIndexOf('/');
     for (int versuch = 0; versuch < 100; ++versuch) {
-        kopie = ziel.left(schnitt + 1) + Kennung;
-        for (int i = 0; i < Zufallszeichen; ++i)
-            kopie += zeichen[QRandomGenerator::global()->bounded(static_cast<int>(sizeof zeichen - 1))];
-        kopie += '-' + ziel.mid(schnitt + 1);
+        kopie = kopieName(ziel);
         const int fd = ::open(kopie.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
         if (fd < 0) {
             if (errno == EEXIST)
@@ -232,6 +238,36 @@ void legeAn(const QByteArray& pfad)
         return;
     fehler(pfad, SchreibFehler::Art::System, nummer == EEXIST ? ENOTDIR : nummer);
 }
+
+// Whether the file system that holds `neben` makes no hard links at all, after link() refused one
+// of an entry there with EPERM. The system answers EPERM where a file system has no hard links, and
+// as well where it has them but this process may not link that entry: protected hard links
+// (fs.protected_hardlinks) refuse a file of another owner that the process may not both read and
+// write, and no file system links an immutable or append-only file. None of those holds for a new,
+// empty file of the process's own. So such a file is made beside `neben`, under a name of the
+// writer's own (which the next start removes, should the process end before this does), and given
+// a second name: only when that is refused for want of links too (EPERM, EOPNOTSUPP, ENOSYS) has
+// the file system none. Where the trial cannot be made, or fails otherwise, the entry's own EPERM
+// stands: a permission, which the player can mend.
+bool ohneFesteVerknuepfungen(const QByteArray& neben)
+{
+    QByteArray probe;
+    const int fd = neueKopie(neben, probe);
+    if (fd < 0)
+        return false;
+    QByteArray zweiter;
+    int nummer = EEXIST;
+    for (int versuch = 0; versuch < 100 && nummer == EEXIST; ++versuch) {
+        zweiter = kopieName(neben);
+        nummer = aufrufe().link(probe.constData(), zweiter.constData()) == 0 ? 0 : errno;
+    }
+    if (nummer == 0)
+        ::unlink(zweiter.constData());
+    ::unlink(probe.constData());
+    aufrufe().close(fd);
+    return nummer == EPERM || nummer == EOPNOTSUPP || nummer == ENOSYS;
+}
+
 // What schreibe() raises before it writes a byte: the gate, a folder in the file's place, a file
 // the player has made read-only or may not write. Else the mode the new file takes.
 mode_t modusDesNeuen(const QByteArray& ziel)
@@ -352,7 +388,7 @@ void benenneUm(const QString& von, const QString& nach)
     // that has no hard links either (FAT) leaves no safe way: the entry stays as it is.
     if (aufrufe().link(alt.constData(), neu.constData()) != 0) {
         const int nummer = errno;
-        if (nummer == EPERM || nummer == EOPNOTSUPP || nummer == ENOSYS)
+        if (nummer == EOPNOTSUPP || nummer == ENOSYS || (nummer == EPERM && ohneFesteVerknuepfungen(alt)))
             fehler(alt, SchreibFehler::Art::OhneUmbenennen, nummer,
                    QStringLiteral("das Dateisystem kann weder umbenennen, ohne zu ersetzen, noch feste Verknüpfungen anlegen"));
         fehler(alt, SchreibFehler::Art::System, nummer);

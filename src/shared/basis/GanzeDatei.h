@@ -62,7 +62,9 @@ void legeOrdnerAn(const QByteArray& pfad);  // the bytes of the path as they are
 void entferne(const QString& pfad);
 // Gives the entry `von` itself (a file, or a symbolic link: never its target) the name `nach`.
 // An entry at `nach` is never replaced: that fails with EEXIST, and both stay as they were; so does
-// it on a file system that offers no way to rename without replacing (OhneUmbenennen). Both names
+// it on a file system that offers no way to rename without replacing (OhneUmbenennen), and where
+// the hard link that takes the rename's place is refused for the entry alone (the system's EPERM,
+// as protected hard links refuse a file of another owner). Both names
 // pass the gate. The new name reaches the disk with the folder's next write (schreibe).
 void benenneUm(const QString& von, const QString& nach);
 
