@@ -77,9 +77,9 @@ QString SprachDateiPfad(const Haupt& h)
            QStringLiteral(".dat");
 }
 
-// Why the last restore could not put the shipped tables back (relative to the tree), so that the
-// file the game cannot read is named with the reason.
-QList<Spielordner::Fehlschlag> s_nichtWiederhergestellt;
+// Why the last restore found the tables unreadable and why it could not put them back (relative to
+// the tree), so that every file it names is named with its reasons.
+QList<Spielordner::Fehlschlag> s_beimWiederherstellen;
 // The file the last reading of the tables could not read, and why (too large, a folder in its
 // place, ...), so that the messages about it say so.
 Spielordner::Fehlschlag s_ungelesen;
@@ -100,7 +100,7 @@ QString Dateiname(const QString& pfad)
 QString GrundFuer(const QString& pfad)
 {
     QList<Spielordner::Fehlschlag> bekannt{s_ungelesen};
-    bekannt += s_nichtWiederhergestellt;
+    bekannt += s_beimWiederherstellen;
     QStringList gruende;
     for (const Spielordner::Fehlschlag& f : bekannt) {
         const QString grund = f.grund.in(H().Sprache);
@@ -164,7 +164,7 @@ bool ersetzeBeschaedigteTabellen()
         "Het bestand \"%1\" ontbreekt of is beschadigd en kon niet worden hersteld. Deze keer leest het spel het "
         "meegeleverde bestand."};
     const Spielordner::Wiederherstellung wiederhergestellt = Spielordner::stelleTabellenWiederHer(H().DatenPfad);
-    s_nichtWiederhergestellt = wiederhergestellt.fehler;
+    s_beimWiederherstellen = wiederhergestellt.unlesbar + wiederhergestellt.fehler;
     QStringList zeilen;
     for (const QString& datei : wiederhergestellt.ersetzt)
         zeilen << UeberDatei(ersetzt, datei);
@@ -181,7 +181,7 @@ bool ersetzeBeschaedigteTabellen()
 // it), so that the messages about the file that failed give the reason.
 void liesMitWiederherstellung(const std::function<void(bool nochmal)>& lies, const QString& datei)
 {
-    s_nichtWiederhergestellt.clear();
+    s_beimWiederherstellen.clear();
     s_ungelesen = {};
     const auto merke = [&](const std::exception& fehler) { s_ungelesen = {datei, Meldung::BeimLesen(fehler)}; };
     try {

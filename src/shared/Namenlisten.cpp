@@ -12,7 +12,6 @@
 #include <QDir>
 
 #include <array>
-#include <cerrno>
 
 namespace {
 constexpr int Plaetze = 18;
@@ -70,29 +69,17 @@ Befund befinde(const QString& pfad, std::vector<QString>& namen, std::vector<int
     try {
         liesPlaetze(pfad, namen, aktiv);
         return Befund::Liste;
-    } catch (const Lesen::LeseFehler& f) {
-        grund = Meldung::Ursache(f);
-        if (f.art == Lesen::LeseFehler::Art::ZuGross)
-            return Befund::Beschaedigt;
-        return f.art == Lesen::LeseFehler::Art::System && f.nummer == ENOENT ? Befund::Fehlt : Befund::Unoeffenbar;
-    } catch (const std::exception&) {
-        return Befund::Beschaedigt;
-    }
-}
-
-// Puts the damaged list file `pfad` aside beside itself, under a name that says so and that no
-// earlier one has. Raises when it cannot.
-void legeBeiseite(const QString& pfad)
-{
-    for (int n = 1;; ++n) {
-        const QString neu = pfad + QStringLiteral(".damaged") + (n > 1 ? QStringLiteral("-%1").arg(n) : QString());
-        try {
-            GanzeDatei::benenneUm(pfad, neu);
-            return;
-        } catch (const GanzeDatei::SchreibFehler& f) {
-            if (f.art != GanzeDatei::SchreibFehler::Art::System || f.nummer != EEXIST || n >= 9999)
-                throw;
+    } catch (const std::exception& f) {
+        grund = Meldung::BeimLesen(f);
+        switch (Lesen::befund(f)) {
+        case Lesen::Befund::Fehlt:
+            return Befund::Fehlt;
+        case Lesen::Befund::Unoeffenbar:
+            return Befund::Unoeffenbar;
+        case Lesen::Befund::Beschaedigt:
+            break;
         }
+        return Befund::Beschaedigt;
     }
 }
 }
@@ -169,8 +156,7 @@ Gespeichert SpeichereNamenListe()
     const Gespeichert ergebnis = Speichere([&h, &beiseite] {
         if (!beiseite.isEmpty()) {
             // A damaged list the player has made read-only stays as it is, as any such list does.
-            GanzeDatei::pruefeErsetzbar(beiseite);
-            legeBeiseite(beiseite);
+            GanzeDatei::legeBeiseite(beiseite);
             h.NamenBeschaedigt.clear();
         }
         SeqSchreiber datei = beiseite.isEmpty() ? SeqSchreiber(h.DatenPfad + h.NamenDatei)

@@ -544,8 +544,18 @@ Wiederherstellung stelleTabellenWiederHer(const QString& datenPfad)
         daten != QFileInfo(s_betreten.spielordner + QStringLiteral("/KZData")).canonicalFilePath())
         return {};
     const QStringList tabellen = Tabellen(s_betreten.ausgeliefert);
-    const Abgleich abgleich = gleicheAb(s_betreten.ausgeliefert, s_betreten.spielordner, tabellen);
     Wiederherstellung ergebnis;
+    // Why each copy cannot be read is known only before the restore replaces it: every file the
+    // player is told of gets its own reason, not only the one the game was reading.
+    for (const QString& relativ : tabellen) {
+        try {
+            Lesen::pruefeLesbar(s_betreten.spielordner + u'/' + relativ);
+        } catch (const std::exception& f) {
+            if (const Meldung::Ursache grund = Meldung::BeimLesen(f); !grund.leer())
+                ergebnis.unlesbar.append({relativ, grund});
+        }
+    }
+    const Abgleich abgleich = gleicheAb(s_betreten.ausgeliefert, s_betreten.spielordner, tabellen);
     ergebnis.fehler = abgleich.fehler;
     for (const QString& relativ : abgleich.kopiert) {
         ergebnis.ersetzt << s_betreten.spielordner + u'/' + relativ;

@@ -70,6 +70,8 @@ struct Wiederherstellung {
     QStringList ersetzt;       // the files replaced, with their paths
     QList<Fehlschlag> fehler;  // what could not be, relative to the tree
     QStringList ersatz;        // the tables newly read from the shipped tree instead (see zuLesen), with their paths
+    QList<Fehlschlag> unlesbar;  // the tables whose copy could not be read as found before the restore, and
+                                 // why where it is known (too large, a folder in its place), relative to the tree
 };
 
 // For a shipped table (group table, maxima, language file) that the game could not read in the

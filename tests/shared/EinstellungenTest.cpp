@@ -1,4 +1,6 @@
 #include "LeererBaum.h"
+#include "QtDruck.h"
+#include "Schreibhilfe.h"
 #include "TestHilfe.h"
 #include "shared/Haupt.h"
 #include "shared/Routinen.h"
@@ -6,18 +8,39 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <functional>
+#include <sys/stat.h>
 #include <gtest/gtest.h>
 
 namespace {
 QString q(const QString& text) { return u'"' + text + u'"'; }
 const QString StartKopf = QLatin1String(Kopfzeile::StartIni);
 const QString MaxKopf = QLatin1String(Kopfzeile::MaxIni);
-// The language is what cannot be read: the message is in all five.
-const QString Unlesbar = QStringLiteral(
-    "Die Einstellungen konnten nicht gelesen werden. Es gelten die Grundeinstellungen. / The settings could not be "
-    "read. The default settings are used. / No se pudieron leer los ajustes. Se usan los ajustes predeterminados. / "
-    "Les réglages n'ont pas pu être lus. Les réglages par défaut sont utilisés. / De instellingen konden niet worden "
-    "gelezen. De standaardinstellingen worden gebruikt.");
+// The language is what cannot be read: the message is in all five. A damaged file (`beiseite`: the
+// name the first save keeps it under) is told with that name; one that the save cannot put aside
+// without it.
+QString Unlesbar(const QString& beiseite = {})
+{
+    const std::pair<const char*, const char*> saetze[] = {
+        {"Die Einstellungen konnten nicht gelesen werden. Es gelten die Grundeinstellungen.",
+         "Beim ersten Speichern bleibt die beschädigte Datei als \"%1\" neben der neuen erhalten."},
+        {"The settings could not be read. The default settings are used.",
+         "At the first save the damaged file is kept beside the new one as \"%1\"."},
+        {"No se pudieron leer los ajustes. Se usan los ajustes predeterminados.",
+         "Al guardar por primera vez, el archivo dañado se conserva como \"%1\" junto al nuevo."},
+        {"Les réglages n'ont pas pu être lus. Les réglages par défaut sont utilisés.",
+         "Au premier enregistrement, le fichier endommagé est conservé à côté du nouveau sous le nom \"%1\"."},
+        {"De instellingen konden niet worden gelezen. De standaardinstellingen worden gebruikt.",
+         "Bij de eerste keer opslaan blijft het beschadigde bestand als \"%1\" naast het nieuwe bewaard."},
+    };
+    QStringList teile;
+    for (const auto& [satz, zusatz] : saetze)
+        teile << QString::fromUtf8(satz) +
+                     (beiseite.isEmpty() ? QString() : u' ' + QString::fromUtf8(zusatz).arg(beiseite));
+    return teile.join(QStringLiteral(" / "));
+}
+const QString Beiseite = QStringLiteral("KZ_Start.ini.damaged");
 
 QStringList startIni(const QString& sprache, const QString& ruecken, const QString& namen, const QString& fragen)
 {
@@ -112,9 +135,9 @@ TEST(StartIni, EveryBadFileGivesAllFiveDefaults)
         erwarteVorgaben(f.name);
         // The file is not rewritten by the reader.
         EXPECT_EQ(QFile::exists(baum.datei(QStringLiteral("KZData/KZ_Start.ini"))), !f.fehlt) << f.name;
-        // A file that is there but cannot be read loses the player's settings: that is told.
-        // Without a file nothing is lost.
-        EXPECT_EQ(meldungen, f.fehlt ? QStringList() : QStringList{Unlesbar}) << f.name;
+        // A file that is there but cannot be read loses the player's settings: that is told, and
+        // where the first save keeps it. Without a file nothing is lost.
+        EXPECT_EQ(meldungen, f.fehlt ? QStringList() : QStringList{Unlesbar(Beiseite)}) << f.name;
     }
 }
 
@@ -130,7 +153,8 @@ TEST(StartIni, AnUnreadableFileIsToldOnceHoweverOftenItIsRead)
         LeseStartIni();
     EXPECT_EQ(meldungen.size(), 1);
 
-    // Written whole, it reads without a word; damaged anew, it is told anew.
+    // Written whole, it reads without a word; damaged anew, it is told anew, with the name the
+    // save keeps it under beside the first one put aside.
     SchreibeStartIni();
     LeseStartIni();
     EXPECT_EQ(meldungen.size(), 1);
@@ -145,7 +169,147 @@ TEST(StartIni, AnUnreadableFileIsToldOnceHoweverOftenItIsRead)
     LeseStartIni();
     const QString ordner = QStringLiteral("dort steht ein Ordner / a folder stands in its place / en su lugar hay una "
                                           "carpeta / un dossier se trouve à sa place / op die plaats staat een map");
-    EXPECT_EQ(meldungen, (QStringList{Unlesbar, Unlesbar, Unlesbar + u'\n' + ordner}));
+    EXPECT_EQ(meldungen, (QStringList{Unlesbar(Beiseite), Unlesbar(Beiseite + QStringLiteral("-2")),
+                                      Unlesbar() + u'\n' + ordner}));
+}
+
+// A settings file that is there but holds no settings, or is too large to, keeps its bytes: the
+// first save puts it aside beside it, under a name that says so and never over an earlier one, and
+// the settings take its place. Later saves replace the settings file as usual.
+TEST(StartIni, ADamagedFileIsPutAsideByTheFirstSaveAndNothingIsLost)
+{
+    QByteArray zufall(300, '\0');
+    for (qsizetype i = 0; i < zufall.size(); ++i)
+        zufall[i] = static_cast<char>((i * 167 + 13) % 251);
+    QStringList andererKopf = startIni(QStringLiteral("F"), QStringLiteral("4"), QStringLiteral("skz_names2.dat"),
+                                       QStringLiteral("1"));
+    andererKopf[0] = q(QStringLiteral("Kazumbo Start 1.0"));
+    const QByteArray franzoesisch = Cp1252Zeilen(startIni(QStringLiteral("F"), QStringLiteral("4"),
+                                                          QStringLiteral("skz_names2.dat"), QStringLiteral("1")));
+    struct Fall {
+        const char* titel;
+        QByteArray bytes;
+        bool zuGross;  // told with the reason under the sentences
+    };
+    const Fall faelle[] = {
+        {"the player's settings with a tail of blanks", franzoesisch + QByteArray(20 << 10, ' '), true},
+        {"another header", Cp1252Zeilen(andererKopf), false},
+        {"cut short after the language", franzoesisch.left(franzoesisch.indexOf("\"F\"") + 5), false},
+        {"300 bytes of noise", zufall, false},
+        {"empty", QByteArray(), false},
+    };
+    const QString beiseite = QStringLiteral("KZData/KZ_Start.ini.damaged");
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.titel);
+        LeererBaum baum;
+        GefangeneDienste dienste;
+        baum.schreibe(QStringLiteral("KZData/KZ_Start.ini"), f.bytes);
+        LeseStartIni();
+        erwarteVorgaben(f.titel);
+        ASSERT_EQ(dienste.meldungen.size(), 1);
+        EXPECT_EQ(dienste.meldungen[0].section(u'\n', 0, 0), Unlesbar(Beiseite));
+        EXPECT_EQ(dienste.meldungen[0].contains(u'\n'), f.zuGross);
+
+        H().Sprache = QStringLiteral("E");
+        ASSERT_EQ(Speichere(SchreibeStartIni), Gespeichert::Ja);
+        EXPECT_EQ(DateiInhalt(baum.datei(beiseite)), f.bytes) << "put aside byte for byte";
+        const QByteArray englisch = Cp1252Zeilen(startIni(QStringLiteral("E"), QStringLiteral("1"),
+                                                          QStringLiteral("skz_names1.dat"), QStringLiteral("0")));
+        EXPECT_EQ(DateiInhalt(baum.datei(QStringLiteral("KZData/KZ_Start.ini"))), englisch);
+        H().RueckenNummer = 5;
+        ASSERT_EQ(Speichere(SchreibeStartIni), Gespeichert::Ja) << "later saves as usual";
+        EXPECT_EQ(QDir(baum.datei(QStringLiteral("KZData"))).entryList(QDir::Files),
+                  (QStringList{QStringLiteral("KZ_Start.ini"), QStringLiteral("KZ_Start.ini.damaged")}));
+        EXPECT_EQ(DateiInhalt(baum.datei(beiseite)), f.bytes);
+
+        // Damaged once more: the first file put aside stays, the second goes beside it.
+        baum.schreibe(QStringLiteral("KZData/KZ_Start.ini"), "wieder kaputt");
+        LeseStartIni();
+        ASSERT_EQ(dienste.meldungen.size(), 2);
+        EXPECT_EQ(dienste.meldungen[1], Unlesbar(Beiseite + QStringLiteral("-2")));
+        ASSERT_EQ(Speichere(SchreibeStartIni), Gespeichert::Ja);
+        EXPECT_EQ(DateiInhalt(baum.datei(beiseite)), f.bytes);
+        EXPECT_EQ(DateiInhalt(baum.datei(beiseite + QStringLiteral("-2"))), "wieder kaputt");
+        EXPECT_EQ(DateiInhalt(baum.datei(QStringLiteral("KZData/KZ_Start.ini"))),
+                  Cp1252Zeilen(startIni(QStringLiteral("D"), QStringLiteral("1"), QStringLiteral("skz_names1.dat"),
+                                        QStringLiteral("0"))))
+            << "the defaults";
+    }
+}
+
+// Where the damaged file cannot be put aside safely it stays as it is and the save says why: the
+// player has made it read-only (then the start does not say it will be put aside), or the file
+// system offers no rename that never replaces. A file that cannot be opened (a folder in its
+// place) is no damaged file, and a missing one leaves nothing to put aside. A settings file beside
+// it whose name differs in letter case only is never touched.
+TEST(StartIni, WhatCannotBePutAsideSafelyStaysAndTheSaveSaysWhy)
+{
+    struct Fall {
+        const char* titel;
+        std::function<void(const LeererBaum& baum, const QString& datei)> vorher;
+        bool sagtBeiseite;  // the start says where the save keeps it
+        Gespeichert::Wie gespeichert;
+        const char* grund;
+    };
+    const QByteArray kaputt = "keine Einstellungen";
+    const auto kaputtHin = [kaputt](const LeererBaum& baum, const QString&) {
+        baum.schreibe(QStringLiteral("KZData/KZ_Start.ini"), kaputt);
+    };
+    const Fall faelle[] = {
+        {"beside a settings file named in small letters", kaputtHin, true, Gespeichert::Ja, ""},
+        {"made read-only by the player",
+         [kaputtHin](const LeererBaum& baum, const QString& datei) {
+             kaputtHin(baum, datei);
+             ASSERT_EQ(::chmod(QFile::encodeName(datei).constData(), 0444), 0);
+         },
+         false, Gespeichert::Nein, "permission denied"},
+        {"on a file system without a safe rename",
+         [kaputtHin](const LeererBaum& baum, const QString& datei) {
+             kaputtHin(baum, datei);
+             OhneSicheresUmbenennen();
+         },
+         true, Gespeichert::Nein, "the file system can neither rename without replacing nor make hard links"},
+        {"a folder in its place",
+         [](const LeererBaum&, const QString& datei) { ASSERT_TRUE(QDir().mkpath(datei)); }, false,
+         Gespeichert::Nein, "a folder stands in its place"},
+    };
+    const QByteArray andere = Cp1252Zeilen(startIni(QStringLiteral("NL"), QStringLiteral("2"),
+                                                    QStringLiteral("skz_names3.dat"), QStringLiteral("1")));
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.titel);
+        LeererBaum baum;
+        Schreibwache wache;
+        GefangeneDienste dienste;
+        const QString datei = baum.datei(QStringLiteral("KZData/KZ_Start.ini"));
+        baum.schreibe(QStringLiteral("KZData/kz_start.ini"), andere);
+        f.vorher(baum, datei);
+        LeseStartIni();
+        ASSERT_EQ(dienste.meldungen.size(), 1);
+        EXPECT_EQ(dienste.meldungen[0].section(u'\n', 0, 0), f.sagtBeiseite ? Unlesbar(Beiseite) : Unlesbar());
+
+        H().Sprache = QStringLiteral("E");
+        const Gespeichert ergebnis = Speichere(SchreibeStartIni);
+        EXPECT_EQ(ergebnis.wie, f.gespeichert);
+        EXPECT_EQ(ergebnis.grund.toStdString(), f.grund);
+        EXPECT_EQ(DateiInhalt(baum.datei(QStringLiteral("KZData/kz_start.ini"))), andere) << "the other file stays";
+        if (f.gespeichert == Gespeichert::Ja) {
+            EXPECT_EQ(DateiInhalt(datei + QStringLiteral(".damaged")), kaputt);
+            LeseStartIni();
+            EXPECT_EQ(H().Sprache, QStringLiteral("E")) << "the settings took the damaged file's name";
+        } else {
+            ::chmod(QFile::encodeName(datei).constData(), 0600);
+            EXPECT_FALSE(QFileInfo::exists(datei + QStringLiteral(".damaged")));
+            if (!QFileInfo(datei).isDir()) {
+                EXPECT_EQ(DateiInhalt(datei), kaputt) << "the damaged file stays as it is";
+            }
+        }
+    }
+
+    // Without a settings file the save writes one, and nothing else.
+    LeererBaum baum;
+    H().Sprache = QStringLiteral("E");
+    ASSERT_EQ(Speichere(SchreibeStartIni), Gespeichert::Ja);
+    EXPECT_EQ(QDir(baum.datei(QStringLiteral("KZData"))).entryList(QDir::Files), QStringList{QStringLiteral("KZ_Start.ini")});
 }
 
 TEST(StartIni, ValuesAreTakenAsTheyAreButOnlyNamesListFilesAsFileName)

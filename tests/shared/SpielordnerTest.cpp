@@ -10,10 +10,12 @@
 #include "shared/BildLabel.h"
 #include "shared/BildTaste.h"
 #include "shared/Haupt.h"
+#include "shared/Meldungen.h"
 #include "shared/Routinen.h"
 #include "shared/Spielordner.h"
 #include "shared/basis/GanzeDatei.h"
 #include "shared/basis/Kopfzeilen.h"
+#include "shared/basis/Lesen.h"
 #include "shared/basis/Pfade.h"
 #include "shared/basis/Systemaufrufe.h"
 
@@ -977,6 +979,46 @@ TEST(Spielordner, ATableThatCannotBeRestoredIsReadFromTheShippedTreeAndEveryCard
         GibSpielAufFuerBilderwahl(fenster);
         EXPECT_EQ(h.AnzahlGruppen, 13);
         EXPECT_EQ(erster.start.meldungen, einmal) << "told once in a start";
+    }
+}
+
+// When one message names several tables, every file it names gets its own reasons on the line
+// under it: a language file the game was not reading as much as the one it was.
+TEST(Spielordner, EveryFileTheRestoreNamesGetsItsOwnReason)
+{
+    const QString riesig = Meldung::Ursache(Lesen::LeseFehler(QString(), Lesen::LeseFehler::Art::ZuGross, 0,
+                                                              qint64(1) << 30, qint64(32) << 20))
+                               .in(QStringLiteral("D"));
+    const auto ersetzt = [](const QString& pfad, const QString& grund) {
+        return QStringLiteral("Die Datei \"%1\" fehlte oder war beschädigt und wurde aus den mitgelieferten Dateien des "
+                              "Spiels wiederhergestellt.\n")
+                   .arg(pfad) +
+               grund;
+    };
+    struct Fall {
+        const char* titel;
+        bool tabelleOrdner;  // a folder in place of the group table as well
+    };
+    for (const Fall& f : {Fall{"two language files too large", false},
+                          Fall{"a folder in place of the group table and two language files too large", true}}) {
+        SCOPED_TRACE(f.titel);
+        ErsterStart erster;
+        const QString daten = erster.ordner + QStringLiteral("/KZData/");
+        MacheRiesig(daten + QStringLiteral("Sprache_de.dat"));
+        MacheRiesig(daten + QStringLiteral("Sprache_en.dat"));
+        QStringList zeilen{ersetzt(daten + QStringLiteral("Sprache_de.dat"), riesig),
+                           ersetzt(daten + QStringLiteral("Sprache_en.dat"), riesig)};
+        if (f.tabelleOrdner) {
+            ASSERT_TRUE(QFile::remove(daten + QStringLiteral("KZ_KDaten.dat")));
+            LegeDatei(daten + QStringLiteral("KZ_KDaten.dat/darin.txt"), "des Spielers");
+            zeilen << NichtWiederhergestellt(daten + QStringLiteral("KZ_KDaten.dat"), OrdnerGrund);
+        }
+
+        EXPECT_TRUE(erster.spiele());
+        EXPECT_EQ(erster.start.meldungen, QStringList{zeilen.join(u'\n')});
+        EXPECT_EQ(DateiInhalt(daten + QStringLiteral("Sprache_en.dat")),
+                  DateiInhalt(QStringLiteral(KAZUMBO_DATA_DIR "/KZData/Sprache_en.dat")));
+        ASSERT_EQ(H().AnzahlGruppen, 13);
     }
 }
 

@@ -5,6 +5,7 @@
 #include "shared/Haupt.h"
 #include "shared/Routinen.h"
 #include "shared/basis/GanzeDatei.h"
+#include "shared/basis/Kopfzeilen.h"
 #include "shared/basis/SeqDatei.h"
 
 #include <QDir>
@@ -28,6 +29,11 @@ TEST(VollerDatentraeger, NoWriterReplacesAFileItCouldNotWriteWhole)
         }
     };
     const QByteArray neu(3000, 'n');
+    const QByteArray AlteEinstellungen =
+        Cp1252Zeilen({u'"' + QLatin1String(Kopfzeile::StartIni) + u'"', QStringLiteral("\"[Sprache]\""),
+                      QStringLiteral("\"F\""), QStringLiteral("\"[Rücken]\""), QStringLiteral("3"),
+                      QStringLiteral("\"[Namenliste]\""), QStringLiteral("\"skz_names2.dat\""),
+                      QStringLiteral("\"[Starte m Fragefenster]\""), QStringLiteral("1")});
     const std::vector<Fall> faelle{
         {"sequential writer", "probe.dat",
          [&] {
@@ -64,7 +70,9 @@ TEST(VollerDatentraeger, NoWriterReplacesAFileItCouldNotWriteWhole)
         H().NamenListe.assign(19, QStringLiteral("Neuer Name"));
         H().NamenAktiv.assign(19, 1);
         const QString pfad = platte.ordner() + QLatin1String(f.datei);
-        const QByteArray alt = "\"alt\"\r\n1\r\n";
+        // An old file its writer replaces as it is: settings that read, for a damaged settings file
+        // would be put aside before the write.
+        const QByteArray alt = f.datei == QLatin1String("KZ_Start.ini") ? AlteEinstellungen : "\"alt\"\r\n1\r\n";
         LegeDatei(pfad, alt);
         ASSERT_TRUE(platte.fuelle()) << "the file system still has room";
         const QStringList vorher = QDir(platte.ordner()).entryList(QDir::AllEntries | QDir::Hidden);

@@ -463,4 +463,37 @@ bool entferneVerwaisteKopie(const QString& pfad)
     return verwaist;
 }
 
+namespace {
+// The `n`th name a damaged file is put aside under.
+QString damaged(const QString& pfad, int n)
+{
+    return pfad + QStringLiteral(".damaged") + (n > 1 ? QStringLiteral("-%1").arg(n) : QString());
+}
+constexpr int BeiseiteHoechstens = 9999;
+}
+
+QString legeBeiseite(const QString& pfad)
+{
+    pruefeErsetzbar(pfad);
+    for (int n = 1;; ++n) {
+        const QString neu = damaged(pfad, n);
+        try {
+            benenneUm(pfad, neu);
+            return neu;
+        } catch (const SchreibFehler& f) {
+            if (f.art != SchreibFehler::Art::System || f.nummer != EEXIST || n >= BeiseiteHoechstens)
+                throw;
+        }
+    }
+}
+
+QString beiseiteName(const QString& pfad)
+{
+    int n = 1;
+    struct stat st {};
+    while (n < BeiseiteHoechstens && ::lstat(sauber(damaged(pfad, n)).constData(), &st) == 0)
+        ++n;
+    return damaged(pfad, n);
+}
+
 }

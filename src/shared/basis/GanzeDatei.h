@@ -85,4 +85,13 @@ QString kopieVon(const QString& name);
 // system cannot lock it. True when removed.
 bool entferneVerwaisteKopie(const QString& pfad);
 
+// Puts the damaged file `pfad` aside beside itself, so that its bytes stay when a new file takes its
+// name: as "<name>.damaged", or "<name>.damaged-2" and on where that is taken, never over an
+// earlier one. A file schreibe() would not replace (one the player has made read-only) stays, and
+// raises as schreibe() would; so does every file on a file system that cannot rename without
+// replacing (benenneUm). Returns the name it now has.
+QString legeBeiseite(const QString& pfad);
+// The name legeBeiseite() would give the file now: the first of those names that nothing has.
+QString beiseiteName(const QString& pfad);
+
 }

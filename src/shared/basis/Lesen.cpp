@@ -132,6 +132,21 @@ bool liesBis(int fd, qint64 erwartet, qint64 grenze, QByteArray& inhalt)
     inhalt.truncate(gelesen);
     return true;
 }
+
+// The regular file at `pfad` opened, within the limit `grenze`: judged by its size before a byte of
+// it is read. Raises as alles() does.
+int oeffneInDerGrenze(const QString& pfad, qint64 grenze, struct stat& art)
+{
+    int grund = 0;
+    const int fd = oeffneRegulaer(pfad, art, grund);
+    if (fd < 0)
+        unlesbar(pfad, grund);
+    if (art.st_size > grenze) {
+        ::close(fd);
+        zuGross(pfad, art.st_size, grenze);
+    }
+    return fd;
+}
 }
 
 LeseFehler::LeseFehler(const QString& pfad, Art art, int nummer, qint64 groesse, qint64 grenze)
@@ -148,15 +163,7 @@ QByteArray alles(const QString& pfad, Sorte sorte)
 {
     const qint64 grenze = grenzeFuer(pfad, sorte);
     struct stat art {};
-    int grund = 0;
-    const int fd = oeffneRegulaer(pfad, art, grund);
-    if (fd < 0)
-        unlesbar(pfad, grund);
-    // Judged by its size before a byte of it is read.
-    if (art.st_size > grenze) {
-        ::close(fd);
-        zuGross(pfad, art.st_size, grenze);
-    }
+    const int fd = oeffneInDerGrenze(pfad, grenze, art);
     QByteArray inhalt;
     bool gut = false;
     int nummer = 0;
@@ -180,6 +187,20 @@ bool passt(const QString& pfad)
     struct stat art {};
     return ::stat(QFile::encodeName(pfad).constData(), &art) == 0 && S_ISREG(art.st_mode) &&
            art.st_size <= grenzeFuer(pfad, Sorte::Datei);
+}
+
+void pruefeLesbar(const QString& pfad)
+{
+    struct stat art {};
+    ::close(oeffneInDerGrenze(pfad, grenzeFuer(pfad, Sorte::Datei), art));
+}
+
+Befund befund(const std::exception& fehler)
+{
+    const auto* lesen = dynamic_cast<const LeseFehler*>(&fehler);
+    if (!lesen || lesen->art == LeseFehler::Art::ZuGross)
+        return Befund::Beschaedigt;
+    return lesen->art == LeseFehler::Art::System && lesen->nummer == ENOENT ? Befund::Fehlt : Befund::Unoeffenbar;
 }
 
 }

@@ -33,4 +33,15 @@ QByteArray alles(const QString& pfad, Sorte sorte = Sorte::Datei);
 // Whether the regular file at `pfad` is within its kind's limit, asked of the system without a byte
 // of it read: for a file handed to a reader that reads it whole without a limit of its own.
 bool passt(const QString& pfad);
+// Raises what alles(pfad) would raise before it reads a byte: the file missing, anything but a
+// regular file in its place, one that cannot be opened, one too large. Reads nothing: for a file
+// whose reason is wanted, not its bytes.
+void pruefeLesbar(const QString& pfad);
+
+// What a data file is that its reader could not read, from what the reader raised. Missing. Not to
+// be opened: no permission, a folder or anything but a regular file in its place; what it holds is
+// not known. Damaged: it reads but does not hold what its format says, or it is too large to be
+// one; its bytes are worth keeping when a new file takes its place.
+enum class Befund { Fehlt, Unoeffenbar, Beschaedigt };
+Befund befund(const std::exception& fehler);
 }
