@@ -9,6 +9,7 @@
 #include "TastenAblage.h"
 #include "shared/BildLabel.h"
 #include "shared/BildTaste.h"
+#include "shared/Bildspeicher.h"
 #include "shared/Haupt.h"
 #include "shared/Mauszeiger.h"
 #include "shared/Meldungen.h"
@@ -350,8 +351,8 @@ void A1_Main::Zeige_alle_am_Ende()
     // Every face is read from its file as the card shows it; the files are decoded together first.
     QStringList faces;
     for (int i = 0; i < summe; ++i)
-        faces << Spiel::KartenBildDatei(h.Kartenstapel[i + 1]);
-    const std::vector<QPixmap> vorgelesen = LiesBildDateienVoraus(faces, Karte[0]->zeigegroesse());
+        faces << Pfade::normal(Spiel::KartenBildDatei(h.Kartenstapel[i + 1]));
+    const std::vector<QPixmap> vorgelesen = Bildspeicher::LiesVoraus(faces, Karte[0]->zeigegroesse());
     for (int i = 0; i < summe; ++i) {
         h.KartenWert = h.Kartenstapel[i + 1];
         Karte[i]->show();

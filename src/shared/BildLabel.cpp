@@ -4,7 +4,6 @@
 #include "Twips.h"
 #include "basis/Pfade.h"
 
-#include <QFileInfo>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
@@ -65,18 +64,6 @@ std::vector<bool> BildDateienZeigbar(const QStringList& dateien, const Bildspeic
             zeigbar[stellen[k]] = nochmal[k];
     }
     return zeigbar;
-}
-
-std::vector<QPixmap> LiesBildDateienVoraus(const QStringList& dateien, const Bildspeicher::Zeigegroesse& wie)
-{
-    // A name that is not there as it stands is looked for; what fails all the same is left to the
-    // showing, which tries both.
-    QStringList pfade;
-    for (const QString& datei : dateien) {
-        const QString genau = Pfade::normal(datei);
-        pfade << (QFileInfo::exists(genau) ? genau : Pfade::finde(datei));
-    }
-    return Bildspeicher::LiesVoraus(pfade, wie);
 }
 
 BildLabel::BildLabel(QWidget* eltern)

@@ -103,6 +103,3 @@ QPixmap LadeBildDatei(const QString& datei, const Bildspeicher::Zeigegroesse& wi
 // decoding spread over a few threads.
 bool BildDateiZeigbar(const QString& datei, const Bildspeicher::Zeigegroesse& wie = {});
 std::vector<bool> BildDateienZeigbar(const QStringList& dateien, const Bildspeicher::Zeigegroesse& wie);
-// Reads many files at once, as LadeBildDatei reads each (Bildspeicher::LiesVoraus): hold the result
-// until the controls have taken the pictures.
-std::vector<QPixmap> LiesBildDateienVoraus(const QStringList& dateien, const Bildspeicher::Zeigegroesse& wie);
