@@ -26,6 +26,8 @@
 #include <cstring>
 #include <functional>
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/inotify.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -89,13 +91,43 @@ QString spiele(const QString& programm, const QString& heim, Heim art = Heim::Da
     return ::testing::AssertionSuccess();
 }
 
+// Every installation of this build writes the build's list of installed files; the tests install
+// at once in processes of their own, so each installation holds this lock on the build's folder
+// until it has read what it needs of that list.
+class Installationssperre {
+public:
+    Installationssperre() : m_fd(::open(KAZUMBO_BUILD_DIR, O_RDONLY | O_DIRECTORY | O_CLOEXEC))
+    {
+        if (m_fd >= 0)
+            ::flock(m_fd, LOCK_EX);
+    }
+    ~Installationssperre()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    Installationssperre(const Installationssperre&) = delete;
+    Installationssperre& operator=(const Installationssperre&) = delete;
+
+private:
+    int m_fd;
+};
+
 // Installs this build under `praefix`, below `destdir` when one is given (DESTDIR), from the
-// folder `ordner` when one is given.
-::testing::AssertionResult installiere(const QString& praefix, const QString& destdir = {}, const QString& ordner = {})
+// folder `ordner` when one is given. `liste`, when given, takes the lines of the list of installed
+// files that installation wrote.
+::testing::AssertionResult installiere(const QString& praefix, const QString& destdir = {}, const QString& ordner = {},
+                                       QStringList* liste = nullptr)
 {
-    return fuehreAus(QStringLiteral(KAZUMBO_CMAKE_COMMAND),
-                     {QStringLiteral("--install"), QStringLiteral(KAZUMBO_BUILD_DIR), QStringLiteral("--prefix"), praefix},
-                     destdir, ordner);
+    const Installationssperre sperre;
+    const ::testing::AssertionResult ergebnis = fuehreAus(
+        QStringLiteral(KAZUMBO_CMAKE_COMMAND),
+        {QStringLiteral("--install"), QStringLiteral(KAZUMBO_BUILD_DIR), QStringLiteral("--prefix"), praefix}, destdir,
+        ordner);
+    if (liste)
+        *liste = QString::fromUtf8(DateiInhalt(QStringLiteral(KAZUMBO_BUILD_DIR "/install_manifest.txt")))
+                     .split(u'\n', Qt::SkipEmptyParts);
+    return ergebnis;
 }
 
 // The value of a key of the desktop entry, its escapes undone (a backslash written twice, "\\s"
@@ -186,6 +218,42 @@ TEST(Installation, TheDesktopEntryNamesTheInstalledProgram)
         EXPECT_TRUE(installiert.isFile() && installiert.isExecutable()) << installiert.filePath().toStdString();
         EXPECT_EQ(eintrag.count("\nExec="), 1);
         EXPECT_TRUE(eintrag.contains("\nIcon=kazumbo-plus\n")) << eintrag.toStdString();
+    }
+}
+
+// The usual uninstall removes the files the list of installed files names: it names every file the
+// installation wrote, the desktop entry among them, by its path without DESTDIR.
+TEST(Installation, TheListOfInstalledFilesNamesEveryFileTheInstallationWrote)
+{
+    QTemporaryDir wurzel;
+    struct Fall {
+        const char* titel;
+        QString praefix;
+        QString destdir;
+    };
+    const Fall faelle[] = {
+        {"a prefix", wurzel.filePath(QStringLiteral("praefix")), {}},
+        {"a prefix under DESTDIR", QStringLiteral("/opt/kazumbo"), wurzel.filePath(QStringLiteral("paket"))},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.titel);
+        QStringList liste;
+        ASSERT_TRUE(installiere(f.praefix, f.destdir, {}, &liste));
+        QStringList geschrieben;
+        QDirIterator alle(f.destdir + f.praefix, QDir::Files | QDir::System | QDir::Hidden, QDirIterator::Subdirectories);
+        while (alle.hasNext())
+            geschrieben << alle.next().mid(f.destdir.size());
+        EXPECT_TRUE(geschrieben.contains(f.praefix + QStringLiteral("/share/applications/kazumbo-plus.desktop")));
+        const auto ohne = [](const QStringList& von, const QStringList& diese) {
+            QStringList rest;
+            for (const QString& datei : von) {
+                if (!diese.contains(datei))
+                    rest << datei;
+            }
+            return rest.join(u'\n').toStdString();
+        };
+        EXPECT_EQ(ohne(geschrieben, liste), "") << "written, but not listed";
+        EXPECT_EQ(ohne(liste, geschrieben), "") << "listed, but not written";
     }
 }
 
