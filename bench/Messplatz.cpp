@@ -174,14 +174,25 @@ int main(int argc, char* argv[])
     }
     for (int i = 0; i < 5; ++i)
         Lauf({blank, "gross"}, gross);
-    // A family's photos: a private group of the first standard group's pictures at twelve
-    // megapixels, made in the player's folder now, played in turns with the shipped pictures.
+    // A family's photos: private groups of the first standard group's pictures at twelve
+    // megapixels, made in the player's folder now, played in turns with the shipped pictures:
+    // enlarged drawings, the same with a camera's fine noise (as large as a phone's photos), and
+    // those saved progressive.
     Lauf({spiel, "fotos"}, verworfen);
-    Werte f;
+    struct Fotos {
+        const char* art;
+        const char* titel;
+        double spitze, austeilen;  // goals against the shipped pictures' game (0: none)
+        Werte werte;
+    };
+    Fotos fotos[] = {{"fotos", "a family's photos (12 MP, enlarged drawings) beside the shipped:", 1.3, 1.5, {}},
+                     {"echt", "real-looking photos (12 MP, 2.5 to 3 MB) beside the shipped:", 1.3, 0, {}},
+                     {"progressiv", "the same saved progressive beside the shipped:", 2.5, 0, {}}};
     for (int i = 0; i < spiele; ++i) {
         Lauf({spiel, "spiel", std::to_string(runden), std::to_string(klicks)}, g);
         Lauf({blank, "boden", std::to_string(runden)}, b);
-        Lauf({spiel, "spiel", std::to_string(runden), std::to_string(klicks), "fotos"}, f);
+        for (Fotos& f : fotos)
+            Lauf({spiel, "spiel", std::to_string(runden), std::to_string(klicks), f.art}, f.werte);
     }
     // First starts, each in a player's folder that does not exist yet.
     Werte erst;
@@ -229,19 +240,33 @@ int main(int argc, char* argv[])
     zeilen.push_back({"first deal from the start frame", Ms(Median(g["erstes_austeilen_ns"])), "", NAN, "", true});
     zeilen.push_back({"peak resident memory over a whole game", Mb(Median(g["rss_spitze_kb"])), "", NAN, "", true});
 
-    // The photos' game beside the shipped pictures' game of the same run.
-    zeilen.push_back({"a family's photos (12 MP) beside the shipped:", "", "", NAN, "", true});
-    verhaeltnis("  peak resident memory over a whole game", Median(f["rss_spitze_kb"]), Median(g["rss_spitze_kb"]),
-                "shipped ", 1.3, true);
-    verhaeltnis("  105-card deal: new-game click to all drawn", Median(f["austeilen_ns"]), Median(g["austeilen_ns"]),
-                "shipped ", 1.5, false);
-    verhaeltnis("  end-of-game reveal of 105 faces", Median(f["aufdecken_ns"]), Median(g["aufdecken_ns"]), "shipped ",
-                1.5, false);
-    {
-        const double fotos = Median(f["erstes_austeilen_ns"]), mitgeliefert = Median(g["erstes_austeilen_ns"]);
-        zeilen.push_back({"  first deal from the start frame", Ms(fotos), "shipped " + Ms(mitgeliefert),
-                          fotos / mitgeliefert, "", true});
-        const double p99Fotos = Anteil(f["klick_ns"], 0.99);
+    // The photos' games beside the shipped pictures' game of the same run.
+    const auto ohneZiel = [&](const std::string& mass, double spielWert, double bezugWert, const std::string& bezugText,
+                              bool alsSpeicher) {
+        zeilen.push_back({mass, alsSpeicher ? Mb(spielWert) : Ms(spielWert),
+                          bezugText + (alsSpeicher ? Mb(bezugWert) : Ms(bezugWert)), spielWert / bezugWert, "", true});
+    };
+    for (Fotos& f : fotos) {
+        Werte& w = f.werte;
+        zeilen.push_back({f.titel, "", "", NAN, "", true});
+        verhaeltnis("  peak resident memory over a whole game", Median(w["rss_spitze_kb"]), Median(g["rss_spitze_kb"]),
+                    "shipped ", f.spitze, true);
+        verhaeltnis("  resident memory after a 105-card deal", Median(w["rss_austeilen_kb"]),
+                    Median(g["rss_austeilen_kb"]), "shipped ", 1.3, true);
+        if (f.austeilen > 0) {
+            verhaeltnis("  105-card deal: new-game click to all drawn", Median(w["austeilen_ns"]),
+                        Median(g["austeilen_ns"]), "shipped ", f.austeilen, false);
+            verhaeltnis("  end-of-game reveal of 105 faces", Median(w["aufdecken_ns"]), Median(g["aufdecken_ns"]),
+                        "shipped ", f.austeilen, false);
+        } else {
+            ohneZiel("  105-card deal: new-game click to all drawn", Median(w["austeilen_ns"]),
+                     Median(g["austeilen_ns"]), "shipped ", false);
+            ohneZiel("  end-of-game reveal of 105 faces", Median(w["aufdecken_ns"]), Median(g["aufdecken_ns"]),
+                     "shipped ", false);
+        }
+        ohneZiel("  first deal from the start frame", Median(w["erstes_austeilen_ns"]),
+                 Median(g["erstes_austeilen_ns"]), "shipped ", false);
+        const double p99Fotos = Anteil(w["klick_ns"], 0.99);
         zeilen.push_back({"  click to face painted: p99", Ms(p99Fotos), "one frame " + Ms(frame), p99Fotos / frame, "",
                           true});
     }

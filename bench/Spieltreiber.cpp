@@ -3,10 +3,10 @@
 // memory then. With "spiel R K" it goes on: the first 105-card deal from the start frame and the
 // memory after it, then R rounds of a new-game click, K card clicks (each with the continue-click
 // the table asks for), the end-of-game reveal and, beside it, the raw decode of the same files; last
-// the most resident memory of the whole run. "spiel R K fotos" plays the same with a family's
-// photos: the private group that "fotos" makes in the player's folder, of copies of the first
-// standard group's pictures at twelve megapixels (no raw decode: that is the shipped pictures'
-// reference).
+// the most resident memory of the whole run. "spiel R K fotos" (or "echt", "progressiv") plays the
+// same with a family's photos: one of the private groups that "fotos" makes in the player's folder,
+// of copies of the first standard group's pictures at twelve megapixels (no raw decode: that is the
+// shipped pictures' reference).
 #include "Messhilfe.h"
 
 #include "game/A1_Main.h"
@@ -27,6 +27,9 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
+#include <QImageWriter>
+#include <algorithm>
+#include <utility>
 #include <atomic>
 #include <cmath>
 #include <thread>
@@ -72,35 +75,75 @@ qint64 Klick()
     std::exit(2);
 }
 
-// The private group "Fotos" in the player's folder: the pictures of standard group 1 (the one the
-// start frame deals from), each scaled up to some twelve megapixels with its aspect and written as
-// a camera writes a photo, and the private table naming it. Made once; a later call finds it.
+// A family's photos, as private groups in the player's folder: the pictures of standard group 1
+// (the one the start frame deals from), each scaled up to some twelve megapixels with its aspect.
+// "Fotos" writes them as they are, enlarged drawings of a few hundred kilobytes; "Echt" puts fine
+// noise over them, as a camera's sensor does, so that each file comes to some 2.5 to 3 MB, as a
+// phone's photo does; "Progressiv" is the same saved as a progressive JPEG, as many pictures of the
+// web are. Made once; a later call finds them.
+enum class Fotoart { Fotos, Echt, Progressiv };
+constexpr std::pair<Fotoart, const char*> Fotoarten[] = {
+    {Fotoart::Fotos, "Fotos"}, {Fotoart::Echt, "Echt"}, {Fotoart::Progressiv, "Progressiv"}};
+
+// Noise of some steps in every channel, drawn from a generator of its own for each picture, so that
+// every run makes the same files.
+void Rauschen(QImage& bild, quint64 saat)
+{
+    quint64 x = saat * 0x9E3779B97F4A7C15ull + 1;
+    for (int y = 0; y < bild.height(); ++y) {
+        auto* zeile = reinterpret_cast<QRgb*>(bild.scanLine(y));
+        for (int i = 0; i < bild.width(); ++i) {
+            x ^= x << 13;
+            x ^= x >> 7;
+            x ^= x << 17;
+            // Three channels from one draw, each -16..+16 and more often near 0.
+            const auto stoerung = [&](int k) {
+                const int a = static_cast<int>((x >> (k * 16)) & 0xF), b = static_cast<int>((x >> (k * 16 + 4)) & 0xF);
+                return (a + b) * 16 / 15 - 16;
+            };
+            const QRgb p = zeile[i];
+            zeile[i] = qRgb(std::clamp(qRed(p) + stoerung(0), 0, 255), std::clamp(qGreen(p) + stoerung(1), 0, 255),
+                            std::clamp(qBlue(p) + stoerung(2), 0, 255));
+        }
+    }
+}
+
 void MacheFotos()
 {
     const Haupt& h = H();
     const QString quelle = Pfade::finde(h.BasisPfad + h.GruppenOrdner[1]);
-    const QString ziel = QStringLiteral("PRI/Fotos");
     QStringList namen = QDir(quelle).entryList({QStringLiteral("*.jpg")}, QDir::Files, QDir::Name);
-    if (namen.isEmpty() || !QDir().mkpath(ziel))
+    if (namen.isEmpty())
         Abbruch("no pictures to make photos of");
+    for (const auto& [art, gruppe] : Fotoarten) {
+        if (!QDir().mkpath(QStringLiteral("PRI/") + QLatin1String(gruppe)))
+            Abbruch("no folder for the photos");
+    }
     std::atomic<qsizetype> naechstes{0};
     std::atomic<bool> gut{true};
     const auto arbeite = [&] {
         for (qsizetype i = naechstes++; i < namen.size(); i = naechstes++) {
-            const QString datei = ziel + u'/' + namen[i];
-            if (QFileInfo::exists(datei))
-                continue;
             const QImage bild(quelle + u'/' + namen[i]);
             if (bild.isNull()) {
                 gut = false;
                 continue;
             }
             const double faktor = std::sqrt(12e6 / (double(bild.width()) * bild.height()));
-            const QImage foto = bild.scaled(qRound(bild.width() * faktor), qRound(bild.height() * faktor),
-                                            Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-            if (!foto.save(datei + QStringLiteral(".neu"), "JPEG", 90) ||
-                !QFile::rename(datei + QStringLiteral(".neu"), datei))
-                gut = false;
+            QImage foto = bild.scaled(qRound(bild.width() * faktor), qRound(bild.height() * faktor),
+                                      Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                              .convertToFormat(QImage::Format_RGB32);
+            for (const auto& [art, gruppe] : Fotoarten) {
+                const QString datei = QStringLiteral("PRI/") + QLatin1String(gruppe) + u'/' + namen[i];
+                if (art == Fotoart::Echt)
+                    Rauschen(foto, static_cast<quint64>(i) + 1);
+                if (QFileInfo::exists(datei))
+                    continue;
+                QImageWriter schreiber(datei + QStringLiteral(".neu"), "jpeg");
+                schreiber.setQuality(90);
+                schreiber.setProgressiveScanWrite(art == Fotoart::Progressiv);
+                if (!schreiber.write(foto) || !QFile::rename(datei + QStringLiteral(".neu"), datei))
+                    gut = false;
+            }
         }
     };
     std::vector<std::jthread> faeden;
@@ -110,12 +153,19 @@ void MacheFotos()
     faeden.clear();
     if (!gut)
         Abbruch("a photo could not be made");
+}
+
+// The private table naming the one group of photos that is played, so that the start frame deals
+// from it.
+void WaehleFotos(const QString& gruppe)
+{
+    const Haupt& h = H();
     SeqSchreiber tabelle(QStringLiteral("Private.dat"));
     tabelle.schreibeText(QString::fromLatin1(Kopfzeile::Privat));
     tabelle.schreibeText(QStringLiteral("[Eigene Gruppen]"));
     tabelle.schreibeZahl(1);
-    tabelle.schreibeText(QStringLiteral("Fotos"));
-    tabelle.schreibeText(QStringLiteral("Fotos"));
+    tabelle.schreibeText(gruppe);
+    tabelle.schreibeText(gruppe);
     tabelle.schreibeZahl(h.GruppenJokerzahl[1]);
     tabelle.schreibeZahl(h.GruppenBilderzahl[1]);
     tabelle.schliesse();
@@ -123,18 +173,22 @@ void MacheFotos()
 
 class Treiber {
 public:
-    Treiber(A1_Main& f, bool fotos) : m_f(f), m_fotos(fotos) {}
+    // `fotos`: the private group of photos to play; empty: the shipped pictures.
+    Treiber(A1_Main& f, const QString& fotos) : m_f(f), m_fotos(fotos) {}
 
     void ErstesAusteilen()
     {
         Haupt& h = H();
         if (h.StarteMitFragen != 0)
             Abbruch("the data tree must start without the question windows");
-        if (m_fotos) {
+        if (!m_fotos.isEmpty()) {
             // The start frame's button deals from group 1 of the table in memory.
-            LadePrivatGruppen();
-            if (h.AnzahlGruppen != 1 || !h.GruppenOrdner[1].contains(QStringLiteral("Fotos")))
+            if (!QFileInfo(QStringLiteral("PRI/") + m_fotos).isDir())
                 Abbruch("the photos' group is not there: run \"fotos\" first");
+            WaehleFotos(m_fotos);
+            LadePrivatGruppen();
+            if (h.AnzahlGruppen != 1 || !h.GruppenOrdner[1].contains(m_fotos))
+                Abbruch("the photos' group cannot be read");
         }
         h.KartenCode = KartenCode105;
         Zeige(m_f.OKTaste);
@@ -183,7 +237,7 @@ public:
         m_f.Zeige_alle_am_Ende();
         Messhilfe::Melde("aufdecken_ns", Messhilfe::WarteAufMalen(letzteKarte()) - anfang);
         Messhilfe::LassLaufen(30);
-        if (m_fotos)
+        if (!m_fotos.isEmpty())
             return;
 
         QStringList dateien;
@@ -217,7 +271,7 @@ private:
     }
 
     A1_Main& m_f;
-    bool m_fotos;
+    QString m_fotos;
     std::mt19937 m_zufall{20240605};
 };
 }
@@ -247,7 +301,14 @@ int main(int argc, char* argv[])
         return 0;
     const int runden = args[2].toInt();
     const int klicks = args[3].toInt();
-    Treiber treiber(fenster, args.size() > 4 && args[4] == QStringLiteral("fotos"));
+    QString fotos;
+    for (const auto& [art, gruppe] : Fotoarten) {
+        if (args.size() > 4 && args[4] == QString::fromLatin1(gruppe).toLower())
+            fotos = QLatin1String(gruppe);
+    }
+    if (args.size() > 4 && fotos.isEmpty())
+        Abbruch("no such photos");
+    Treiber treiber(fenster, fotos);
     treiber.ErstesAusteilen();
     for (int r = 0; r < runden; ++r) {
         treiber.NeuesSpiel();
