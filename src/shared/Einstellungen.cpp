@@ -144,8 +144,7 @@ void SchreibeStartIni()
     // A file that holds no settings is replaced only with its bytes kept beside it, and the
     // settings take its very name.
     const QString pfad = Pfade::finde(StartIniPfad());
-    if (IstBeschaedigt(pfad))
-        GanzeDatei::legeBeiseite(pfad);
+    const bool beschaedigt = IstBeschaedigt(pfad);
     SeqSchreiber datei = SeqSchreiber::genau(pfad);
     datei.schreibeText(QLatin1String(Kopfzeile::StartIni));
     datei.schreibeText(QStringLiteral("[Sprache]"));
@@ -156,7 +155,10 @@ void SchreibeStartIni()
     datei.schreibeText(h.NamenDatei);
     datei.schreibeText(QStringLiteral("[Starte m Fragefenster]"));
     datei.schreibeZahl(h.StarteMitFragen);
-    datei.schliesse();
+    if (beschaedigt)
+        datei.schliesseStattBeschaedigter();
+    else
+        datei.schliesse();
 }
 
 bool LeseMaxIniUndPruefeKopf()

@@ -154,11 +154,6 @@ Gespeichert SpeichereNamenListe()
             return {Gespeichert::Nein, NachSpracheSonstDeutsch(h.Sprache, NichtGelesen)};
     }
     const Gespeichert ergebnis = Speichere([&h, &beiseite] {
-        if (!beiseite.isEmpty()) {
-            // A damaged list the player has made read-only stays as it is, as any such list does.
-            GanzeDatei::legeBeiseite(beiseite);
-            h.NamenBeschaedigt.clear();
-        }
         SeqSchreiber datei = beiseite.isEmpty() ? SeqSchreiber(h.DatenPfad + h.NamenDatei)
                                                 : SeqSchreiber::genau(beiseite);
         datei.schreibeText(QLatin1String(Kopfzeile::Namen));
@@ -166,12 +161,20 @@ Gespeichert SpeichereNamenListe()
             datei.schreibeText(h.NamenListe[k]);
             datei.schreibeZahl(h.NamenAktiv[k]);
         }
-        datei.schliesse();
+        // A damaged list the player has made read-only stays as it is, as any such list does.
+        if (beiseite.isEmpty())
+            datei.schliesse();
+        else
+            datei.schliesseStattBeschaedigter();
     });
     // From now on the file holds these slots, also where the system could not confirm it on the
-    // disk: later saves may replace it.
-    if (ergebnis != Gespeichert::Nein)
+    // disk: later saves may replace it, and a damaged one has been put aside. After a failure a
+    // damaged file still there is put aside by the next save.
+    if (ergebnis != Gespeichert::Nein) {
         h.NamenGelesenAus = h.NamenDatei;
+        if (!beiseite.isEmpty())
+            h.NamenBeschaedigt.clear();
+    }
     return ergebnis;
 }
 

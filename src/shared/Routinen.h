@@ -46,7 +46,7 @@ Gespeichert Speichere(const std::function<void()>& speichere);
 // Start settings and maxima.
 void LeseStartIni();      // handles every error itself: defaults
 // A failure leaves the old file whole and is raised. A file there that holds no settings, or is too
-// large to, is first put aside beside it as a damaged names list is (GanzeDatei::legeBeiseite), and
+// large to, is kept beside it as a damaged names list is (GanzeDatei::ersetzeBeschaedigte), and
 // the settings take its name; one that cannot be put aside safely stays, and that is raised.
 void SchreibeStartIni();
 void LeseMaxIni();        // a missing or short file is raised; another header gives 1 and 1

@@ -9,8 +9,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <cstdlib>
 #include <functional>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <gtest/gtest.h>
 
 namespace {
@@ -235,6 +238,77 @@ TEST(StartIni, ADamagedFileIsPutAsideByTheFirstSaveAndNothingIsLost)
                                         QStringLiteral("0"))))
             << "the defaults";
     }
+}
+
+namespace {
+// How a process ends that is killed at a system call of the writer or the reader (ToeteBeimAufruf).
+constexpr int Getoetet = 77;
+
+// The calls of the writer and the reader as the system makes them, the number made so far, and the
+// one at which the process ends (ToeteBeimAufruf).
+Systemaufrufe::Tabelle echt;
+int bisher = 0;
+int tod = 0;
+
+void schritt()
+{
+    if (++bisher == tod)
+        std::_Exit(Getoetet);
+}
+
+// Makes the process end at once at the `k`th system call of the writer or the reader, before it is
+// made, as if killed there: nothing after it runs, no cleanup either. For a child process alone.
+void ToeteBeimAufruf(int k)
+{
+    tod = k;
+    echt = Systemaufrufe::aufrufe();
+    Systemaufrufe::Tabelle& t = Systemaufrufe::aufrufe();
+    t.flock = [](int fd, int art) { return schritt(), echt.flock(fd, art); };
+    t.fsync = [](int fd) { return schritt(), echt.fsync(fd); };
+    t.syncfs = [](int fd) { return schritt(), echt.syncfs(fd); };
+    t.close = [](int fd) { return schritt(), echt.close(fd); };
+    t.read = [](int fd, void* puffer, size_t anzahl) { return schritt(), echt.read(fd, puffer, anzahl); };
+    t.open = [](const char* pfad, int art) { return schritt(), echt.open(pfad, art); };
+    t.renameat2 = [](int von, const char* alt, int nach, const char* neu, unsigned art) {
+        return schritt(), echt.renameat2(von, alt, nach, neu, art);
+    };
+    t.link = [](const char* alt, const char* neu) { return schritt(), echt.link(alt, neu); };
+}
+}
+
+// The first save after a damaged settings file, killed at any step: the settings file is there
+// throughout, the damaged one or the new one, and the damaged bytes are kept under its name or
+// beside it. Each try saves in a child process killed at one more system call, until one save
+// completes; the folder is then looked at as the next start would find it. Every change of the
+// folder (the second name, the copy made and written, the rename) lies between two such calls.
+TEST(StartIni, AKillAtAnyStepOfTheFirstSaveAfterADamagedFileLeavesTheOldFileOrTheNew)
+{
+    const QByteArray kaputt = "keine Einstellungen";
+    const QByteArray neu = Cp1252Zeilen(
+        startIni(QStringLiteral("F"), QStringLiteral("9"), QStringLiteral("skz_names3.dat"), QStringLiteral("1")));
+    bool fertig = false;
+    for (int k = 1; !fertig && k < 100; ++k) {
+        SCOPED_TRACE(k);
+        LeererBaum baum;
+        baum.schreibe(QStringLiteral("KZData/KZ_Start.ini"), kaputt);
+        setzeFremdeWerte();
+        const pid_t kind = ::fork();
+        ASSERT_GE(kind, 0);
+        if (kind == 0) {
+            ToeteBeimAufruf(k);
+            std::_Exit(Speichere(SchreibeStartIni) == Gespeichert::Ja ? 0 : 1);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(kind, &status, 0), kind);
+        ASSERT_TRUE(WIFEXITED(status));
+        fertig = WEXITSTATUS(status) == 0;
+        ASSERT_TRUE(fertig || WEXITSTATUS(status) == Getoetet) << "the save failed";
+        const QMap<QString, QByteArray> stand = Ordnerstand(baum.datei(QStringLiteral("KZData")));
+        const QByteArray datei = stand.value(QStringLiteral("KZ_Start.ini"), "<missing>");
+        EXPECT_TRUE(datei == kaputt || datei == neu) << datei.toStdString();
+        EXPECT_TRUE(stand.values().contains(kaputt)) << "the damaged bytes are kept";
+    }
+    EXPECT_TRUE(fertig);
 }
 
 // Where the damaged file cannot be put aside safely it stays as it is and the save says why: the

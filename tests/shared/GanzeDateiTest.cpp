@@ -378,22 +378,33 @@ TEST(GanzeDatei, AFileMadeReadOnlyStaysAsItIs)
 }
 
 // What fails after the rename (the copy's close, the folder's sync) leaves the new file in place:
-// that is what the failure says, not that the save failed with the old file kept.
+// that is what the failure says, not that the save failed with the old file kept. A damaged file
+// so replaced keeps its bytes beside it: its second name is then their only one.
 TEST(GanzeDatei, AFailureAfterTheRenameSaysTheNewFileIsInPlace)
 {
-    for (const NachDemUmbenennen& f : FehlerNachDemUmbenennen) {
-        SCOPED_TRACE(f.titel);
-        Probe probe("skz_names2.dat");
-        const QString& datei = probe.datei;
-        Schreibwache wache;
-        f.stoere("skz_names2.dat");
-        const std::optional<SchreibFehler> fehler = FehlerBeim([&] { GanzeDatei::schreibe(datei, "neu"); });
-        ASSERT_TRUE(fehler) << "no failure";
-        EXPECT_EQ(fehler->art, SchreibFehler::Art::NichtGesichert);
-        EXPECT_EQ(fehler->nummer, EIO);
-        EXPECT_TRUE(QString::fromUtf8(fehler->what()).startsWith(QStringLiteral("Datei ersetzt"))) << fehler->what();
-        EXPECT_EQ(DateiInhalt(datei), "neu");
-        EXPECT_EQ(Eintraege(probe.ordner.path()), QStringList{"skz_names2.dat"});
+    struct Schreiber {
+        const char* titel;
+        std::function<void(const QString& datei)> schreibe;
+        QMap<QString, QByteArray> danach;  // the folder
+    };
+    const Schreiber schreiber[] = {
+        {"a file", [](const QString& datei) { GanzeDatei::schreibe(datei, "neu"); }, {{"skz_names2.dat", "neu"}}},
+        {"a damaged file", [](const QString& datei) { GanzeDatei::ersetzeBeschaedigte(datei, "neu"); },
+         {{"skz_names2.dat", "neu"}, {"skz_names2.dat.damaged", "alt"}}},
+    };
+    for (const Schreiber& s : schreiber) {
+        for (const NachDemUmbenennen& f : FehlerNachDemUmbenennen) {
+            SCOPED_TRACE(std::string(s.titel) + ", " + f.titel);
+            Probe probe("skz_names2.dat");
+            Schreibwache wache;
+            f.stoere("skz_names2.dat");
+            const std::optional<SchreibFehler> fehler = FehlerBeim([&] { s.schreibe(probe.datei); });
+            ASSERT_TRUE(fehler) << "no failure";
+            EXPECT_EQ(fehler->art, SchreibFehler::Art::NichtGesichert);
+            EXPECT_EQ(fehler->nummer, EIO);
+            EXPECT_TRUE(QString::fromUtf8(fehler->what()).startsWith(QStringLiteral("Datei ersetzt"))) << fehler->what();
+            EXPECT_EQ(Ordnerstand(probe.ordner.path()), s.danach);
+        }
     }
 }
 

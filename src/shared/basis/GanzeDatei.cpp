@@ -239,6 +239,14 @@ void legeAn(const QByteArray& pfad)
     fehler(pfad, SchreibFehler::Art::System, nummer == EEXIST ? ENOTDIR : nummer);
 }
 
+// Whether link() refused an entry a second name that it cannot have at all: the file system makes
+// no hard links (EOPNOTSUPP, ENOSYS, EPERM), or makes them but not of this entry (EPERM as well; see
+// ohneFesteVerknuepfungen).
+bool ohneVerknuepfung(int nummer)
+{
+    return nummer == EOPNOTSUPP || nummer == ENOSYS || nummer == EPERM;
+}
+
 // Whether the file system that holds `neben` makes no hard links at all, after link() refused one
 // of an entry there with EPERM. The system answers EPERM where a file system has no hard links, and
 // as well where it has them but this process may not link that entry: protected hard links
@@ -388,7 +396,7 @@ void benenneUm(const QString& von, const QString& nach)
     // that has no hard links either (FAT) leaves no safe way: the entry stays as it is.
     if (aufrufe().link(alt.constData(), neu.constData()) != 0) {
         const int nummer = errno;
-        if (nummer == EOPNOTSUPP || nummer == ENOSYS || (nummer == EPERM && ohneFesteVerknuepfungen(alt)))
+        if (ohneVerknuepfung(nummer) && (nummer != EPERM || ohneFesteVerknuepfungen(alt)))
             fehler(alt, SchreibFehler::Art::OhneUmbenennen, nummer,
                    QStringLiteral("das Dateisystem kann weder umbenennen, ohne zu ersetzen, noch feste Verknüpfungen anlegen"));
         fehler(alt, SchreibFehler::Art::System, nummer);
@@ -470,20 +478,63 @@ QString damaged(const QString& pfad, int n)
     return pfad + QStringLiteral(".damaged") + (n > 1 ? QStringLiteral("-%1").arg(n) : QString());
 }
 constexpr int BeiseiteHoechstens = 9999;
+
+// Gives the file `pfad` the first of the names it is put aside under that nothing has, as a second
+// name: it keeps its own. Returns that name; empty where the file cannot be linked (see
+// ohneVerknuepfung).
+QByteArray verknuepfeBeiseite(const QString& pfad)
+{
+    const QByteArray alt = sauber(pfad);
+    pruefe(alt);
+    for (int n = 1;; ++n) {
+        const QByteArray neu = sauber(damaged(pfad, n));
+        pruefe(neu);
+        if (aufrufe().link(alt.constData(), neu.constData()) == 0)
+            return neu;
+        const int nummer = errno;
+        if (nummer == EEXIST && n < BeiseiteHoechstens)
+            continue;
+        if (ohneVerknuepfung(nummer))
+            return {};
+        fehler(alt, SchreibFehler::Art::System, nummer);
+    }
 }
 
-QString legeBeiseite(const QString& pfad)
+// Renames the file `pfad` to the first of the names it is put aside under that nothing has.
+void benenneBeiseite(const QString& pfad)
 {
-    pruefeErsetzbar(pfad);
     for (int n = 1;; ++n) {
-        const QString neu = damaged(pfad, n);
         try {
-            benenneUm(pfad, neu);
-            return neu;
+            benenneUm(pfad, damaged(pfad, n));
+            return;
         } catch (const SchreibFehler& f) {
             if (f.art != SchreibFehler::Art::System || f.nummer != EEXIST || n >= BeiseiteHoechstens)
                 throw;
         }
+    }
+}
+}
+
+void ersetzeBeschaedigte(const QString& pfad, const QByteArray& inhalt)
+{
+    pruefeErsetzbar(pfad);
+    const QByteArray beiseite = verknuepfeBeiseite(pfad);
+    if (beiseite.isEmpty()) {
+        benenneBeiseite(pfad);
+        schreibe(pfad, inhalt);
+        return;
+    }
+    try {
+        schreibe(pfad, inhalt);
+    } catch (...) {
+        // The damaged file still has its name: the second one goes again, so that the next save
+        // puts it aside under this name and leaves no copy. Where the new file has taken the name
+        // (the system failed after the rename) the second name is the old file's only one.
+        struct stat benannt {}, daneben {};
+        if (::lstat(sauber(pfad).constData(), &benannt) == 0 && ::lstat(beiseite.constData(), &daneben) == 0 &&
+            gleicherEintrag(benannt, daneben))
+            ::unlink(beiseite.constData());
+        throw;
     }
 }
 

@@ -85,13 +85,19 @@ QString kopieVon(const QString& name);
 // system cannot lock it. True when removed.
 bool entferneVerwaisteKopie(const QString& pfad);
 
-// Puts the damaged file `pfad` aside beside itself, so that its bytes stay when a new file takes its
-// name: as "<name>.damaged", or "<name>.damaged-2" and on where that is taken, never over an
-// earlier one. A file schreibe() would not replace (one the player has made read-only) stays, and
-// raises as schreibe() would; so does every file on a file system that cannot rename without
-// replacing (benenneUm). Returns the name it now has.
-QString legeBeiseite(const QString& pfad);
-// The name legeBeiseite() would give the file now: the first of those names that nothing has.
+// Writes the file as schreibe() does in the place of the damaged file `pfad`, whose bytes stay
+// beside it: as "<name>.damaged", or "<name>.damaged-2" and on where that is taken, never over an
+// earlier one. The damaged file gets that name as a second one (a hard link) before the new file
+// takes its own, so that the name holds the old file or the new one at every instant, also when
+// the process is killed; a write that fails before the new file has taken the name removes the
+// second name again and leaves the folder as it was. Where the file cannot be linked (a file system
+// without hard links) it is renamed first (benenneUm), and a write that fails then leaves it under
+// that name alone. A file schreibe() would not replace (one the player has made read-only) stays,
+// and raises as schreibe() would; so does every file on a file system that can neither link it nor
+// rename without replacing.
+void ersetzeBeschaedigte(const QString& pfad, const QByteArray& inhalt);
+// The name ersetzeBeschaedigte() would keep the file under now: the first of those names that
+// nothing has.
 QString beiseiteName(const QString& pfad);
 
 }

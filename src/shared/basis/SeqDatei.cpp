@@ -141,3 +141,8 @@ void SeqSchreiber::schliesse()
 {
     GanzeDatei::schreibe(m_pfad, m_puffer);
 }
+
+void SeqSchreiber::schliesseStattBeschaedigter()
+{
+    GanzeDatei::ersetzeBeschaedigte(m_pfad, m_puffer);
+}

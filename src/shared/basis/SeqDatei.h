@@ -41,6 +41,9 @@ public:
     void schreibeZahl(int zahl);
     // Replaces the old file in one step; a failure leaves it whole and is an error.
     void schliesse();
+    // The same in the place of a damaged file, whose bytes stay beside it
+    // (GanzeDatei::ersetzeBeschaedigte).
+    void schliesseStattBeschaedigter();
 
     // What the file will hold, for a text: the form schreibeText stores.
     static QString speicherbar(const QString& text);
