@@ -411,20 +411,27 @@ void A1_Main::meldeBildermangel()
     if (gruppe != m_bildermangel.gruppe)
         m_bildermangel = {gruppe, {}};
     QStringList texte;
-    const auto neu = [&](const QString& befund, const QString& text) {
+    // A text is made only when it is told: why pictures were left out is found by reading their files.
+    const auto neu = [&](const QString& befund, const auto& text) {
         if (m_bildermangel.gemeldet.contains(befund))
             return;
         m_bildermangel.gemeldet.insert(befund);
-        texte << text;
+        texte << text();
     };
+    // The first few files left out are named, the others counted: a family's sixty photos make no
+    // list to read.
+    constexpr int Genannt = 5;
     if (m_gabe.bilderErsetzt)
-        neu(QStringLiteral("Bilder"), ErsatzText(h.Sprache, ErsatzArt::Bilder));
+        neu(QStringLiteral("Bilder"), [&] { return ErsatzText(h.Sprache, ErsatzArt::Bilder); });
     else if (!m_gabe.genug)
-        neu(QStringLiteral("Paare %1").arg(h.Paarzahl), ZuWenigBilderText(h.Sprache, m_gabe.ordnerUnvollstaendig));
+        neu(QStringLiteral("Paare %1").arg(h.Paarzahl), [&] {
+            return ZuWenigBilderText(h.Sprache, Spiel::ErsteAusgelassene(m_gabe, Genannt),
+                                     static_cast<int>(m_gabe.ausgelassen.size()));
+        });
     if (m_gabe.bonusErsetzt)
-        neu(QStringLiteral("Bonus"), ErsatzText(h.Sprache, ErsatzArt::Bonus));
+        neu(QStringLiteral("Bonus"), [&] { return ErsatzText(h.Sprache, ErsatzArt::Bonus); });
     if (m_gabe.jokerErsetzt)
-        neu(QStringLiteral("Joker"), ErsatzText(h.Sprache, ErsatzArt::Joker));
+        neu(QStringLiteral("Joker"), [&] { return ErsatzText(h.Sprache, ErsatzArt::Joker); });
     if (!texte.isEmpty() && Dienste().meldung)
         Dienste().meldung(texte.join(u'\n'));
 }

@@ -7,10 +7,12 @@
 #include "shared/BildLabel.h"
 #include "shared/BildTaste.h"
 #include "shared/Haupt.h"
+#include "shared/Meldungen.h"
 #include "shared/Programmversion.h"
 #include "shared/Sprachtext.h"
 
 #include <QLabel>
+#include <QStringList>
 
 namespace {
 void Tipp(QWidget* w, const QString& text)
@@ -117,22 +119,32 @@ void A1_Main::SetzeTischTexte()
                         " Ouvrir le fichier image ", " Open afbeelding "}));
 }
 
-QString Tisch::ZuWenigBilderText(const QString& sprache, bool ordnerUnvollstaendig)
+QString Tisch::ZuWenigBilderText(const QString& sprache, const std::vector<Spiel::Ausgelassen>& genannt,
+                                 int ausgelassen)
 {
-    const QString grund = !ordnerUnvollstaendig ? QString() : NachSpracheSonstDeutsch(
-        sprache,
-        {"Der Ordner dieser Bildergruppe enthält weniger lesbare Bilder, als für sie angegeben sind. ",
-         "The folder of this picture group holds fewer readable pictures than are given for it. ",
-         "La carpeta de este grupo de imágenes contiene menos imágenes legibles de las indicadas para él. ",
-         "Le dossier de ce groupe d'images contient moins d'images lisibles que ce qui est indiqué pour lui. ",
-         "De map van deze beeldengroep bevat minder leesbare beelden dan ervoor zijn opgegeven. "});
-    return grund + NachSpracheSonstDeutsch(
-        sprache,
-        {"Diese Bildergruppe hat weniger Bilder, als das Spiel Paare braucht. Einige Bilder kommen deshalb mehrfach vor.",
-         "This picture group has fewer pictures than the game has pairs. Some pictures are therefore used more than once.",
-         "Este grupo de imágenes tiene menos imágenes que parejas tiene el juego. Por eso algunas imágenes se repiten.",
-         "Ce groupe d'images a moins d'images que le jeu n'a de paires. Certaines images reviennent donc plusieurs fois.",
-         "Deze beeldengroep heeft minder beelden dan het spel paren heeft. Sommige beelden komen daarom meer dan eens voor."});
+    static const FuenfTexte weniger{
+        "Der Ordner dieser Bildergruppe enthält weniger lesbare Bilder, als für sie angegeben sind.",
+        "The folder of this picture group holds fewer readable pictures than are given for it.",
+        "La carpeta de este grupo de imágenes contiene menos imágenes legibles de las indicadas para él.",
+        "Le dossier de ce groupe d'images contient moins d'images lisibles que ce qui est indiqué pour lui.",
+        "De map van deze beeldengroep bevat minder leesbare beelden dan ervoor zijn opgegeven."};
+    static const FuenfTexte weitere{"und %1 weitere", "and %1 more", "y %1 más", "et %1 de plus", "en nog %1"};
+    static const FuenfTexte mehrfach{
+        "Diese Bildergruppe hat weniger Bilder, als das Spiel Paare braucht. Einige Bilder kommen deshalb mehrfach vor.",
+        "This picture group has fewer pictures than the game has pairs. Some pictures are therefore used more than once.",
+        "Este grupo de imágenes tiene menos imágenes que parejas tiene el juego. Por eso algunas imágenes se repiten.",
+        "Ce groupe d'images a moins d'images que le jeu n'a de paires. Certaines images reviennent donc plusieurs fois.",
+        "Deze beeldengroep heeft minder beelden dan het spel paren heeft. Sommige beelden komen daarom meer dan eens voor."};
+    QString text;
+    if (ausgelassen > 0) {
+        QStringList dateien;
+        for (const auto& [datei, warum] : genannt)
+            dateien << datei + QStringLiteral(": ") + warum.in(sprache);
+        if (const int rest = ausgelassen - static_cast<int>(genannt.size()); rest > 0)
+            dateien << NachSpracheSonstDeutsch(sprache, weitere).arg(rest);
+        text = Meldung::MitGrundDarunter(NachSpracheSonstDeutsch(sprache, weniger), dateien.join(u'\n')) + u'\n';
+    }
+    return text + NachSpracheSonstDeutsch(sprache, mehrfach);
 }
 
 QString Tisch::ErsatzText(const QString& sprache, ErsatzArt art)

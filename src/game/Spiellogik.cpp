@@ -8,6 +8,7 @@
 #include "shared/basis/Pfade.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QSet>
 #include <algorithm>
 #include <set>
@@ -227,7 +228,11 @@ void SetzeZeigbareKarten(Gabe& gabe, const Bildspeicher::Zeigegroesse& wie)
         std::set<int> zeigbar;
         for (;;) {
             gabe.genug = DoSetzeKarten(pool);
-            gabe.ordnerUnvollstaendig = static_cast<int>(pool.size()) < GruppenWert(h.GruppenBilderzahl, h.Gruppe);
+            gabe.ausgelassen.clear();
+            for (int bild = 1; bild <= GruppenWert(h.GruppenBilderzahl, h.Gruppe); ++bild) {
+                if (!std::binary_search(pool.begin(), pool.end(), bild))
+                    gabe.ausgelassen.push_back(bild);
+            }
             if (pool.empty())
                 return paare <= 0;
             std::vector<int> offen;
@@ -253,6 +258,18 @@ void SetzeZeigbareKarten(Gabe& gabe, const Bildspeicher::Zeigegroesse& wie)
             MitErsatz(h.BonusErsatz, [&] { return BildDateiZeigbar(KartenBildDatei(KartenArt::Bonus), wie); });
     else
         h.BonusErsatz.clear();
+}
+
+std::vector<Ausgelassen> ErsteAusgelassene(const Gabe& gabe, int hoechstens)
+{
+    std::vector<Ausgelassen> erste;
+    for (int bild : gabe.ausgelassen) {
+        if (static_cast<int>(erste.size()) >= hoechstens)
+            break;
+        const QString pfad = Pfade::finde(KartenBildDatei(bild));
+        erste.push_back({QFileInfo(pfad).fileName(), Bildspeicher::WarumNichtZeigbar(pfad)});
+    }
+    return erste;
 }
 
 void ZieheZeigbarenJoker(Gabe& gabe, const Bildspeicher::Zeigegroesse& wie)

@@ -1,5 +1,6 @@
 #pragma once
 #include "shared/Bildspeicher.h"
+#include "shared/Meldungen.h"
 
 #include <QString>
 #include <QStringList>
@@ -29,8 +30,11 @@ bool DoSetzeKarten(const std::vector<int>& bilder);
 
 // What a deal found out about the pictures it deals, for the one message the player is given.
 struct Gabe {
-    bool genug = true;                  // as many pictures that can be shown as the deck has pairs
-    bool ordnerUnvollstaendig = false;  // the group has fewer of them than its table or description file gives
+    bool genug = true;  // as many pictures that can be shown as the deck has pairs
+    // The group's pictures 1..GruppenBilderzahl(Gruppe) the deal left out, in ascending order: their
+    // file is not in the folder, or it was drawn and cannot be shown. Any at all: the group has fewer
+    // pictures that can be shown than its table or description file gives.
+    std::vector<int> ausgelassen;
     // A standard group's pictures stand in for the group's picture cards, Bonus picture, Jokers.
     bool bilderErsetzt = false, bonusErsetzt = false, jokerErsetzt = false;
 };
@@ -43,6 +47,16 @@ struct Gabe {
 // (BilderErsatz, BonusErsatz; see StandardOrdner). Only when none has one does a card keep its
 // back.
 void SetzeZeigbareKarten(Gabe& gabe, const Bildspeicher::Zeigegroesse& wie);
+
+// A picture file the deal left out: its name as it lies in the folder (as the game looks for it, when
+// it is missing), and why it cannot be shown.
+struct Ausgelassen {
+    QString datei;
+    Meldung::Ursache warum;
+};
+// The first `hoechstens` of the pictures the deal left out, each with its reason, looked for now:
+// a reason is found only for a file that is named.
+std::vector<Ausgelassen> ErsteAusgelassene(const Gabe& gabe, int hoechstens);
 
 // JokerBild as ZieheJokerBild draws it. When the deck has Jokers, the picture is one that can be
 // shown: a Joker picture that cannot leaves the draw, and when the group has none left, the first

@@ -1,4 +1,5 @@
 #include "Bildspeicher.h"
+#include "Meldungen.h"
 #include "Pruefnaht.h"
 
 #include "basis/Lesen.h"
@@ -575,6 +576,42 @@ void SetzeFadenStart(FadenStart start)
 int Anzahl()
 {
     return static_cast<int>(Speicher().size());
+}
+
+}
+
+namespace {
+// The reasons a picture cannot be shown that the file system does not give.
+const FuenfTexte DateiFehlt{"die Datei fehlt im Ordner", "the file is missing from the folder",
+                            "el archivo falta en la carpeta", "le fichier est absent du dossier",
+                            "het bestand ontbreekt in de map"};
+const FuenfTexte Abgebrochen{"die Datei ist unvollständig (eine abgebrochene Kopie)",
+                             "the file is cut short (an unfinished copy)",
+                             "el archivo está incompleto (una copia interrumpida)",
+                             "le fichier est incomplet (une copie interrompue)",
+                             "het bestand is onvolledig (een afgebroken kopie)"};
+const FuenfTexte KeinBild{"die Datei ist kein Bild, das das Spiel lesen kann",
+                          "the file is not a picture the game can read",
+                          "el archivo no es una imagen que el juego pueda leer",
+                          "le fichier n'est pas une image que le jeu peut lire",
+                          "het bestand is geen beeld dat het spel kan lezen"};
+}
+
+namespace Bildspeicher {
+
+Meldung::Ursache WarumNichtZeigbar(const QString& pfad)
+{
+    QByteArray inhalt;
+    try {
+        inhalt = Lesen::alles(pfad, Lesen::Sorte::Bild);
+    } catch (const Lesen::LeseFehler& fehler) {
+        if (Lesen::befund(fehler) == Lesen::Befund::Fehlt)
+            return Meldung::Ursache(DateiFehlt);
+        return Meldung::Ursache(fehler);
+    }
+    // Read whole: its picture data ends early, which the decoding refuses before it decodes, or
+    // else the decoder made no picture of its bytes.
+    return Meldung::Ursache(Ganz(inhalt) ? KeinBild : Abgebrochen);
 }
 
 }

@@ -5,6 +5,10 @@
 #include <QStringList>
 #include <vector>
 
+namespace Meldung {
+class Ursache;
+}
+
 // The decoded pictures of the program's picture files. A picture is taken from its file each time
 // it is shown: the file is looked at every time, and decoded again whenever it is not the file it
 // was (other size, file times or file); as long as it is, every control that shows it at one size
@@ -57,5 +61,13 @@ std::vector<bool> Zeigbar(const QStringList& pfade, const Zeigegroesse& wie);
 // are held at once. The pictures are kept while the result lives: hold it until the controls have
 // taken them.
 std::vector<QPixmap> LiesVoraus(const QStringList& pfade, const Zeigegroesse& wie = {});
+
+// Why the file cannot be shown, looked for after the fact, for one that Zeigbar() found cannot be
+// (a reason is kept for no file): the file as it is now, judged by the checks its decoding makes.
+// It is missing; it cannot be read (no permission, a folder in its place) or is larger than a
+// picture may be, with its size and the limit; its picture data ends before the picture does (an
+// unfinished copy); else it is no picture the game can read. Reads the file within a picture's
+// limit, but decodes nothing.
+Meldung::Ursache WarumNichtZeigbar(const QString& pfad);
 
 }

@@ -667,7 +667,7 @@ TEST_P(MehrBilderInDerTabelleAlsImOrdner, JedeKarteZeigtEinBildUndDerMangelWirdE
     ASSERT_EQ(meldungen.size(), f.gemeldet ? 1 : 0) << meldungen.join(u'|').toStdString();
     if (f.gemeldet) {
         EXPECT_TRUE(meldungen[0].startsWith(
-            QStringLiteral("Der Ordner dieser Bildergruppe enthält weniger lesbare Bilder, als für sie angegeben sind. Diese")))
+            QStringLiteral("Der Ordner dieser Bildergruppe enthält weniger lesbare Bilder, als für sie angegeben sind.\n")))
             << meldungen[0].toStdString();
     }
     SpieleZuEnde();
@@ -835,6 +835,33 @@ TEST_P(GesichtsloseKarten, JedeKarteZeigtEinBildUndDerSpielerErfaehrtEinmalWarum
 INSTANTIATE_TEST_SUITE_P(
     Tisch, GesichtsloseKarten, ::testing::ValuesIn(GesichtsloseFaelle),
     [](const ::testing::TestParamInfo<Gesichtslos>& info) { return std::string(info.param.name); });
+
+// A family with many photos must learn which files to mend: those the deal left out are named under
+// the sentence, the first five, each with its reason, and the others counted.
+TEST_F(Tisch, DieAusgelassenenBilderWerdenMitIhremGrundGenannt)
+{
+    Haupt& h = H();
+    ASSERT_EQ(h.GruppenOrdner[1], QStringLiteral("KZKarten\\Tiere\\"));
+    h.GruppenBilderzahl[1] = 9;  // seven of them damaged below: K0008 and K0009 are too few for six pairs
+    const std::pair<int, Schaden> schaeden[] = {{1, Schaden::Riesig}, {2, Schaden::Abgebrochen}, {3, Schaden::Fehlt},
+                                               {4, Schaden::Fehlt},  {5, Schaden::Fehlt},       {6, Schaden::Fehlt},
+                                               {7, Schaden::Fehlt}};
+    for (const auto& [nummer, schaden] : schaeden)
+        Tischhilfe::Beschaedige(baum, QStringLiteral("KZKarten/Tiere/K%1.jpg").arg(nummer, 4, 10, QChar(u'0')), schaden);
+
+    Starte(34);  // 6 pairs
+    ASSERT_EQ(meldungen.size(), 1) << meldungen.join(u'|').toStdString();
+    EXPECT_EQ(meldungen[0].toStdString(),
+              "Der Ordner dieser Bildergruppe enthält weniger lesbare Bilder, als für sie angegeben sind.\n"
+              "K0001.jpg: die Datei ist zu groß (64 GB, höchstens 32 MB)\n"
+              "K0002.jpg: die Datei ist unvollständig (eine abgebrochene Kopie)\n"
+              "K0003.jpg: die Datei fehlt im Ordner\n"
+              "K0004.jpg: die Datei fehlt im Ordner\n"
+              "K0005.jpg: die Datei fehlt im Ordner\n"
+              "und 2 weitere\n"
+              "Diese Bildergruppe hat weniger Bilder, als das Spiel Paare braucht. Einige Bilder kommen deshalb "
+              "mehrfach vor.");
+}
 
 TEST_F(Tisch, VerlassenSchreibtDieStarteinstellungen)
 {
