@@ -5,6 +5,7 @@
 #include "basis/Lesen.h"
 
 #include <QBuffer>
+#include <QImageIOHandler>
 #include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
@@ -13,6 +14,10 @@
 #include <QSet>
 #include <algorithm>
 #include <atomic>
+#include <climits>
+#include <cmath>
+#include <condition_variable>
+#include <mutex>
 #include <cstdlib>
 #include <cstring>
 #include <optional>
@@ -128,12 +133,109 @@ void Vergiss()
 
 quint32 Wort16(const uchar* p) { return p[0] | p[1] << 8; }
 quint32 Wort32(const uchar* p) { return Wort16(p) | Wort16(p + 2) << 16; }
+quint32 Gross16(const uchar* p) { return p[0] << 8 | p[1]; }
+quint32 Gross32(const uchar* p) { return Gross16(p) << 16 | Gross16(p + 2); }
+
+// What a JPEG's frame header tells: its size as stored, how its data is coded, and how many 8 x 8
+// blocks of coefficients its components hold.
+struct JpegRahmen {
+    int breite = 0, hoehe = 0;
+    uchar art = 0;  // the frame's marker: C0, C1 one scan after the other; C2 progressive; ...
+    qint64 bloecke = 0;
+    // The coefficients of the whole picture, which the decoder holds (at two bytes each) when the
+    // picture comes in several scans: rows of blocks made up to whole units of its components.
+    qint64 koeffizientenBytes = 0;
+    bool progressiv() const { return art == 0xC2 || art == 0xCA; }
+    // Whether the decoder holds all its coefficients at once: everything but a picture in one scan
+    // of whole units, which is what cameras, phones and most programs write (a JPEG of the first
+    // kind that puts its components into scans of their own is held in units of rows all the same,
+    // and is rare).
+    bool ganzGehalten() const { return art != 0xC0 && art != 0xC1 && art != 0xC9; }
+    // Huffman codes spend at least one bit on each block's DC coefficient, arithmetic ones may not.
+    bool huffman() const { return art >= 0xC0 && art <= 0xC7; }
+};
+
+bool IstJpegRahmen(uchar marke)
+{
+    return marke >= 0xC0 && marke <= 0xCF && marke != 0xC4 && marke != 0xC8 && marke != 0xCC;
+}
+
+// The frame header from its segment's bytes after the length; none where it makes no sense.
+std::optional<JpegRahmen> LiesJpegRahmen(uchar marke, const uchar* p, qsizetype n)
+{
+    if (n < 6)
+        return std::nullopt;
+    JpegRahmen r;
+    r.art = marke;
+    r.hoehe = static_cast<int>(Gross16(p + 1));
+    r.breite = static_cast<int>(Gross16(p + 3));
+    const int komponenten = p[5];
+    if (r.breite == 0 || r.hoehe == 0 || komponenten == 0 || n < 6 + 3 * komponenten)
+        return std::nullopt;
+    int hMax = 1, vMax = 1;
+    for (int k = 0; k < komponenten; ++k) {
+        hMax = std::max(hMax, p[7 + 3 * k] >> 4);
+        vMax = std::max(vMax, p[7 + 3 * k] & 15);
+    }
+    for (int k = 0; k < komponenten; ++k) {
+        const qint64 h = std::max(1, p[7 + 3 * k] >> 4), v = std::max(1, p[7 + 3 * k] & 15);
+        const qint64 spalten = (r.breite * h + hMax * 8 - 1) / (hMax * 8);
+        const qint64 zeilen = (r.hoehe * v + vMax * 8 - 1) / (vMax * 8);
+        r.bloecke += spalten * zeilen;
+        r.koeffizientenBytes += (spalten + h - 1) / h * h * ((zeilen + v - 1) / v * v) * 64 * 2;
+    }
+    return r;
+}
+
+// The marker segments of a JPEG from its start to its first scan, each handed to `segment` with its
+// marker and the bytes after its length (cut off where `n` ends), until `segment` returns false.
+// False where the bytes are no JPEG's or end before its first scan.
+template <typename Segment>
+bool JpegKopfSegmente(const uchar* p, qsizetype n, Segment segment)
+{
+    if (n < 2 || p[0] != 0xFF || p[1] != 0xD8)
+        return false;
+    for (qsizetype i = 2; i + 4 <= n;) {
+        if (p[i] != 0xFF)
+            return false;
+        const uchar marke = p[i + 1];
+        if (marke == 0xFF) {  // a fill byte
+            ++i;
+            continue;
+        }
+        if (marke == 0xD9 || marke == 0xDA)
+            return false;
+        const qsizetype laenge = Gross16(p + i + 2);
+        if (laenge < 2 || !segment(marke, p + i + 4, std::min(laenge - 2, n - i - 4)))
+            return true;
+        i += 2 + laenge;
+    }
+    return false;
+}
+
+// The frame header of the JPEG whose first bytes these are; none where they do not reach it.
+std::optional<JpegRahmen> JpegRahmenAus(const QByteArray& kopf)
+{
+    std::optional<JpegRahmen> rahmen;
+    JpegKopfSegmente(reinterpret_cast<const uchar*>(kopf.constData()), kopf.size(),
+                     [&](uchar marke, const uchar* p, qsizetype n) {
+                         if (!IstJpegRahmen(marke))
+                             return true;
+                         rahmen = LiesJpegRahmen(marke, p, n);
+                         return false;
+                     });
+    return rahmen;
+}
 
 // A JPEG is whole when its end marker (FF D9) follows its last scan. The marker segments are
 // stepped over by their lengths (an embedded thumbnail ends in FF D9 too); in a scan's data FF
-// stands only before 00 or a restart marker. What follows the end marker is not looked at.
+// stands only before 00 or a restart marker. What follows the end marker is not looked at. Its data
+// must also be able to hold its picture: Huffman codes spend at least a bit on every block, so a
+// file of a few hundred bytes whose header claims a picture of 30000 x 30000 pixels has lost most
+// of it (the decoder would fill the rest with grey).
 bool JpegGanz(const uchar* p, qsizetype n)
 {
+    std::optional<JpegRahmen> rahmen;
     for (qsizetype i = 2;;) {
         const void* ff = i < n ? std::memchr(p + i, 0xFF, static_cast<size_t>(n - i)) : nullptr;
         if (!ff)
@@ -145,13 +247,82 @@ bool JpegGanz(const uchar* p, qsizetype n)
             return false;
         const uchar marke = p[i++];
         if (marke == 0xD9)
-            return true;
+            return !rahmen || !rahmen->huffman() || n * 8 >= rahmen->bloecke;
         if (marke == 0x00 || marke == 0x01 || (marke >= 0xD0 && marke <= 0xD8))
             continue;  // scan data, or a marker without a segment
         if (i + 2 > n)
             return false;
-        i += p[i] << 8 | p[i + 1];
+        const qsizetype laenge = p[i] << 8 | p[i + 1];
+        if (IstJpegRahmen(marke) && !rahmen && laenge >= 2)
+            rahmen = LiesJpegRahmen(marke, p + i + 2, std::min<qsizetype>(laenge - 2, n - i - 2));
+        i += laenge;
     }
+}
+
+// The JPEG with the scans of its pictures' DC coefficients only, the scans of the others left out;
+// empty where its structure is not followed to its end marker. Decoded at an eighth of its size, a
+// picture is made of its DC coefficients alone, one to each block: for a progressive JPEG shown that
+// small (a phone's photo on a card), the decoder then reads a tenth of the file and skips most of
+// its work. It still holds the coefficients of the whole picture, which a progressive picture needs.
+QByteArray NurDcScans(const QByteArray& inhalt)
+{
+    const auto* p = reinterpret_cast<const uchar*>(inhalt.constData());
+    const qsizetype n = inhalt.size();
+    QByteArray dc;
+    dc.reserve(n / 8);
+    dc.append(inhalt.constData(), 2);
+    for (qsizetype i = 2; i + 2 <= n;) {
+        if (p[i] != 0xFF)
+            return {};
+        const uchar marke = p[i + 1];
+        if (marke == 0xFF) {
+            ++i;
+            continue;
+        }
+        if (marke == 0xD9) {
+            dc.append("\xFF\xD9", 2);
+            return dc;
+        }
+        if (marke == 0x01 || (marke >= 0xD0 && marke <= 0xD8)) {
+            i += 2;
+            continue;
+        }
+        if (i + 4 > n)
+            return {};
+        const qsizetype laenge = Gross16(p + i + 2);
+        qsizetype ende = i + 2 + laenge;
+        if (laenge < 2 || ende > n)
+            return {};
+        bool behalten = true;
+        if (marke == 0xDA) {
+            // The scan's header names its components, then the first coefficient it codes: 0 for
+            // the DC coefficient. Its data runs to the next marker but a restart marker.
+            const int komponenten = laenge >= 3 ? p[i + 4] : 0;
+            if (laenge < 6 + 2 * komponenten)
+                return {};
+            behalten = p[i + 5 + 2 * komponenten] == 0;
+            while (ende + 1 < n && !(p[ende] == 0xFF && p[ende + 1] != 0x00 && p[ende + 1] != 0xFF &&
+                                     !(p[ende + 1] >= 0xD0 && p[ende + 1] <= 0xD7)))
+                ++ende;
+            if (ende + 1 >= n)
+                return {};
+        }
+        if (behalten)
+            dc.append(inhalt.constData() + i, ende - i);
+        i = ende;
+    }
+    return {};
+}
+
+// The eighths (1 to 8) at which Qt's JPEG reader has the decoder bring a picture of the size
+// `eigen` down towards the size `ziel` it is asked for (both as stored): the fewest that still give
+// at least `ziel`; it scales smoothly from there.
+int JpegAchtel(QSize eigen, QSize ziel)
+{
+    if (ziel == eigen || ziel.isEmpty())
+        return 8;
+    const double f = std::min(double(eigen.width()) / ziel.width(), double(eigen.height()) / ziel.height());
+    return std::clamp(static_cast<int>(std::ceil(8 / f)), 1, 8);
 }
 
 // A BMP without compression is whole when its rows reach from where its header puts them to the
@@ -241,8 +412,16 @@ bool Ganz(const QByteArray& inhalt)
     return true;
 }
 
+// What a test sees of the decoding (Pruefnaht.h); empty for the program.
+Bildspeicher::Dekodierbeobachter& Beobachter()
+{
+    static Bildspeicher::Dekodierbeobachter beobachter;
+    return beobachter;
+}
+
 // Decodes a picture as the format its name's extension names, else by its content, for showing as
-// `wie` says; a file cut short gives none. `verkleinert` tells whether the picture came out smaller
+// `wie` says, upright as its orientation tag says (a phone stores most portrait photos on their
+// side); a file cut short gives none. `verkleinert` tells whether the picture came out smaller
 // than its file holds it. Safe on any thread: it touches nothing but its arguments.
 QImage DekodiereBild(const QByteArray& inhalt, const QString& name, const Bildspeicher::Zeigegroesse& wie,
                      bool& verkleinert)
@@ -251,23 +430,38 @@ QImage DekodiereBild(const QByteArray& inhalt, const QString& name, const Bildsp
     if (!Ganz(inhalt))
         return {};
     const auto lies = [&](const QByteArray& format) {
-        QBuffer puffer;
-        puffer.setData(inhalt);
-        puffer.open(QIODevice::ReadOnly);
-        QImageReader leser(&puffer, format);
+        QBuffer bytes;
+        bytes.setData(inhalt);
+        bytes.open(QIODevice::ReadOnly);
+        QBuffer nurDc;
+        QImageReader leser(&bytes, format);
         // Without a format, every format is asked to look at the bytes.
         leser.setAutoDetectImageFormat(format.isEmpty());
         leser.setDecideFormatFromContent(format.isEmpty());
-        // The size the file gives ahead of its data: a decoder that can brings the picture down
-        // while it decodes (a JPEG's by whole steps, skipping most of its work) and the reader
-        // scales it smoothly from there to the size asked for.
-        QSize eigen = leser.size();
+        leser.setAutoTransform(true);
+        // The size the file gives ahead of its data, as stored: a decoder that can brings the
+        // picture down while it decodes (a JPEG's by eighths, skipping most of its work) and the
+        // reader scales it smoothly from there to the size asked for, then turns it upright. The
+        // size asked for is the upright picture's place turned as the picture is stored.
+        const QSize gespeichert = leser.size();
+        const bool gedreht = leser.transformation().testFlag(QImageIOHandler::TransformationRotate90);
+        QSize eigen = gedreht ? gespeichert.transposed() : gespeichert;
         const QSize ziel = Bildspeicher::Dekodiergroesse(eigen, wie);
-        if (eigen.isValid() && ziel != eigen)
-            leser.setScaledSize(ziel);
+        if (eigen.isValid() && ziel != eigen) {
+            const QSize zielGespeichert = gedreht ? ziel.transposed() : ziel;
+            leser.setScaledSize(zielGespeichert);
+            if (JpegAchtel(gespeichert, zielGespeichert) == 1) {
+                const std::optional<JpegRahmen> rahmen = JpegRahmenAus(inhalt);
+                nurDc.setData(rahmen && rahmen->progressiv() ? NurDcScans(inhalt) : QByteArray());
+                if (!nurDc.data().isEmpty() && nurDc.open(QIODevice::ReadOnly))
+                    leser.setDevice(&nurDc);
+            }
+        }
         QImage bild = leser.read();
         if (bild.isNull())
             return bild;
+        if (Beobachter())
+            Beobachter()(name, bild.size());
         // A file that does not give its size ahead is brought down once decoded.
         if (!eigen.isValid())
             eigen = bild.size();
@@ -280,6 +474,56 @@ QImage DekodiereBild(const QByteArray& inhalt, const QString& name, const Bildsp
     if (bild.isNull())
         bild = lies(QByteArray());
     return bild;
+}
+
+// The most memory the decoding of a file takes while it is decoded for showing as `wie` says, as
+// its header `kopf` (the file's first bytes) and its size tell before it is read: its bytes, held
+// meanwhile, and what the decoder holds beside them. A JPEG shown smaller is decoded at an eighth of
+// its size or more, but a progressive one holds the coefficients of the whole picture (some 36 MB
+// for a phone's photo); a PNG is decoded row by row where Qt's reader can (eight bits to a channel,
+// not interlaced), else whole; any other picture whole. Where the header tells too little, the
+// whole frame (`rahmen`): it is decoded alone.
+qint64 Dekodierkosten(const QByteArray& kopf, qint64 dateigroesse, const Bildspeicher::Zeigegroesse& wie,
+                      qint64 rahmen)
+{
+    // The picture shown, its copy turned upright, and the tables and rows of the decoder.
+    const auto dazu = [&](QSize eigen) {
+        const QSize ziel = Bildspeicher::Dekodiergroesse(eigen, wie);
+        return dateigroesse + 2 * 4 * qint64(ziel.width()) * ziel.height() + (1 << 20);
+    };
+    const auto* p = reinterpret_cast<const uchar*>(kopf.constData());
+    if (const std::optional<JpegRahmen> jpeg = JpegRahmenAus(kopf)) {
+        const QSize gespeichert(jpeg->breite, jpeg->hoehe);
+        qint64 kosten = 0;
+        // Upright as stored, or turned: the header read here does not say which.
+        for (const QSize eigen : {gespeichert, gespeichert.transposed()}) {
+            const QSize ziel = Bildspeicher::Dekodiergroesse(eigen, wie);
+            const QSize zielGespeichert = eigen == gespeichert ? ziel : ziel.transposed();
+            const qint64 achtel = JpegAchtel(gespeichert, zielGespeichert);
+            const qint64 ausgabe = (jpeg->breite * achtel + 7) / 8 * ((jpeg->hoehe * achtel + 7) / 8) * 4;
+            kosten = std::max(kosten, ausgabe + dazu(eigen));
+        }
+        // A progressive picture's DC scans are copied out of its bytes.
+        if (jpeg->ganzGehalten())
+            kosten += jpeg->koeffizientenBytes + (jpeg->progressiv() ? dateigroesse : 0);
+        return kosten;
+    }
+    if (kopf.startsWith("\x89PNG\r\n\x1a\n") && kopf.size() >= 29 && kopf.mid(12, 4) == "IHDR") {
+        const QSize eigen(static_cast<int>(std::min<quint32>(Gross32(p + 16), INT_MAX)),
+                          static_cast<int>(std::min<quint32>(Gross32(p + 20), INT_MAX)));
+        const int tiefe = p[24], farben = p[25], verschraenkt = p[28];
+        const bool zeilenweise = tiefe == 8 && (farben == 2 || farben == 6) && verschraenkt == 0 &&
+                                 Bildspeicher::Dekodiergroesse(eigen, wie) != eigen;
+        const qint64 zeile = 4 * qint64(eigen.width());
+        return (zeilenweise ? 4 * zeile : qint64(eigen.height()) * zeile * (tiefe == 16 ? 4 : 3) / 2) + dazu(eigen);
+    }
+    QBuffer puffer;
+    puffer.setData(kopf);
+    puffer.open(QIODevice::ReadOnly);
+    const QSize eigen = QImageReader(&puffer).size();
+    if (!eigen.isValid())
+        return rahmen;
+    return 2 * 4 * qint64(eigen.width()) * eigen.height() + dazu(eigen);
 }
 
 // One file to be read and decoded for the store, with what came of it. Carried out, it touches
@@ -407,11 +651,57 @@ QPixmap TrageEin(Blick& blick)
     return neu.bild;
 }
 
+// How many threads decode a batch, where a test has set it; 0: the machine's processors, at most 4.
+unsigned Fadenzahl = 0;
+
+// How much memory the threads that decode a batch of pictures may hold at once (files and what
+// their decoders hold): a few pictures side by side, or one progressive photo.
+qint64 Rahmen = 48 << 20;
+
+// The memory the decoding threads of one batch hold at once. A thread takes its share before it
+// reads its file and gives it back once the file is decoded; a share larger than the whole frame is
+// given when no other is taken, so that such a file is decoded alone.
+class Speicherrahmen {
+public:
+    void nimm(qint64 anteil)
+    {
+        std::unique_lock sperre(m_sperre);
+        m_frei.wait(sperre, [&] { return m_belegt == 0 || m_belegt + anteil <= Rahmen; });
+        m_belegt += anteil;
+    }
+    void gib(qint64 anteil)
+    {
+        {
+            const std::lock_guard sperre(m_sperre);
+            m_belegt -= anteil;
+        }
+        m_frei.notify_all();
+    }
+
+private:
+    std::mutex m_sperre;
+    std::condition_variable m_frei;
+    qint64 m_belegt = 0;
+};
+
+// The share of the frame a task takes: its file's decoding, judged from its header. A file that
+// cannot be read is read no further: a moment's share.
+qint64 Anteil(const Auftrag& a)
+{
+    try {
+        return Dekodierkosten(Lesen::anfang(a.pfad, 256 << 10, Lesen::Sorte::Bild), a.stand.groesse, a.wie, Rahmen);
+    } catch (const Lesen::LeseFehler&) {
+        return 0;
+    }
+}
+
 // Carries out the tasks, spread over a few threads, each taking the next file; the store stays
 // here. A thread that cannot be started leaves its share to the others, and every thread started
-// is joined, however this ends. With `nurWennGross`, the files are read and decoded here alone
-// unless they come to a few megabytes: a thread that decodes leaves a heap of its own behind, a
-// megabyte or two of memory for the rest of the run, worth it only where decoding takes a while.
+// is joined, however this ends. Together the threads hold no more than the frame allows; what they
+// free goes back to the system at once (RichteProzessEin). With `nurWennGross`, the files are read
+// and decoded here alone unless they come to a few megabytes: a thread that decodes leaves a heap
+// of its own behind, a megabyte or two of memory for the rest of the run, worth it only where
+// decoding takes a while.
 void FuehreAlle(std::vector<Blick>& blicke, bool nurWennGross = false)
 {
     std::vector<Auftrag*> auftraege;
@@ -422,15 +712,24 @@ void FuehreAlle(std::vector<Blick>& blicke, bool nurWennGross = false)
             bytes += blick.auftrag.stand.groesse;
         }
     }
-    std::atomic<size_t> naechstes{0};
-    const auto arbeite = [&] {
-        for (size_t i = naechstes++; i < auftraege.size(); i = naechstes++)
-            Fuehre(*auftraege[i]);
-    };
     constexpr qint64 Gross = 4 << 20;
-    const size_t faeden = nurWennGross && bytes < Gross
-                              ? 1
-                              : std::min<size_t>({auftraege.size(), std::max(1u, std::thread::hardware_concurrency()), 4});
+    const unsigned moeglich = Fadenzahl ? Fadenzahl : std::min(std::max(1u, std::thread::hardware_concurrency()), 4u);
+    const size_t faeden = nurWennGross && bytes < Gross ? 1 : std::min<size_t>(auftraege.size(), moeglich);
+    std::atomic<size_t> naechstes{0};
+    Speicherrahmen rahmen;
+    const auto arbeite = [&] {
+        for (size_t i = naechstes++; i < auftraege.size(); i = naechstes++) {
+            Auftrag& a = *auftraege[i];
+            if (faeden == 1) {
+                Fuehre(a);
+                continue;
+            }
+            const qint64 anteil = Anteil(a);
+            rahmen.nimm(anteil);
+            Fuehre(a);
+            rahmen.gib(anteil);
+        }
+    };
     std::vector<std::jthread> helfer;
     for (size_t k = 1; k < faeden; ++k) {
         try {
@@ -566,6 +865,21 @@ std::vector<QPixmap> LiesVoraus(const QStringList& pfade, const Zeigegroesse& wi
 std::chrono::nanoseconds SetzeZeitRaster(std::chrono::nanoseconds raster)
 {
     return std::chrono::nanoseconds(std::exchange(ZeitRaster, raster.count()));
+}
+
+void SetzeDekodierbeobachter(Dekodierbeobachter beobachter)
+{
+    Beobachter() = std::move(beobachter);
+}
+
+qint64 SetzeRahmen(qint64 bytes)
+{
+    return std::exchange(Rahmen, bytes);
+}
+
+unsigned SetzeFadenzahl(unsigned anzahl)
+{
+    return std::exchange(Fadenzahl, anzahl);
 }
 
 void SetzeFadenStart(FadenStart start)

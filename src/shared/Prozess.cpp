@@ -26,6 +26,12 @@ void RichteProzessEin()
 #if defined(__GLIBC__)
     // Before the first thread: a heap once made is never given back.
     mallopt(M_ARENA_MAX, 2);
+    // Large blocks (a photo's bytes, the coefficients a progressive photo's decoder holds, some
+    // 36 MB) go back to the system as soon as they are freed, and so does the free top of a heap.
+    // glibc would otherwise raise both thresholds (up to 32 and 64 MB) after the first such block
+    // is freed, and keep later ones in the heap that decoded them for the rest of the run: some
+    // 45 MB for every thread that has decoded a progressive photo.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
 #endif
     RichteDpiEin();
     LiesSchriftenVoraus();

@@ -3,6 +3,7 @@
 // way in. Only tests include this header; the program never calls these, and its own headers do not
 // offer them. The system calls of the file writer and reader have their way in beside them, in the
 // file layer the generator shares (basis/Systemaufrufe.h), which cannot reach up to this header.
+#include <QSize>
 #include <QString>
 #include <chrono>
 #include <functional>
@@ -23,6 +24,19 @@ std::chrono::nanoseconds SetzeZeitRaster(std::chrono::nanoseconds raster);
 
 // Pictures kept now.
 int Anzahl();
+
+// Sees the file and the size of each picture as the decoder gave it, before it is brought down
+// further (tests only; an empty one sees nothing).
+using Dekodierbeobachter = std::function<void(const QString& pfad, QSize groesse)>;
+void SetzeDekodierbeobachter(Dekodierbeobachter beobachter);
+
+// How much memory the threads that decode a batch may hold at once (tests make it smaller).
+// Returns the one before.
+qint64 SetzeRahmen(qint64 bytes);
+
+// How many threads decode a batch at most: as many as the machine has processors, at most four,
+// unless a test sets another number (0 puts back the machine's). Returns the one before.
+unsigned SetzeFadenzahl(unsigned anzahl);
 
 }
 

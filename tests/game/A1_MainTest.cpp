@@ -7,6 +7,7 @@
 #include "shared/BildTaste.h"
 #include "shared/Haupt.h"
 #include "shared/Mauszeiger.h"
+#include "shared/Pruefnaht.h"
 #include "shared/Routinen.h"
 #include "shared/Twips.h"
 #include "shared/Zufall.h"
@@ -1070,9 +1071,10 @@ TEST_F(Tisch, EineGewendeteKarteZeigtDasBildIhresWerts)
     }
 }
 
-// A family's photos as the group's pictures: a turned card, and every face at the end of the game,
-// holds its picture no larger than the card at the DPI in force, and shows what the whole photo
-// scaled to the card shows.
+// A family's photos as the group's pictures: the deal judges each at the card's size (the decoder
+// gives none larger), and a turned card, and every face at the end of the game, holds its picture
+// no larger than the card at the DPI in force, and shows what the whole photo scaled to the card
+// shows.
 TEST_F(Tisch, FotosWerdenInDerGroesseDerKarteGehaltenUndSehenAusWieDasGanzeFoto)
 {
     const Haupt& h = H();
@@ -1083,7 +1085,19 @@ TEST_F(Tisch, FotosWerdenInDerGroesseDerKarteGehaltenUndSehenAusWieDasGanzeFoto)
     for (int j = 1; j <= h.GruppenJokerzahl[1]; ++j)
         baum.schreibe(ordner + QStringLiteral("J%1.jpg").arg(j, 2, 10, QLatin1Char('0')),
                       AlsJpeg(Fotomuster({600, 740}, 100 + j)));
+    // The largest picture of the group's folder the decoder gave.
+    QSize groesste;
+    const QString fotos = QDir::cleanPath(baum.datei(ordner));
+    Bildspeicher::SetzeDekodierbeobachter([&](const QString& pfad, QSize groesse) {
+        if (QFileInfo(pfad).absolutePath() == fotos)
+            groesste = groesste.expandedTo(groesse);
+    });
     Starte(34);  // 6 pairs, 1 Joker, 2 Bonus cards
+    Bildspeicher::SetzeDekodierbeobachter({});
+    ASSERT_TRUE(groesste.isValid()) << "the deal decoded no photo";
+    const QSize karte = Geraetepixel(fenster->Karte[0], fenster->Karte[0]->size());
+    EXPECT_LE(groesste.width(), karte.width());
+    EXPECT_LE(groesste.height(), karte.height());
     const auto pruefe = [&](int karte) {
         BildLabel* b = fenster->Karte[karte];
         SCOPED_TRACE(b->bildDatei().toStdString());

@@ -12,8 +12,11 @@
 #include <QBuffer>
 #include <QDateTime>
 #include <QImage>
+#include <QHash>
 #include <QImageWriter>
+#include <QTransform>
 #include <cstdio>
+#include <cstring>
 #include <gtest/gtest.h>
 #include <algorithm>
 #include <atomic>
@@ -24,6 +27,26 @@
 #include <unistd.h>
 
 namespace {
+
+// A card's place at 96 DPI, over which its face is stretched.
+const Bildspeicher::Zeigegroesse Kartengroesse{{105, 129}};
+
+// Sees the size at which the decoder gave each picture, before it was brought down further.
+class Dekodiert {
+public:
+    Dekodiert()
+    {
+        Bildspeicher::SetzeDekodierbeobachter([this](const QString& pfad, QSize groesse) { m_je[pfad] = groesse; });
+    }
+    ~Dekodiert() { Bildspeicher::SetzeDekodierbeobachter({}); }
+    Dekodiert(const Dekodiert&) = delete;
+    Dekodiert& operator=(const Dekodiert&) = delete;
+    // The size of the last picture decoded of the file; an invalid size for none.
+    QSize von(const QString& pfad) const { return m_je.value(pfad); }
+
+private:
+    QHash<QString, QSize> m_je;
+};
 
 // A picture file whose size does not depend on its colour.
 QByteArray Bmp(QColor farbe, QSize groesse = {20, 30})
@@ -212,6 +235,28 @@ QByteArray Geschrieben(const char* format, bool schrittweise = false)
     return bytes;
 }
 
+// The JPEG with the size its frame header gives changed, its data as it is.
+QByteArray MitRahmengroesse(QByteArray jpeg, QSize groesse)
+{
+    // The segments are stepped over by their lengths up to the frame's.
+    qsizetype rahmen = 2;
+    while (rahmen + 4 < jpeg.size() && jpeg[rahmen + 1] != '\xC0' && jpeg[rahmen + 1] != '\xC2')
+        rahmen += 2 + (uchar(jpeg[rahmen + 2]) << 8 | uchar(jpeg[rahmen + 3]));
+    EXPECT_LT(rahmen + 8, jpeg.size());
+    jpeg[rahmen + 5] = static_cast<char>(groesse.height() >> 8);
+    jpeg[rahmen + 6] = static_cast<char>(groesse.height() & 0xFF);
+    jpeg[rahmen + 7] = static_cast<char>(groesse.width() >> 8);
+    jpeg[rahmen + 8] = static_cast<char>(groesse.width() & 0xFF);
+    return jpeg;
+}
+
+QByteArray Einfarbig(QSize groesse)
+{
+    QImage bild(groesse, QImage::Format_RGB32);
+    bild.fill(QColor(90, 160, 60));
+    return AlsJpeg(bild);
+}
+
 // A GIF of 64 x 64 pixels in 128 colours, which Qt cannot write. Its data is not compressed: a
 // clear code before every 100 pixels keeps every code at 8 bits, one byte each.
 QByteArray Gif()
@@ -272,13 +317,24 @@ TEST(Bildspeicher, APictureWhoseDataEndsEarlyIsNotShown)
         {"PngAbgebrochen", Anfang(Geschrieben("PNG")), false},
         {"Xbm", Geschrieben("XBM"), true},
         {"XbmAbgebrochen", Anfang(Geschrieben("XBM")), false},
+        // A header that claims a picture of 30000 x 30000 pixels, with the data of one of
+        // 160 x 120: less than a bit for each block of the picture.
+        {"JpegMitRiesigemKopf", MitRahmengroesse(jpeg, {30000, 30000}), false},
+        {"JpegSchrittweiseMitRiesigemKopf", MitRahmengroesse(Geschrieben("JPEG", true), {30000, 30000}), false},
+        // One colour all over, a few bits to each block: a large picture in a small file.
+        {"JpegEinfarbig", Einfarbig({3000, 3000}), true},
     };
     LeererBaum baum;
     for (const auto& fall : faelle) {
         const QString relativ = QStringLiteral("KZKarten/Probe/%1.jpg").arg(QLatin1String(fall.name));
         baum.schreibe(relativ, fall.inhalt);
-        EXPECT_EQ(Bildspeicher::Zeigbar(baum.datei(relativ)), fall.zeigbar) << fall.name;
-        EXPECT_EQ(!Bildspeicher::Bild(baum.datei(relativ)).isNull(), fall.zeigbar) << fall.name;
+        // At its own size, and at a card's, as the deal judges it: the decoder brings a large
+        // picture down, and would fill what its data lacks with grey.
+        for (const Bildspeicher::Zeigegroesse& wie : {Bildspeicher::Zeigegroesse{}, Kartengroesse}) {
+            SCOPED_TRACE(wie.flaeche.isEmpty() ? "at its own size" : "on a card");
+            EXPECT_EQ(Bildspeicher::Zeigbar(baum.datei(relativ), wie), fall.zeigbar) << fall.name;
+            EXPECT_EQ(!Bildspeicher::Bild(baum.datei(relativ), wie).isNull(), fall.zeigbar) << fall.name;
+        }
     }
 }
 
@@ -377,8 +433,6 @@ QByteArray Png(const QImage& bild)
     return bytes;
 }
 
-const Bildspeicher::Zeigegroesse Kartengroesse{{105, 129}};
-
 }
 
 // A picture is decoded no larger than it is shown: stretched over a place, at the place's size in
@@ -401,20 +455,76 @@ TEST(Bildspeicher, APictureIsDecodedNoLargerThanItIsShownAndLooksLikeTheWholeOne
         {"within a place larger than the picture", {{1600, 2000}, true}, {1200, 1500}},
         {"at its own size", {}, {1200, 1500}},
     };
-    for (const char* format : {"JPEG", "PNG"}) {
-        const QByteArray bytes = QByteArray(format) == "JPEG" ? AlsJpeg(muster) : Png(muster);
-        const QString pfad = baum.datei(QStringLiteral("KZKarten/Fotos/%1.jpg").arg(QLatin1String(format)));
-        baum.schreibe(QStringLiteral("KZKarten/Fotos/%1.jpg").arg(QLatin1String(format)), bytes);
-        const QImage ganz = QImage::fromData(bytes);
+    const struct {
+        const char* name;
+        QByteArray bytes;
+    } formate[] = {
+        {"JPEG", AlsJpeg(muster)},
+        // Decoded from its DC coefficients alone where it is shown at an eighth of its size or less.
+        {"progressive JPEG", AlsProgressivesJpeg(muster)},
+        {"PNG", Png(muster)},
+    };
+    const Dekodiert dekodiert;
+    for (const auto& format : formate) {
+        const QString relativ = QStringLiteral("KZKarten/Fotos/%1.jpg").arg(QLatin1String(format.name));
+        baum.schreibe(relativ, format.bytes);
+        const QString pfad = baum.datei(relativ);
+        const QImage ganz = QImage::fromData(format.bytes);
         for (const auto& fall : faelle) {
-            SCOPED_TRACE(std::string(format) + ", " + fall.name);
+            SCOPED_TRACE(std::string(format.name) + ", " + fall.name);
             EXPECT_EQ(Bildspeicher::Dekodiergroesse(ganz.size(), fall.wie), fall.erwartet);
             const QImage bild = Bildspeicher::Bild(pfad, fall.wie).toImage();
             ASSERT_EQ(bild.size(), fall.erwartet);
+            // The decoder itself gives it at that size: a photo decoded whole and then scaled would
+            // take some 50 MB at twelve megapixels.
+            EXPECT_EQ(dekodiert.von(pfad), fall.erwartet);
             const QImage erwartet = ganz.scaled(fall.erwartet, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
             // A picture decoded at half the size and scaled up is some 9 off.
             EXPECT_LT(MittlereAbweichung(bild, erwartet), 5.0);
             EXPECT_TRUE(Bildspeicher::Zeigbar(pfad, fall.wie));
+        }
+    }
+}
+
+// A phone stores most portrait photos on their side, with a tag that tells how to turn them: every
+// picture is shown upright, on a card as in the preview within a card's place and at its own size,
+// decoded no larger than it is shown (the decoder asked for the size of the picture as stored). A
+// picture without the tag is shown as it is stored.
+TEST(Bildspeicher, APhotoIsShownUprightAsItsOrientationTagSays)
+{
+    LeererBaum baum;
+    const QImage aufrecht = Fotomuster({600, 750});
+    const struct {
+        int ausrichtung;  // 0: no tag
+        int drehung;      // how the picture is stored: turned clockwise by so many degrees
+    } faelle[] = {{0, 0}, {1, 0}, {6, -90}, {3, 180}, {8, 90}};
+    const struct {
+        const char* name;
+        Bildspeicher::Zeigegroesse wie;
+        QSize erwartet;
+    } orte[] = {
+        {"on a card", Kartengroesse, {105, 129}},
+        {"in the preview within a card's place", {{105, 129}, true}, {103, 129}},
+        {"at its own size", {}, {600, 750}},
+    };
+    const Dekodiert dekodiert;
+    for (const auto& fall : faelle) {
+        const QImage gespeichert = aufrecht.transformed(QTransform().rotate(fall.drehung));
+        for (const bool progressiv : {false, true}) {
+            const QByteArray jpeg = progressiv ? AlsProgressivesJpeg(gespeichert) : AlsJpeg(gespeichert);
+            const QString relativ = QStringLiteral("PRI/Fotos/O%1%2.jpg").arg(fall.ausrichtung).arg(progressiv ? "p" : "");
+            baum.schreibe(relativ, fall.ausrichtung ? MitAusrichtung(jpeg, fall.ausrichtung) : jpeg);
+            const QString pfad = baum.datei(relativ);
+            for (const auto& ort : orte) {
+                SCOPED_TRACE(testing::Message() << "orientation " << fall.ausrichtung << (progressiv ? ", progressive, " : ", ")
+                                                << ort.name);
+                const QImage bild = Bildspeicher::Bild(pfad, ort.wie).toImage();
+                ASSERT_EQ(bild.size(), ort.erwartet);
+                EXPECT_EQ(dekodiert.von(pfad), ort.erwartet);
+                EXPECT_LT(MittlereAbweichung(bild, aufrecht.scaled(ort.erwartet, Qt::IgnoreAspectRatio,
+                                                                   Qt::SmoothTransformation)),
+                          5.0);
+            }
         }
     }
 }
@@ -492,6 +602,108 @@ TEST(Bildspeicher, ManyPicturesReadTogetherHoldOneFileAtATimeOnEachThread)
         EXPECT_LT(waechter.mehr(), 2 * datei.size());
     }
     Bildspeicher::SetzeFadenStart({});
+}
+
+namespace {
+
+// A line of this process's status in KiB ("VmRSS", "VmHWM").
+qint64 StatusKb(const char* name)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& zeile : status.readAll().split('\n')) {
+        if (zeile.startsWith(QByteArray(name) + ':'))
+            return zeile.mid(qsizetype(std::strlen(name)) + 1).trimmed().split(' ').first().toLongLong();
+    }
+    return -1;
+}
+
+// The most resident memory of this process while it lives, above what it had when it was made: the
+// system's own high-water mark, set back to the resident memory of now when it is made.
+class Spitze {
+public:
+    Spitze()
+    {
+        QFile zuruecksetzen(QStringLiteral("/proc/self/clear_refs"));
+        EXPECT_TRUE(zuruecksetzen.open(QIODevice::WriteOnly) && zuruecksetzen.write("5") == 1)
+            << "the high-water mark of the resident memory cannot be set back";
+        m_basis = StatusKb("VmRSS");
+    }
+    qint64 mehrKb() const { return StatusKb("VmHWM") - m_basis; }
+
+private:
+    qint64 m_basis = 0;
+};
+
+// Four threads decode, whatever the machine has.
+class VierFaeden {
+public:
+    VierFaeden() : m_alt(Bildspeicher::SetzeFadenzahl(4)) {}
+    ~VierFaeden() { Bildspeicher::SetzeFadenzahl(m_alt); }
+    VierFaeden(const VierFaeden&) = delete;
+    VierFaeden& operator=(const VierFaeden&) = delete;
+
+private:
+    unsigned m_alt;
+};
+
+// A group of progressive photos, each followed by a megabyte its decoder never looks at: a
+// progressive picture's decoder holds the coefficients of the whole picture (here some 6 MB), and
+// the file its bytes.
+QStringList ProgressiveFotos(LeererBaum& baum, const QString& ordner, int anzahl)
+{
+    QStringList pfade;
+    for (int i = 1; i <= anzahl; ++i) {
+        const QString name = ordner + QStringLiteral("/K%1.jpg").arg(i, 4, 10, QLatin1Char('0'));
+        baum.schreibe(name, AlsProgressivesJpeg(Fotomuster({1600, 1200}, i)) + QByteArray(1 << 20, '\0'));
+        pfade << baum.datei(name);
+    }
+    return pfade;
+}
+
+}
+
+// Pictures decoded together, read ahead or judged, never hold more memory at once than the frame of
+// the decoding threads allows, whatever their decoders hold beside the files: here two of the
+// progressive photos at a time, where four threads would hold all four at once.
+TEST(Bildspeicher, PicturesDecodedTogetherHoldNoMoreThanTheFrameAllows)
+{
+    if (MitSanitizer)
+        GTEST_SKIP() << "the sanitizer's heap is not the system's";
+    LeererBaum baum;
+    const VierFaeden faeden;
+    constexpr qint64 Rahmen = 20 << 20;
+    const qint64 alterRahmen = Bildspeicher::SetzeRahmen(Rahmen);
+    // The decoder's plugin is loaded first: it stays.
+    ASSERT_FALSE(Bildspeicher::Bild(ProgressiveFotos(baum, QStringLiteral("PRI/Vorab"), 1).first(), Kartengroesse).isNull());
+    for (const char* wie : {"read ahead", "judged"}) {
+        SCOPED_TRACE(wie);
+        const QStringList pfade = ProgressiveFotos(baum, QStringLiteral("PRI/") + QLatin1String(wie).left(4), 8);
+        const Spitze spitze;
+        if (QByteArray(wie) == "judged")
+            EXPECT_EQ(Bildspeicher::Zeigbar(pfade, Kartengroesse), std::vector<bool>(8, true));
+        else
+            EXPECT_EQ(Bildspeicher::LiesVoraus(pfade, Kartengroesse).size(), 8u);
+        EXPECT_GT(spitze.mehrKb(), 6 << 10) << "the decoders held less than a picture's coefficients";
+        EXPECT_LE(spitze.mehrKb(), Rahmen >> 10);
+    }
+    Bildspeicher::SetzeRahmen(alterRahmen);
+}
+
+// The memory the decoding threads freed goes back to the system when they are done: the heaps of the
+// threads would keep it for the rest of the run.
+TEST(Bildspeicher, TheMemoryTheDecodingThreadsFreedGoesBackToTheSystem)
+{
+    if (MitSanitizer)
+        GTEST_SKIP() << "the sanitizer's heap is not the system's";
+    LeererBaum baum;
+    const VierFaeden faeden;
+    ASSERT_FALSE(Bildspeicher::Bild(ProgressiveFotos(baum, QStringLiteral("PRI/Vorab"), 1).first(), Kartengroesse).isNull());
+    const QStringList pfade = ProgressiveFotos(baum, QStringLiteral("PRI/Fotos"), 12);
+    const qint64 vorher = StatusKb("VmRSS");
+    EXPECT_EQ(Bildspeicher::LiesVoraus(pfade, Kartengroesse).size(), 12u);
+    EXPECT_LT(StatusKb("VmRSS") - vorher, 4 << 10);
 }
 
 // A picture decoded smaller than its file, judged for a deal, is kept for its showing, also while

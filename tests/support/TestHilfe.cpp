@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QBuffer>
+#include <QImageWriter>
 #include <QImage>
 #include <QDir>
 #include <QFile>
@@ -379,6 +380,30 @@ QByteArray AlsJpeg(const QImage& bild)
     puffer.open(QIODevice::WriteOnly);
     EXPECT_TRUE(bild.save(&puffer, "JPEG", 92));
     return bytes;
+}
+
+QByteArray AlsProgressivesJpeg(const QImage& bild)
+{
+    QByteArray bytes;
+    QBuffer puffer(&bytes);
+    puffer.open(QIODevice::WriteOnly);
+    QImageWriter schreiber(&puffer, "jpeg");
+    schreiber.setQuality(92);
+    schreiber.setProgressiveScanWrite(true);
+    EXPECT_TRUE(schreiber.write(bild));
+    return bytes;
+}
+
+QByteArray MitAusrichtung(const QByteArray& jpeg, int ausrichtung)
+{
+    // An APP1 segment of EXIF data: a TIFF header (big-endian) and one directory of one entry, the
+    // orientation (tag 0x0112, one SHORT), put right after the start marker.
+    QByteArray exif = QByteArray::fromHex("ffe10022") + QByteArray("Exif\0\0", 6) +
+                      QByteArray::fromHex("4d4d002a00000008" "0001" "011200030000000100000000" "00000000");
+    // After the marker and length, "Exif", the TIFF header, the count and the entry's tag, type and
+    // count: the low byte of its value.
+    exif[4 + 6 + 8 + 2 + 8 + 1] = static_cast<char>(ausrichtung);
+    return jpeg.left(2) + exif + jpeg.mid(2);
 }
 
 double MittlereAbweichung(const QImage& a, const QImage& b)

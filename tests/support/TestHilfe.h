@@ -164,6 +164,12 @@ class QImage;
 QImage Fotomuster(QSize groesse, int nummer = 0);
 // The picture as the bytes of a JPEG file (baseline, as a camera writes it).
 QByteArray AlsJpeg(const QImage& bild);
+// The same saved progressive, as many pictures of the web are.
+QByteArray AlsProgressivesJpeg(const QImage& bild);
+// The JPEG with an orientation tag (EXIF, 1 to 8) that tells how its picture is to be turned to be
+// upright: 6 a quarter turn clockwise, 8 anticlockwise, 3 a half turn; as a phone stores a
+// portrait photo on its side.
+QByteArray MitAusrichtung(const QByteArray& jpeg, int ausrichtung);
 // How far two pictures of one size differ: the mean difference of their colour channels, 0 .. 255.
 double MittlereAbweichung(const QImage& a, const QImage& b);
 // A size of a widget in device pixels at the DPI in force.

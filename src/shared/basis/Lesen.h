@@ -30,6 +30,9 @@ enum class Sorte { Datei, Bild };
 // its kind allows: it is not read, for a file of gigabytes would hold up the game and take the
 // memory with it; and so is a file the memory cannot hold, which fails as the system's ENOMEM.
 QByteArray alles(const QString& pfad, Sorte sorte = Sorte::Datei);
+// The first bytes of the regular file at `pfad`, at most `hoechstens` of them: a look at its header
+// before it is read whole. Raises as alles() does, also for a file over its kind's limit.
+QByteArray anfang(const QString& pfad, qint64 hoechstens, Sorte sorte = Sorte::Datei);
 // Whether the regular file at `pfad` is within its kind's limit, asked of the system without a byte
 // of it read: for a file handed to a reader that reads it whole without a limit of its own.
 bool passt(const QString& pfad);
