@@ -262,8 +262,8 @@ bool JpegGanz(const uchar* p, qsizetype n)
 // The JPEG with the scans of its pictures' DC coefficients only, the scans of the others left out;
 // empty where its structure is not followed to its end marker. Decoded at an eighth of its size, a
 // picture is made of its DC coefficients alone, one to each block: for a progressive JPEG shown that
-// small (a phone's photo on a card), the decoder then reads a tenth of the file and skips most of
-// its work. It still holds the coefficients of the whole picture, which a progressive picture needs.
+// small (a phone's photo on a card), the decoder then reads a small part of the file and skips most
+// of its work. It still holds the coefficients of the whole picture, which a progressive picture needs.
 QByteArray NurDcScans(const QByteArray& inhalt)
 {
     const auto* p = reinterpret_cast<const uchar*>(inhalt.constData());
@@ -481,10 +481,10 @@ QImage DekodiereBild(const QByteArray& inhalt, const QString& name, const Bildsp
 // meanwhile, and what the decoder holds beside them. A JPEG shown smaller is decoded at an eighth of
 // its size or more, but a progressive one holds the coefficients of the whole picture (some 36 MB
 // for a phone's photo); a PNG is decoded row by row where Qt's reader can (eight bits to a channel,
-// not interlaced), else whole; any other picture whole. Where the header tells too little, the
-// whole frame (`rahmen`): it is decoded alone.
+// not interlaced), else whole; any other picture whole. Where the header tells too little, all that
+// may be held (`alles`): it is decoded alone.
 qint64 Dekodierkosten(const QByteArray& kopf, qint64 dateigroesse, const Bildspeicher::Zeigegroesse& wie,
-                      qint64 rahmen)
+                      qint64 alles)
 {
     // The picture shown, its copy turned upright, and the tables and rows of the decoder.
     const auto dazu = [&](QSize eigen) {
@@ -522,7 +522,7 @@ qint64 Dekodierkosten(const QByteArray& kopf, qint64 dateigroesse, const Bildspe
     puffer.open(QIODevice::ReadOnly);
     const QSize eigen = QImageReader(&puffer).size();
     if (!eigen.isValid())
-        return rahmen;
+        return alles;
     return 2 * 4 * qint64(eigen.width()) * eigen.height() + dazu(eigen);
 }
 
@@ -656,17 +656,17 @@ unsigned Fadenzahl = 0;
 
 // How much memory the threads that decode a batch of pictures may hold at once (files and what
 // their decoders hold): a few pictures side by side, or one progressive photo.
-qint64 Rahmen = 48 << 20;
+qint64 Hoechstbelegung = 48 << 20;
 
 // The memory the decoding threads of one batch hold at once. A thread takes its share before it
-// reads its file and gives it back once the file is decoded; a share larger than the whole frame is
-// given when no other is taken, so that such a file is decoded alone.
-class Speicherrahmen {
+// reads its file and gives it back once the file is decoded; a share larger than all that may be
+// held is given when no other is taken, so that such a file is decoded alone.
+class Belegung {
 public:
     void nimm(qint64 anteil)
     {
         std::unique_lock sperre(m_sperre);
-        m_frei.wait(sperre, [&] { return m_belegt == 0 || m_belegt + anteil <= Rahmen; });
+        m_frei.wait(sperre, [&] { return m_belegt == 0 || m_belegt + anteil <= Hoechstbelegung; });
         m_belegt += anteil;
     }
     void gib(qint64 anteil)
@@ -684,12 +684,12 @@ private:
     qint64 m_belegt = 0;
 };
 
-// The share of the frame a task takes: its file's decoding, judged from its header. A file that
+// The share of the memory a task takes: its file's decoding, judged from its header. A file that
 // cannot be read is read no further: a moment's share.
 qint64 Anteil(const Auftrag& a)
 {
     try {
-        return Dekodierkosten(Lesen::anfang(a.pfad, 256 << 10, Lesen::Sorte::Bild), a.stand.groesse, a.wie, Rahmen);
+        return Dekodierkosten(Lesen::anfang(a.pfad, 256 << 10, Lesen::Sorte::Bild), a.stand.groesse, a.wie, Hoechstbelegung);
     } catch (const Lesen::LeseFehler&) {
         return 0;
     }
@@ -697,7 +697,7 @@ qint64 Anteil(const Auftrag& a)
 
 // Carries out the tasks, spread over a few threads, each taking the next file; the store stays
 // here. A thread that cannot be started leaves its share to the others, and every thread started
-// is joined, however this ends. Together the threads hold no more than the frame allows; what they
+// is joined, however this ends. Together the threads hold no more than Hoechstbelegung; what they
 // free goes back to the system at once (RichteProzessEin). With `nurWennGross`, the files are read
 // and decoded here alone unless they come to a few megabytes: a thread that decodes leaves a heap
 // of its own behind, a megabyte or two of memory for the rest of the run, worth it only where
@@ -716,7 +716,7 @@ void FuehreAlle(std::vector<Blick>& blicke, bool nurWennGross = false)
     const unsigned moeglich = Fadenzahl ? Fadenzahl : std::min(std::max(1u, std::thread::hardware_concurrency()), 4u);
     const size_t faeden = nurWennGross && bytes < Gross ? 1 : std::min<size_t>(auftraege.size(), moeglich);
     std::atomic<size_t> naechstes{0};
-    Speicherrahmen rahmen;
+    Belegung belegung;
     const auto arbeite = [&] {
         for (size_t i = naechstes++; i < auftraege.size(); i = naechstes++) {
             Auftrag& a = *auftraege[i];
@@ -725,9 +725,9 @@ void FuehreAlle(std::vector<Blick>& blicke, bool nurWennGross = false)
                 continue;
             }
             const qint64 anteil = Anteil(a);
-            rahmen.nimm(anteil);
+            belegung.nimm(anteil);
             Fuehre(a);
-            rahmen.gib(anteil);
+            belegung.gib(anteil);
         }
     };
     std::vector<std::jthread> helfer;
@@ -872,9 +872,9 @@ void SetzeDekodierbeobachter(Dekodierbeobachter beobachter)
     Beobachter() = std::move(beobachter);
 }
 
-qint64 SetzeRahmen(qint64 bytes)
+qint64 SetzeHoechstbelegung(qint64 bytes)
 {
-    return std::exchange(Rahmen, bytes);
+    return std::exchange(Hoechstbelegung, bytes);
 }
 
 unsigned SetzeFadenzahl(unsigned anzahl)

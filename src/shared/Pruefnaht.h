@@ -32,7 +32,7 @@ void SetzeDekodierbeobachter(Dekodierbeobachter beobachter);
 
 // How much memory the threads that decode a batch may hold at once (tests make it smaller).
 // Returns the one before.
-qint64 SetzeRahmen(qint64 bytes);
+qint64 SetzeHoechstbelegung(qint64 bytes);
 
 // How many threads decode a batch at most: as many as the machine has processors, at most four,
 // unless a test sets another number (0 puts back the machine's). Returns the one before.

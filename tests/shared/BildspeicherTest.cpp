@@ -664,17 +664,17 @@ QStringList ProgressiveFotos(LeererBaum& baum, const QString& ordner, int anzahl
 
 }
 
-// Pictures decoded together, read ahead or judged, never hold more memory at once than the frame of
-// the decoding threads allows, whatever their decoders hold beside the files: here two of the
-// progressive photos at a time, where four threads would hold all four at once.
-TEST(Bildspeicher, PicturesDecodedTogetherHoldNoMoreThanTheFrameAllows)
+// Pictures decoded together, read ahead or judged, never hold more memory at once than the decoding
+// threads may hold, whatever their decoders hold beside the files: here two of the progressive
+// photos at a time, where four threads would hold four at once.
+TEST(Bildspeicher, PicturesDecodedTogetherHoldNoMoreMemoryAtOnceThanAllowed)
 {
     if (MitSanitizer)
         GTEST_SKIP() << "the sanitizer's heap is not the system's";
     LeererBaum baum;
     const VierFaeden faeden;
-    constexpr qint64 Rahmen = 20 << 20;
-    const qint64 alterRahmen = Bildspeicher::SetzeRahmen(Rahmen);
+    constexpr qint64 Hoechstens = 20 << 20;
+    const qint64 vorher = Bildspeicher::SetzeHoechstbelegung(Hoechstens);
     // The decoder's plugin is loaded first: it stays.
     ASSERT_FALSE(Bildspeicher::Bild(ProgressiveFotos(baum, QStringLiteral("PRI/Vorab"), 1).first(), Kartengroesse).isNull());
     for (const char* wie : {"read ahead", "judged"}) {
@@ -686,9 +686,9 @@ TEST(Bildspeicher, PicturesDecodedTogetherHoldNoMoreThanTheFrameAllows)
         else
             EXPECT_EQ(Bildspeicher::LiesVoraus(pfade, Kartengroesse).size(), 8u);
         EXPECT_GT(spitze.mehrKb(), 6 << 10) << "the decoders held less than a picture's coefficients";
-        EXPECT_LE(spitze.mehrKb(), Rahmen >> 10);
+        EXPECT_LE(spitze.mehrKb(), Hoechstens >> 10);
     }
-    Bildspeicher::SetzeRahmen(alterRahmen);
+    Bildspeicher::SetzeHoechstbelegung(vorher);
 }
 
 // The memory the decoding threads freed goes back to the system when they are done: the heaps of the
