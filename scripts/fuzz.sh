@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Builds the fuzz targets of the file readers with clang (libFuzzer, AddressSanitizer,
-# UndefinedBehaviorSanitizer) in build-fuzz and runs each one over a seed corpus of the generated
-# data files. Options go to every target (default: -max_total_time=20), for example
+# Builds the fuzz targets of the file readers and the picture store with clang (libFuzzer,
+# AddressSanitizer, UndefinedBehaviorSanitizer) in build-fuzz and runs each one over a seed corpus of
+# the generated data files. Options go to every target (default: -max_total_time=20), for example
 #   scripts/fuzz.sh -runs=1000000
 # A crash stops the script; its input is kept in build-fuzz/funde/.
 set -euo pipefail
@@ -22,7 +22,7 @@ saat=build-fuzz/saat
 rm -rf "$saat"
 mkdir -p "$saat" build-fuzz/funde
 gruppen=$(sed -n 3p "$daten/KZData/KZ_Max.ini" | tr -d '\r')
-ziele=(SeqDatei StartIni MaxIni KartenDaten Privat Sprache Namen Beschreibung)
+ziele=(SeqDatei StartIni MaxIni KartenDaten Privat Sprache Namen Beschreibung Bild)
 # Two bytes, low first: the count in front of a table.
 anzahl() { printf "\\x$(printf %02x $(($1 & 255)))\\x$(printf %02x $((($1 >> 8) & 255)))"; }
 # saeen <target> [--anzahl] <files>: one seed per file.
@@ -43,6 +43,8 @@ saeen Privat "$daten"/Private.dat
 saeen Sprache --anzahl "$daten"/KZData/Sprache_*.dat
 saeen Namen "$daten"/KZData/skz_names*.dat
 saeen Beschreibung "$daten"/DLO/*.kzd
+# A few card pictures of each standard group, and the card backs of one format.
+saeen Bild "$daten"/KZKarten/*/K000[01].jpg "$daten"/KZData/XRn/R000[12].jpg
 
 for ziel in "${ziele[@]}"; do
   korpus=build-fuzz/korpus/$ziel

@@ -230,9 +230,9 @@ std::optional<JpegRahmen> JpegRahmenAus(const QByteArray& kopf)
 // A JPEG is whole when its end marker (FF D9) follows its last scan. The marker segments are
 // stepped over by their lengths (an embedded thumbnail ends in FF D9 too); in a scan's data FF
 // stands only before 00 or a restart marker. What follows the end marker is not looked at. Its data
-// must also be able to hold its picture: Huffman codes spend at least a bit on every block, so a
-// file of a few hundred bytes whose header claims a picture of 30000 x 30000 pixels has lost most
-// of it (the decoder would fill the rest with grey).
+// up to the end marker must also be able to hold its picture: Huffman codes spend at least a bit
+// on every block, so a file of a few hundred bytes whose header claims a picture of 30000 x 30000
+// pixels has lost most of it (the decoder would fill the rest with grey).
 bool JpegGanz(const uchar* p, qsizetype n)
 {
     std::optional<JpegRahmen> rahmen;
@@ -247,7 +247,7 @@ bool JpegGanz(const uchar* p, qsizetype n)
             return false;
         const uchar marke = p[i++];
         if (marke == 0xD9)
-            return !rahmen || !rahmen->huffman() || n * 8 >= rahmen->bloecke;
+            return !rahmen || !rahmen->huffman() || i * 8 >= rahmen->bloecke;
         if (marke == 0x00 || marke == 0x01 || (marke >= 0xD0 && marke <= 0xD8))
             continue;  // scan data, or a marker without a segment
         if (i + 2 > n)
@@ -412,6 +412,17 @@ bool Ganz(const QByteArray& inhalt)
     return true;
 }
 
+// Whether the decoder of the picture would hold more than Qt lets a decoded picture take
+// (QImageReader::allocationLimit): the coefficients of a progressive JPEG's whole picture, which
+// Qt does not weigh (some 36 MB for a phone's photo of twelve megapixels; a file of a few megabytes
+// can claim a picture whose coefficients take gigabytes).
+bool ZuGrossZumDekodieren(const QByteArray& inhalt)
+{
+    const qint64 grenze = qint64(QImageReader::allocationLimit()) << 20;
+    const std::optional<JpegRahmen> rahmen = JpegRahmenAus(inhalt);
+    return grenze > 0 && rahmen && rahmen->ganzGehalten() && rahmen->koeffizientenBytes > grenze;
+}
+
 // What a test sees of the decoding (Pruefnaht.h); empty for the program.
 Bildspeicher::Dekodierbeobachter& Beobachter()
 {
@@ -427,7 +438,7 @@ QImage DekodiereBild(const QByteArray& inhalt, const QString& name, const Bildsp
                      bool& verkleinert)
 {
     verkleinert = false;
-    if (!Ganz(inhalt))
+    if (!Ganz(inhalt) || ZuGrossZumDekodieren(inhalt))
         return {};
     const auto lies = [&](const QByteArray& format) {
         QBuffer bytes;
@@ -904,6 +915,9 @@ const FuenfTexte Abgebrochen{"die Datei ist unvollständig (eine abgebrochene Ko
                              "el archivo está incompleto (una copia interrumpida)",
                              "le fichier est incomplet (une copie interrompue)",
                              "het bestand is onvolledig (een afgebroken kopie)"};
+const FuenfTexte ZuGrossZumZeigen{"das Bild ist zu groß, um es zu zeigen", "the picture is too large to be shown",
+                                  "la imagen es demasiado grande para mostrarla",
+                                  "l'image est trop grande pour être affichée", "het beeld is te groot om te tonen"};
 const FuenfTexte KeinBild{"die Datei ist kein Bild, das das Spiel lesen kann",
                           "the file is not a picture the game can read",
                           "el archivo no es una imagen que el juego pueda leer",
@@ -923,9 +937,11 @@ Meldung::Ursache WarumNichtZeigbar(const QString& pfad)
             return Meldung::Ursache(DateiFehlt);
         return Meldung::Ursache(fehler);
     }
-    // Read whole: its picture data ends early, which the decoding refuses before it decodes, or
-    // else the decoder made no picture of its bytes.
-    return Meldung::Ursache(Ganz(inhalt) ? KeinBild : Abgebrochen);
+    // Read whole: its picture data ends early, or its decoder would hold too much, which the
+    // decoding refuses before it decodes, or else the decoder made no picture of its bytes.
+    if (!Ganz(inhalt))
+        return Meldung::Ursache(Abgebrochen);
+    return Meldung::Ursache(ZuGrossZumDekodieren(inhalt) ? ZuGrossZumZeigen : KeinBild);
 }
 
 }

@@ -4,6 +4,7 @@
 #include "Schreibhilfe.h"
 #include "shared/BildLabel.h"
 #include "shared/Bildspeicher.h"
+#include "shared/Meldungen.h"
 #include "shared/Pruefnaht.h"
 #include "Sanitizer.h"
 #include "TestHilfe.h"
@@ -334,6 +335,40 @@ TEST(Bildspeicher, APictureWhoseDataEndsEarlyIsNotShown)
             SCOPED_TRACE(wie.flaeche.isEmpty() ? "at its own size" : "on a card");
             EXPECT_EQ(Bildspeicher::Zeigbar(baum.datei(relativ), wie), fall.zeigbar) << fall.name;
             EXPECT_EQ(!Bildspeicher::Bild(baum.datei(relativ), wie).isNull(), fall.zeigbar) << fall.name;
+        }
+    }
+}
+
+// A progressive JPEG's decoder holds the coefficients of the whole picture: one whose header claims
+// a picture of 12000 x 12000 pixels (some 430 MB of them), with data enough for a bit to each block,
+// is not decoded, and the player learns why; with its own size it shows.
+TEST(Bildspeicher, AProgressivePictureWhoseDecoderWouldHoldTooMuchIsNotDecoded)
+{
+    // Comments ahead of the picture data, as large as a segment may be.
+    QByteArray bemerkungen;
+    for (int i = 0; i < 8; ++i)
+        bemerkungen += QByteArray::fromHex("fffeffff") + QByteArray(0xFFFF - 2, 'x');
+    const QByteArray jpeg = Geschrieben("JPEG", true);
+    const QByteArray klein = jpeg.left(2) + bemerkungen + jpeg.mid(2);
+    const struct {
+        const char* name;
+        QByteArray inhalt;
+        bool zeigbar;
+    } faelle[] = {
+        {"Klein", klein, true},
+        {"Riesig", MitRahmengroesse(klein, {12000, 12000}), false},
+    };
+    LeererBaum baum;
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        const QString relativ = QStringLiteral("PRI/Fotos/%1.jpg").arg(QLatin1String(fall.name));
+        baum.schreibe(relativ, fall.inhalt);
+        const QString pfad = baum.datei(relativ);
+        EXPECT_EQ(Bildspeicher::Zeigbar(pfad, Kartengroesse), fall.zeigbar);
+        EXPECT_EQ(!Bildspeicher::Bild(pfad, Kartengroesse).isNull(), fall.zeigbar);
+        if (!fall.zeigbar) {
+            EXPECT_EQ(Bildspeicher::WarumNichtZeigbar(pfad).in(QStringLiteral("E")).toStdString(),
+                      "the picture is too large to be shown");
         }
     }
 }
