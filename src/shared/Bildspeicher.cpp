@@ -1,6 +1,7 @@
 #include "Bildspeicher.h"
 #include "Meldungen.h"
 #include "Pruefnaht.h"
+#include "Prozess.h"
 
 #include "basis/Lesen.h"
 
@@ -669,6 +670,10 @@ unsigned Fadenzahl = 0;
 // their decoders hold): a few pictures side by side, or one progressive photo.
 qint64 Hoechstbelegung = 48 << 20;
 
+// A share of a decoder that takes a large block of its own, more than a few photos' bytes: while
+// such files are decoded, what the threads free stays in the heap until the batch ends.
+constexpr qint64 GrosserAnteil = 8 << 20;
+
 // The memory the decoding threads of one batch hold at once. A thread takes its share before it
 // reads its file and gives it back once the file is decoded; a share larger than all that may be
 // held is given when no other is taken, so that such a file is decoded alone.
@@ -709,10 +714,9 @@ qint64 Anteil(const Auftrag& a)
 // Carries out the tasks, spread over a few threads, each taking the next file; the store stays
 // here. A thread that cannot be started leaves its share to the others, and every thread started
 // is joined, however this ends. Together the threads hold no more than Hoechstbelegung; what they
-// free goes back to the system at once (RichteProzessEin). With `nurWennGross`, the files are read
-// and decoded here alone unless they come to a few megabytes: a thread that decodes leaves a heap
-// of its own behind, a megabyte or two of memory for the rest of the run, worth it only where
-// decoding takes a while.
+// free goes back to the system, at once or when they are done (Stapelspeicher). With
+// `nurWennGross`, the files are read and decoded here alone unless they come to a few megabytes:
+// threads are worth starting only where decoding takes a while.
 void FuehreAlle(std::vector<Blick>& blicke, bool nurWennGross = false)
 {
     std::vector<Auftrag*> auftraege;
@@ -728,6 +732,8 @@ void FuehreAlle(std::vector<Blick>& blicke, bool nurWennGross = false)
     const size_t faeden = nurWennGross && bytes < Gross ? 1 : std::min<size_t>(auftraege.size(), moeglich);
     std::atomic<size_t> naechstes{0};
     Belegung belegung;
+    // Destroyed after the threads are joined.
+    Stapelspeicher speicher;
     const auto arbeite = [&] {
         for (size_t i = naechstes++; i < auftraege.size(); i = naechstes++) {
             Auftrag& a = *auftraege[i];
@@ -736,6 +742,8 @@ void FuehreAlle(std::vector<Blick>& blicke, bool nurWennGross = false)
                 continue;
             }
             const qint64 anteil = Anteil(a);
+            if (anteil > GrosserAnteil)
+                speicher.halte();
             belegung.nimm(anteil);
             Fuehre(a);
             belegung.gib(anteil);

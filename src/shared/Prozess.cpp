@@ -11,6 +11,14 @@
 
 namespace {
 
+#if defined(__GLIBC__)
+// The thresholds above which a freed block, and the heap's free top, go back to the system: as
+// glibc sets them at first, and as the largest it allows.
+constexpr int Sofort = 128 * 1024;
+constexpr int GrossterBlock = 32 << 20;
+constexpr int GrossteSpitze = 256 << 20;
+#endif
+
 void RichteDpiEin()
 {
     // The windows are laid out in pixels: the style's sizes (frames, scroll bars, icons) stay those
@@ -24,17 +32,39 @@ void RichteDpiEin()
 void RichteProzessEin()
 {
 #if defined(__GLIBC__)
-    // Before the first thread: a heap once made is never given back.
-    mallopt(M_ARENA_MAX, 2);
-    // Large blocks (a photo's bytes, the coefficients a progressive photo's decoder holds, some
-    // 36 MB) go back to the system as soon as they are freed, and so does the free top of a heap.
-    // glibc would otherwise raise both thresholds (up to 32 and 64 MB) after the first such block
-    // is freed, and keep later ones in the heap that decoded them for the rest of the run: some
-    // 45 MB for every thread that has decoded a progressive photo.
-    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+    // Before the first thread: a heap once made is never given back. One heap, so that all that the
+    // threads of a batch have freed can be given back when it ends (malloc_trim gives back the free
+    // top of the first heap only).
+    mallopt(M_ARENA_MAX, 1);
+    // Fixed, the thresholds stay where glibc sets them at first: without them every thread that has
+    // decoded a progressive photo would keep some 45 MB for the rest of the run.
+    mallopt(M_MMAP_THRESHOLD, Sofort);
+    mallopt(M_TRIM_THRESHOLD, Sofort);
 #endif
     RichteDpiEin();
     LiesSchriftenVoraus();
+}
+
+void Stapelspeicher::halte()
+{
+    std::call_once(m_einmal, [this] {
+#if defined(__GLIBC__)
+        mallopt(M_MMAP_THRESHOLD, GrossterBlock);
+        mallopt(M_TRIM_THRESHOLD, GrossteSpitze);
+#endif
+        m_gehalten = true;
+    });
+}
+
+Stapelspeicher::~Stapelspeicher()
+{
+    if (!m_gehalten)
+        return;
+#if defined(__GLIBC__)
+    mallopt(M_MMAP_THRESHOLD, Sofort);
+    mallopt(M_TRIM_THRESHOLD, Sofort);
+    malloc_trim(0);
+#endif
 }
 
 void BetreteSpielordner(const QString& programmOrdner)

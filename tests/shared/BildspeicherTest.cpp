@@ -683,15 +683,18 @@ private:
     unsigned m_alt;
 };
 
-// A group of progressive photos, each followed by a megabyte its decoder never looks at: a
-// progressive picture's decoder holds the coefficients of the whole picture (here some 6 MB), and
-// the file its bytes.
-QStringList ProgressiveFotos(LeererBaum& baum, const QString& ordner, int anzahl)
+// A group of photos, each followed by a megabyte its decoder never looks at, which the file's
+// bytes hold all the same. A progressive picture's decoder holds the coefficients of the whole
+// picture (here some 6 MB); a baseline one's a few rows.
+enum class Fotoart { Grundlinie, Progressiv };
+QStringList Fotos(LeererBaum& baum, const QString& ordner, int anzahl, Fotoart art = Fotoart::Progressiv)
 {
     QStringList pfade;
     for (int i = 1; i <= anzahl; ++i) {
         const QString name = ordner + QStringLiteral("/K%1.jpg").arg(i, 4, 10, QLatin1Char('0'));
-        baum.schreibe(name, AlsProgressivesJpeg(Fotomuster({1600, 1200}, i)) + QByteArray(1 << 20, '\0'));
+        const QImage bild = Fotomuster({1600, 1200}, i);
+        baum.schreibe(name, (art == Fotoart::Progressiv ? AlsProgressivesJpeg(bild) : AlsJpeg(bild)) +
+                                QByteArray(1 << 20, '\0'));
         pfade << baum.datei(name);
     }
     return pfade;
@@ -711,10 +714,10 @@ TEST(Bildspeicher, PicturesDecodedTogetherHoldNoMoreMemoryAtOnceThanAllowed)
     constexpr qint64 Hoechstens = 20 << 20;
     const qint64 vorher = Bildspeicher::SetzeHoechstbelegung(Hoechstens);
     // The decoder's plugin is loaded first: it stays.
-    ASSERT_FALSE(Bildspeicher::Bild(ProgressiveFotos(baum, QStringLiteral("PRI/Vorab"), 1).first(), Kartengroesse).isNull());
+    ASSERT_FALSE(Bildspeicher::Bild(Fotos(baum, QStringLiteral("PRI/Vorab"), 1).first(), Kartengroesse).isNull());
     for (const char* wie : {"read ahead", "judged"}) {
         SCOPED_TRACE(wie);
-        const QStringList pfade = ProgressiveFotos(baum, QStringLiteral("PRI/") + QLatin1String(wie).left(4), 8);
+        const QStringList pfade = Fotos(baum, QStringLiteral("PRI/") + QLatin1String(wie).left(4), 8);
         const Spitze spitze;
         if (QByteArray(wie) == "judged")
             EXPECT_EQ(Bildspeicher::Zeigbar(pfade, Kartengroesse), std::vector<bool>(8, true));
@@ -726,19 +729,28 @@ TEST(Bildspeicher, PicturesDecodedTogetherHoldNoMoreMemoryAtOnceThanAllowed)
     Bildspeicher::SetzeHoechstbelegung(vorher);
 }
 
-// The memory the decoding threads freed goes back to the system when they are done: the heaps of the
-// threads would keep it for the rest of the run.
-TEST(Bildspeicher, TheMemoryTheDecodingThreadsFreedGoesBackToTheSystem)
+// The memory a decoder freed goes back to the system: at once where a picture is decoded alone (a
+// turned card) or its decoder took only the file's bytes, when the batch is done where the threads
+// of a batch decoded progressive photos (whose large blocks the heap keeps while the batch runs).
+// The heap would otherwise keep it for the rest of the run.
+TEST(Bildspeicher, TheMemoryDecodersFreedGoesBackToTheSystem)
 {
     if (MitSanitizer)
         GTEST_SKIP() << "the sanitizer's heap is not the system's";
     LeererBaum baum;
     const VierFaeden faeden;
-    ASSERT_FALSE(Bildspeicher::Bild(ProgressiveFotos(baum, QStringLiteral("PRI/Vorab"), 1).first(), Kartengroesse).isNull());
-    const QStringList pfade = ProgressiveFotos(baum, QStringLiteral("PRI/Fotos"), 12);
+    const QString allein = Fotos(baum, QStringLiteral("PRI/Allein"), 1).first();
+    const QStringList grundlinie = Fotos(baum, QStringLiteral("PRI/Grundlinie"), 12, Fotoart::Grundlinie);
+    const QStringList progressiv = Fotos(baum, QStringLiteral("PRI/Progressiv"), 12);
     const qint64 vorher = StatusKb("VmRSS");
-    EXPECT_EQ(Bildspeicher::LiesVoraus(pfade, Kartengroesse).size(), 12u);
-    EXPECT_LT(StatusKb("VmRSS") - vorher, 4 << 10);
+    // What stays: the decoder's code and the pictures at a card's size.
+    constexpr qint64 Bleibt = 4 << 10;
+    EXPECT_FALSE(Bildspeicher::Bild(allein, Kartengroesse).isNull());
+    EXPECT_LT(StatusKb("VmRSS") - vorher, Bleibt) << "a progressive photo decoded alone";
+    EXPECT_EQ(Bildspeicher::LiesVoraus(grundlinie, Kartengroesse).size(), 12u);
+    EXPECT_LT(StatusKb("VmRSS") - vorher, Bleibt) << "baseline photos decoded together";
+    EXPECT_EQ(Bildspeicher::LiesVoraus(progressiv, Kartengroesse).size(), 12u);
+    EXPECT_LT(StatusKb("VmRSS") - vorher, Bleibt) << "progressive photos decoded together";
 }
 
 // A picture decoded smaller than its file, judged for a deal, is kept for its showing, also while
