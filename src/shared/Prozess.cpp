@@ -12,8 +12,10 @@
 namespace {
 
 #if defined(__GLIBC__)
-// The thresholds above which a freed block, and the heap's free top, go back to the system: as
-// glibc sets them at first, and as the largest it allows.
+// The thresholds above which a block is given its own pages that go back to the system when it is
+// freed, and above which the heap's free top goes back: as glibc sets them at first; and while a
+// batch keeps what it frees, the largest block glibc lets the heap take, and a top that holds a few
+// progressive photos' decoders.
 constexpr int Sofort = 128 * 1024;
 constexpr int GrossterBlock = 32 << 20;
 constexpr int GrossteSpitze = 256 << 20;
