@@ -130,6 +130,13 @@ private:
     return ergebnis;
 }
 
+// An installation under the prefix `praefix`, below `destdir` when one is given (DESTDIR).
+struct Installationsfall {
+    const char* titel;
+    QString praefix;
+    QString destdir;
+};
+
 // The value of a key of the desktop entry, its escapes undone (a backslash written twice, "\\s"
 // a blank); empty when the key is missing.
 QString Eintragswert(const QByteArray& eintrag, const char* schluessel)
@@ -193,18 +200,13 @@ QStringList Befehlsworte(QString befehl)
 TEST(Installation, TheDesktopEntryNamesTheInstalledProgram)
 {
     QTemporaryDir wurzel;
-    struct Fall {
-        const char* titel;
-        QString praefix;
-        QString destdir;
-    };
-    const Fall faelle[] = {
+    const Installationsfall faelle[] = {
         {"a prefix", wurzel.filePath(QStringLiteral("einfach")), {}},
         {"a prefix with a blank and a percent sign, under DESTDIR", QStringLiteral("/opt/Kazumbo Plus 100%"),
          wurzel.filePath(QStringLiteral("paket"))},
         {"a prefix relative to the current folder", QStringLiteral("relativ"), {}},
     };
-    for (const Fall& f : faelle) {
+    for (const Installationsfall& f : faelle) {
         SCOPED_TRACE(f.titel);
         ASSERT_TRUE(installiere(f.praefix, f.destdir, wurzel.path()));
         const QString praefix = QDir(wurzel.path()).filePath(f.praefix);
@@ -226,16 +228,11 @@ TEST(Installation, TheDesktopEntryNamesTheInstalledProgram)
 TEST(Installation, TheListOfInstalledFilesNamesEveryFileTheInstallationWrote)
 {
     QTemporaryDir wurzel;
-    struct Fall {
-        const char* titel;
-        QString praefix;
-        QString destdir;
-    };
-    const Fall faelle[] = {
+    const Installationsfall faelle[] = {
         {"a prefix", wurzel.filePath(QStringLiteral("praefix")), {}},
         {"a prefix under DESTDIR", QStringLiteral("/opt/kazumbo"), wurzel.filePath(QStringLiteral("paket"))},
     };
-    for (const Fall& f : faelle) {
+    for (const Installationsfall& f : faelle) {
         SCOPED_TRACE(f.titel);
         QStringList liste;
         ASSERT_TRUE(installiere(f.praefix, f.destdir, {}, &liste));
