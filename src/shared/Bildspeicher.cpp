@@ -417,10 +417,9 @@ bool Ganz(const QByteArray& inhalt)
 // (QImageReader::allocationLimit): the coefficients of a progressive JPEG's whole picture, which
 // Qt does not weigh (some 36 MB for a phone's photo of twelve megapixels; a file of a few megabytes
 // can claim a picture whose coefficients take gigabytes).
-bool ZuGrossZumDekodieren(const QByteArray& inhalt)
+bool ZuGrossZumDekodieren(const std::optional<JpegRahmen>& rahmen)
 {
     const qint64 grenze = qint64(QImageReader::allocationLimit()) << 20;
-    const std::optional<JpegRahmen> rahmen = JpegRahmenAus(inhalt);
     return grenze > 0 && rahmen && rahmen->ganzGehalten() && rahmen->koeffizientenBytes > grenze;
 }
 
@@ -439,7 +438,9 @@ QImage DekodiereBild(const QByteArray& inhalt, const QString& name, const Bildsp
                      bool& verkleinert)
 {
     verkleinert = false;
-    if (!Ganz(inhalt) || ZuGrossZumDekodieren(inhalt))
+    // The frame header of a JPEG, looked at once for all that is judged of it here.
+    const std::optional<JpegRahmen> rahmen = JpegRahmenAus(inhalt);
+    if (!Ganz(inhalt) || ZuGrossZumDekodieren(rahmen))
         return {};
     const auto lies = [&](const QByteArray& format) {
         QBuffer bytes;
@@ -463,7 +464,6 @@ QImage DekodiereBild(const QByteArray& inhalt, const QString& name, const Bildsp
             const QSize zielGespeichert = gedreht ? ziel.transposed() : ziel;
             leser.setScaledSize(zielGespeichert);
             if (JpegAchtel(gespeichert, zielGespeichert) == 1) {
-                const std::optional<JpegRahmen> rahmen = JpegRahmenAus(inhalt);
                 nurDc.setData(rahmen && rahmen->progressiv() ? NurDcScans(inhalt) : QByteArray());
                 if (!nurDc.data().isEmpty() && nurDc.open(QIODevice::ReadOnly))
                     leser.setDevice(&nurDc);
@@ -493,10 +493,11 @@ QImage DekodiereBild(const QByteArray& inhalt, const QString& name, const Bildsp
 // meanwhile, and what the decoder holds beside them. A JPEG shown smaller is decoded at an eighth of
 // its size or more, but a progressive one holds the coefficients of the whole picture (some 36 MB
 // for a phone's photo); a PNG is decoded row by row where Qt's reader can (eight bits to a channel,
-// not interlaced), else whole; any other picture whole. Where the header tells too little, all that
-// may be held (`alles`): it is decoded alone.
-qint64 Dekodierkosten(const QByteArray& kopf, qint64 dateigroesse, const Bildspeicher::Zeigegroesse& wie,
-                      qint64 alles)
+// not interlaced), else whole; any other picture whole, its size read as the decoding reads it (as
+// the format its name's extension names, only then by its content). Where the header tells too
+// little, all that may be held (`alles`): it is decoded alone.
+qint64 Dekodierkosten(const QString& name, const QByteArray& kopf, qint64 dateigroesse,
+                      const Bildspeicher::Zeigegroesse& wie, qint64 alles)
 {
     // The picture shown, its copy turned upright, and the tables and rows of the decoder.
     const auto dazu = [&](QSize eigen) {
@@ -532,7 +533,7 @@ qint64 Dekodierkosten(const QByteArray& kopf, qint64 dateigroesse, const Bildspe
     QBuffer puffer;
     puffer.setData(kopf);
     puffer.open(QIODevice::ReadOnly);
-    const QSize eigen = QImageReader(&puffer).size();
+    const QSize eigen = QImageReader(&puffer, QFileInfo(name).suffix().toLower().toLatin1()).size();
     if (!eigen.isValid())
         return alles;
     return 2 * 4 * qint64(eigen.width()) * eigen.height() + dazu(eigen);
@@ -705,7 +706,8 @@ private:
 qint64 Anteil(const Auftrag& a)
 {
     try {
-        return Dekodierkosten(Lesen::anfang(a.pfad, 256 << 10, Lesen::Sorte::Bild), a.stand.groesse, a.wie, Hoechstbelegung);
+        return Dekodierkosten(a.pfad, Lesen::anfang(a.pfad, 256 << 10, Lesen::Sorte::Bild), a.stand.groesse, a.wie,
+                              Hoechstbelegung);
     } catch (const Lesen::LeseFehler&) {
         return 0;
     }
@@ -949,7 +951,7 @@ Meldung::Ursache WarumNichtZeigbar(const QString& pfad)
     // decoding refuses before it decodes, or else the decoder made no picture of its bytes.
     if (!Ganz(inhalt))
         return Meldung::Ursache(Abgebrochen);
-    return Meldung::Ursache(ZuGrossZumDekodieren(inhalt) ? ZuGrossZumZeigen : KeinBild);
+    return Meldung::Ursache(ZuGrossZumDekodieren(JpegRahmenAus(inhalt)) ? ZuGrossZumZeigen : KeinBild);
 }
 
 }

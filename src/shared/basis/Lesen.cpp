@@ -186,24 +186,13 @@ QByteArray anfang(const QString& pfad, qint64 hoechstens, Sorte sorte)
 {
     struct stat art {};
     const int fd = oeffneInDerGrenze(pfad, grenzeFuer(pfad, sorte), art);
-    QByteArray inhalt(static_cast<qsizetype>(std::clamp<qint64>(art.st_size, 0, hoechstens)), Qt::Uninitialized);
-    qsizetype gelesen = 0;
-    while (gelesen < inhalt.size()) {
-        const ssize_t n =
-            Systemaufrufe::aufrufe().read(fd, inhalt.data() + gelesen, static_cast<size_t>(inhalt.size() - gelesen));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0) {
-            const int nummer = errno;
-            ::close(fd);
-            unlesbar(pfad, nummer);
-        }
-        if (n == 0)
-            break;
-        gelesen += n;
-    }
+    QByteArray inhalt;
+    // Read as a file whose limit is the last byte wanted: no more than `hoechstens` bytes.
+    const bool gut = liesBis(fd, art.st_size, std::max<qint64>(hoechstens, 1) - 1, inhalt);
+    const int nummer = errno;
     ::close(fd);
-    inhalt.truncate(gelesen);
+    if (!gut)
+        unlesbar(pfad, nummer);
     return inhalt;
 }
 
