@@ -235,15 +235,16 @@ void SetzeZeigbareKarten(Gabe& gabe, const Bildspeicher::Zeigegroesse& wie)
             }
             if (pool.empty())
                 return paare <= 0;
+            // The pictures of the draw not judged yet, in the order of their files.
             std::vector<int> offen;
-            QStringList dateien;
             for (int j = 1; j <= paare; ++j) {
                 const int bild = h.Kartenstapel[j];
-                if (zeigbar.contains(bild) || std::find(offen.begin(), offen.end(), bild) != offen.end())
-                    continue;
-                offen.push_back(bild);
-                dateien << KartenBildDatei(bild);
+                if (!zeigbar.contains(bild) && std::find(offen.begin(), offen.end(), bild) == offen.end())
+                    offen.push_back(bild);
             }
+            QStringList dateien;
+            for (int bild : offen)
+                dateien << KartenBildDatei(bild);
             const std::vector<bool> urteile = BildDateienZeigbar(dateien, wie);
             std::set<int> unzeigbar;
             for (size_t i = 0; i < offen.size(); ++i)

@@ -35,8 +35,8 @@ struct Zeigegroesse {
     bool operator==(const Zeigegroesse&) const = default;
 };
 
-// The size at which a picture of the size `eigen` is decoded to be shown as `wie` says.
-QSize Dekodiergroesse(QSize eigen, const Zeigegroesse& wie);
+// The size at which an upright picture of the size `groesse` is decoded to be shown as `wie` says.
+QSize Dekodiergroesse(QSize groesse, const Zeigegroesse& wie);
 
 // The picture of a file found as it is on disk (the caller resolves letter case), decoded for
 // showing as `wie` says; a null pixmap when the file cannot be read or decoded, when it is larger

@@ -1,0 +1,199 @@
+#include "Stapel.h"
+
+#include "../Prozess.h"
+#include "../Pruefnaht.h"
+#include "../basis/Lesen.h"
+
+#include <QCryptographicHash>
+#include <QFile>
+#include <algorithm>
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
+#include <system_error>
+#include <thread>
+#include <utility>
+#include <sys/stat.h>
+#include <ctime>
+
+namespace {
+
+// The clock that file times come from, coarse as they are.
+qint64 UhrNs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_REALTIME_COARSE, &t);
+    return static_cast<qint64>(t.tv_sec) * 1000000000 + t.tv_nsec;
+}
+
+// File times are coarse (some file systems keep them to two seconds): a change that soon after the
+// last one may not show in them.
+qint64 ZeitRaster = 2'000'000'000;
+
+QByteArray Pruefsumme(const QByteArray& inhalt)
+{
+    return QCryptographicHash::hash(inhalt, QCryptographicHash::Blake2b_256);
+}
+
+// How a batch starts a thread, where a test has put in its own way (Pruefnaht.h).
+Bildspeicher::FadenStart& FadenStarter()
+{
+    static Bildspeicher::FadenStart start;
+    return start;
+}
+
+// How many threads decode a batch, where a test has set it; 0: the machine's processors, at most 4.
+unsigned Fadenzahl = 0;
+
+// How much memory the threads that decode a batch of pictures may hold at once (files and what
+// their decoders hold): a few pictures side by side, or one progressive photo.
+constexpr qint64 Haushalt = 48 << 20;
+qint64 Hoechstbelegung = Haushalt;
+
+// Two sizes decide how a batch goes, and they measure different things. The bytes of all its files
+// together: below a few megabytes (the shipped pictures of a deal), decoding them takes less than
+// starting threads. The share of one file's decoding: above a sixth of the budget, its decoder
+// takes large blocks of its own (a progressive photo's coefficients), which the heap keeps for the
+// next one while the batch runs.
+constexpr qint64 LohnendeBytes = 4 << 20;
+constexpr qint64 GrosserAnteil = Haushalt / 6;
+
+// The memory the decoding threads of one batch hold at once. A thread takes its share before it
+// reads its file and gives it back once the file is decoded; a share larger than all that may be
+// held is given when no other is taken, so that such a file is decoded alone.
+class Belegung {
+public:
+    void nimm(qint64 anteil)
+    {
+        std::unique_lock sperre(m_sperre);
+        m_frei.wait(sperre, [&] { return m_belegt == 0 || m_belegt + anteil <= Hoechstbelegung; });
+        m_belegt += anteil;
+    }
+    void gib(qint64 anteil)
+    {
+        {
+            const std::lock_guard sperre(m_sperre);
+            m_belegt -= anteil;
+        }
+        m_frei.notify_all();
+    }
+
+private:
+    std::mutex m_sperre;
+    std::condition_variable m_frei;
+    qint64 m_belegt = 0;
+};
+
+// The share of the memory a task takes: its file's decoding, judged from its header. A file that
+// cannot be read is read no further: a moment's share.
+qint64 Anteil(const Stapel::Auftrag& a)
+{
+    try {
+        return Dekodierung::Kosten(a.pfad, Lesen::anfang(a.pfad, 256 << 10, Lesen::Sorte::Bild), a.stand.groesse,
+                                   a.wie, Hoechstbelegung);
+    } catch (const Lesen::LeseFehler&) {
+        return 0;
+    }
+}
+
+}
+
+namespace Stapel {
+
+std::optional<Dateistand> LiesStand(const QString& pfad)
+{
+    struct stat s {};
+    if (::stat(QFile::encodeName(pfad).constData(), &s) != 0 || !S_ISREG(s.st_mode))
+        return std::nullopt;
+    Dateistand stand;
+    stand.groesse = s.st_size;
+    stand.geaendertNs = static_cast<qint64>(s.st_mtim.tv_sec) * 1000000000 + s.st_mtim.tv_nsec;
+    stand.statusNs = static_cast<qint64>(s.st_ctim.tv_sec) * 1000000000 + s.st_ctim.tv_nsec;
+    stand.datei = s.st_ino;
+    return stand;
+}
+
+void Fuehre(Auftrag& a)
+{
+    const qint64 gelesenNs = UhrNs();
+    QByteArray inhalt;
+    try {
+        inhalt = Lesen::alles(a.pfad, Lesen::Sorte::Bild);
+    } catch (const Lesen::LeseFehler&) {
+        // Unreadable, or larger than any picture is: one that cannot be shown.
+        return;
+    }
+    a.gelesen = true;
+    a.standReicht = a.stand.statusNs < gelesenNs - ZeitRaster;
+    if (!a.standReicht || !a.pruefsummeImSpeicher.isEmpty())
+        a.pruefsumme = Pruefsumme(inhalt);
+    if (!a.pruefsummeImSpeicher.isEmpty() && a.pruefsumme == a.pruefsummeImSpeicher) {
+        a.wieImSpeicher = true;
+        return;
+    }
+    a.ergebnis = Dekodierung::Dekodiere(inhalt, a.pfad, a.wie);
+}
+
+void FuehreAlle(const std::vector<Auftrag*>& auftraege, Faeden faeden)
+{
+    qint64 bytes = 0;
+    for (const Auftrag* a : auftraege)
+        bytes += a->stand.groesse;
+    const unsigned moeglich = Fadenzahl ? Fadenzahl : std::min(std::max(1u, std::thread::hardware_concurrency()), 4u);
+    const size_t fadenzahl =
+        faeden == Faeden::NurFuerVieleBytes && bytes < LohnendeBytes ? 1 : std::min<size_t>(auftraege.size(), moeglich);
+    std::atomic<size_t> naechstes{0};
+    Belegung belegung;
+    // Destroyed after the threads are joined.
+    Stapelspeicher halde;
+    const auto arbeite = [&] {
+        for (size_t i = naechstes++; i < auftraege.size(); i = naechstes++) {
+            Auftrag& a = *auftraege[i];
+            if (fadenzahl == 1) {
+                Fuehre(a);
+                continue;
+            }
+            const qint64 anteil = Anteil(a);
+            if (anteil > GrosserAnteil)
+                halde.halte();
+            belegung.nimm(anteil);
+            Fuehre(a);
+            belegung.gib(anteil);
+        }
+    };
+    std::vector<std::jthread> helfer;
+    for (size_t k = 1; k < fadenzahl; ++k) {
+        try {
+            helfer.push_back(FadenStarter() ? FadenStarter()(arbeite) : std::jthread(arbeite));
+        } catch (const std::system_error&) {
+            break;
+        }
+    }
+    arbeite();
+}
+
+}
+
+namespace Bildspeicher {
+
+std::chrono::nanoseconds SetzeZeitRaster(std::chrono::nanoseconds raster)
+{
+    return std::chrono::nanoseconds(std::exchange(ZeitRaster, raster.count()));
+}
+
+qint64 SetzeHoechstbelegung(qint64 bytes)
+{
+    return std::exchange(Hoechstbelegung, bytes);
+}
+
+unsigned SetzeFadenzahl(unsigned anzahl)
+{
+    return std::exchange(Fadenzahl, anzahl);
+}
+
+void SetzeFadenStart(FadenStart start)
+{
+    FadenStarter() = std::move(start);
+}
+
+}
