@@ -355,7 +355,10 @@ Meldung::Ursache WarumNichtZeigbar(const QString& pfad)
     }
     // Read whole, it is judged as its decoding judges it before it decodes; one that passes is one
     // the decoder made no picture of.
-    switch (Dekodierung::Vorbefund(inhalt, Jpeg::RahmenAus(inhalt))) {
+    Dekodierung::Befund befund = Dekodierung::Vorbefund(inhalt, Jpeg::RahmenAus(inhalt));
+    if (befund == Dekodierung::Befund::Zeigbar)
+        befund = Dekodierung::Nachbefund(inhalt, pfad);
+    switch (befund) {
     case Dekodierung::Befund::Abgebrochen:
         return Meldung::Ursache(Abgebrochen);
     case Dekodierung::Befund::ZuGross:

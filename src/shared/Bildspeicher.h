@@ -69,8 +69,9 @@ std::vector<QPixmap> LiesVoraus(const QStringList& pfade, const Zeigegroesse& wi
 // It is missing; it cannot be read (no permission, a folder in its place) or is larger than a
 // picture may be, with its size and the limit; its picture data ends before the picture does (an
 // unfinished copy); its decoder would hold more than a decoded picture may take (a progressive JPEG
-// claiming a huge picture); else it is no picture the game can read. Reads the file within a
-// picture's limit, but decodes nothing.
+// claiming a huge picture), or its reader refuses it for its size (a photo at 16 bits a channel);
+// else it is no picture the game can read. Reads the file within a picture's limit, but decodes
+// nothing.
 Meldung::Ursache WarumNichtZeigbar(const QString& pfad);
 
 }

@@ -844,9 +844,10 @@ TEST_F(Tisch, DieAusgelassenenBilderWerdenMitIhremGrundGenannt)
     Haupt& h = H();
     ASSERT_EQ(h.GruppenOrdner[1], QStringLiteral("KZKarten\\Tiere\\"));
     h.GruppenBilderzahl[1] = 9;  // seven of them damaged below: K0008 and K0009 are too few for six pairs
-    const std::pair<int, Schaden> schaeden[] = {{1, Schaden::Riesig}, {2, Schaden::Abgebrochen}, {3, Schaden::Fehlt},
+    const std::pair<int, Schaden> schaeden[] = {{1, Schaden::Riesig}, {2, Schaden::Abgebrochen}, {3, Schaden::SechzehnBit},
                                                {4, Schaden::Fehlt},  {5, Schaden::Fehlt},       {6, Schaden::Fehlt},
                                                {7, Schaden::Fehlt}};
+    const Tischhilfe::ZuGrossFuerDenLeser grenze;
     for (const auto& [nummer, schaden] : schaeden)
         Tischhilfe::Beschaedige(baum, QStringLiteral("KZKarten/Tiere/K%1.jpg").arg(nummer, 4, 10, QChar(u'0')), schaden);
 
@@ -856,7 +857,7 @@ TEST_F(Tisch, DieAusgelassenenBilderWerdenMitIhremGrundGenannt)
               "Der Ordner dieser Bildergruppe enthält weniger lesbare Bilder, als für sie angegeben sind.\n"
               "K0001.jpg: die Datei ist zu groß (64 GB, höchstens 32 MB)\n"
               "K0002.jpg: die Datei ist unvollständig (eine abgebrochene Kopie)\n"
-              "K0003.jpg: die Datei fehlt im Ordner\n"
+              "K0003.jpg: das Bild ist zu groß, um es zu zeigen\n"
               "K0004.jpg: die Datei fehlt im Ordner\n"
               "K0005.jpg: die Datei fehlt im Ordner\n"
               "und 2 weitere\n"

@@ -5,8 +5,12 @@
 #include "TestHilfe.h"
 #include "shared/Haupt.h"
 
+#include <QBuffer>
+#include <QColor>
 #include <QDir>
 #include <QFile>
+#include <QImage>
+#include <QImageReader>
 #include <QStringList>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -53,9 +57,24 @@ enum class Schaden {
     Fifo,           // a named pipe in its place
     Ordner,         // a folder in its place
     Riesig,         // 64 GiB, far more than any picture (a sparse file, which takes no room)
+    // A whole PNG of 1200 x 900 at 16 bits a channel, decoded at its own size: 8.6 MB, which its
+    // reader refuses where Qt lets a decoded picture take 8 MB (ZuGrossFuerDenLeser).
+    SechzehnBit,
     // Not damage: the picture padded with zeros after its end to one byte under the largest
     // picture the game reads (BildGrenze); it is shown as it was.
     KnappUnterDerGrenze,
+};
+
+// Where Qt lets a decoded picture take 8 MB, as long as it lives.
+class ZuGrossFuerDenLeser {
+public:
+    ZuGrossFuerDenLeser() : m_alt(QImageReader::allocationLimit()) { QImageReader::setAllocationLimit(8); }
+    ~ZuGrossFuerDenLeser() { QImageReader::setAllocationLimit(m_alt); }
+    ZuGrossFuerDenLeser(const ZuGrossFuerDenLeser&) = delete;
+    ZuGrossFuerDenLeser& operator=(const ZuGrossFuerDenLeser&) = delete;
+
+private:
+    int m_alt;
 };
 
 // Does `schaden` to the picture file `relativ` of `baum`; the generated tree it shares stays as it is.
@@ -90,6 +109,16 @@ inline void Beschaedige(const Datenbaum& baum, const QString& relativ, Schaden s
         ASSERT_TRUE(datei.open(QIODevice::ReadWrite)) << pfad.toStdString();
         ASSERT_TRUE(datei.resize(schaden == Schaden::Riesig ? qint64(64) << 30 : BildGrenze - 1)) << pfad.toStdString();
         return;
+    case Schaden::SechzehnBit: {
+        QImage bild(1200, 900, QImage::Format_RGBA64);
+        bild.fill(QColor(200, 120, 40));
+        QByteArray png;
+        QBuffer puffer(&png);
+        ASSERT_TRUE(puffer.open(QIODevice::WriteOnly) && bild.save(&puffer, "PNG"));
+        ASSERT_EQ(png.at(24), 16) << "the PNG's bit depth";
+        baum.schreibe(relativ, png);
+        return;
+    }
     case Schaden::Fehlt:
     case Schaden::Fifo:
     case Schaden::Ordner:

@@ -60,6 +60,30 @@ Befund Vorbefund(const QByteArray& inhalt, const std::optional<Jpeg::Rahmen>& ra
     return Befund::Zeigbar;
 }
 
+Befund Nachbefund(const QByteArray& inhalt, const QString& name)
+{
+    const qint64 grenze = qint64(QImageReader::allocationLimit()) << 20;
+    // Read as the decoding reads it: as the format its name's extension names, else by its content.
+    for (const QByteArray& format : {QFileInfo(name).suffix().toLower().toLatin1(), QByteArray()}) {
+        QBuffer bytes;
+        bytes.setData(inhalt);
+        bytes.open(QIODevice::ReadOnly);
+        QImageReader leser(&bytes, format);
+        leser.setAutoDetectImageFormat(format.isEmpty());
+        leser.setDecideFormatFromContent(format.isEmpty());
+        if (!leser.canRead())
+            continue;
+        const QSize groesse = leser.size();
+        const int tiefe = QImage::toPixelFormat(leser.imageFormat()).bitsPerPixel();
+        if (grenze <= 0 || !groesse.isValid() || tiefe <= 0 || leser.format() == "jpeg")
+            return Befund::KeinBild;
+        // As QImage lays out its rows: each padded to four bytes.
+        const qint64 zeile = (qint64(groesse.width()) * tiefe + 31) / 32 * 4;
+        return zeile * groesse.height() > grenze ? Befund::ZuGross : Befund::KeinBild;
+    }
+    return Befund::KeinBild;
+}
+
 QSize Zielgroesse(QSize gespeichert, bool gedreht, const Bildspeicher::Zeigegroesse& wie)
 {
     const QSize aufrecht = gedreht ? gespeichert.transposed() : gespeichert;

@@ -25,6 +25,12 @@ enum class Befund {
 // decoding and the reasons a message gives both judge by it, in this order.
 Befund Vorbefund(const QByteArray& inhalt, const std::optional<Jpeg::Rahmen>& rahmen);
 
+// The verdict on a file's bytes that passed Vorbefund but that the decoding made no picture of:
+// too large where a reader refuses it for its size (decoded at its own size, as every reader but
+// the JPEG one decodes it before it brings it down, it would take more than Qt lets a decoded
+// picture take: a photo of 5000 x 3400 at 16 bits a channel), else no picture.
+Befund Nachbefund(const QByteArray& inhalt, const QString& name);
+
 // The size the decoder is asked for, as the picture is stored, to show a picture stored as
 // `gespeichert` as `wie` says, where a quarter turn (`gedreht`) brings it upright: the upright
 // picture's place turned as the picture is stored.
