@@ -303,20 +303,11 @@ mode_t modusDesNeuen(const QByteArray& ziel)
     }
     return modus;
 }
-}
 
-SchreibFehler::SchreibFehler(const QString& pfad, Art art, int nummer, const QString& grund)
-    : LaufzeitFehler((art == Art::NichtGesichert ? QStringLiteral("Datei ersetzt, aber nicht sicher auf dem Datenträger: ")
-                                                 : QStringLiteral("Datei kann nicht geschrieben werden: ")) +
-                     pfad + QStringLiteral(" (") + grund + u')'),
-      art(art), nummer(nummer)
+// Writes `ziel` as schreibe() does, the new file of mode `modus` (modusDesNeuen), once the gate has
+// let it through.
+void schreibeMit(const QByteArray& ziel, const QByteArray& inhalt, Sicherung sicherung, mode_t modus)
 {
-}
-
-void schreibe(const QString& pfad, const QByteArray& inhalt, Sicherung sicherung)
-{
-    const QByteArray ziel = sauber(pfad);
-    const mode_t modus = modusDesNeuen(ziel);
     QByteArray kopie;
     const int fd = neueKopie(ziel, kopie);
     if (fd < 0)
@@ -338,6 +329,21 @@ void schreibe(const QString& pfad, const QByteArray& inhalt, Sicherung sicherung
     }
     if (nummer != 0)
         fehler(ziel, SchreibFehler::Art::NichtGesichert, nummer);
+}
+}
+
+SchreibFehler::SchreibFehler(const QString& pfad, Art art, int nummer, const QString& grund)
+    : LaufzeitFehler((art == Art::NichtGesichert ? QStringLiteral("Datei ersetzt, aber nicht sicher auf dem Datenträger: ")
+                                                 : QStringLiteral("Datei kann nicht geschrieben werden: ")) +
+                     pfad + QStringLiteral(" (") + grund + u')'),
+      art(art), nummer(nummer)
+{
+}
+
+void schreibe(const QString& pfad, const QByteArray& inhalt, Sicherung sicherung)
+{
+    const QByteArray ziel = sauber(pfad);
+    schreibeMit(ziel, inhalt, sicherung, modusDesNeuen(ziel));
 }
 
 void pruefeErsetzbar(const QString& pfad)
@@ -517,21 +523,25 @@ void benenneBeiseite(const QString& pfad)
 
 void ersetzeBeschaedigte(const QString& pfad, const QByteArray& inhalt)
 {
-    pruefeErsetzbar(pfad);
+    const QByteArray ziel = sauber(pfad);
+    // The new file takes the damaged one's place as any file's new version does, with its mode,
+    // whichever way the damaged file is put aside.
+    const mode_t modus = modusDesNeuen(ziel);
     const QByteArray beiseite = verknuepfeBeiseite(pfad);
     if (beiseite.isEmpty()) {
         benenneBeiseite(pfad);
-        schreibe(pfad, inhalt);
+        pruefe(ziel);
+        schreibeMit(ziel, inhalt, Sicherung::Sofort, modus);
         return;
     }
     try {
-        schreibe(pfad, inhalt);
+        schreibeMit(ziel, inhalt, Sicherung::Sofort, modus);
     } catch (...) {
         // The damaged file still has its name: the second one goes again, so that the next save
         // puts it aside under this name and leaves no copy. Where the new file has taken the name
         // (the system failed after the rename) the second name is the old file's only one.
         struct stat benannt {}, daneben {};
-        if (::lstat(sauber(pfad).constData(), &benannt) == 0 && ::lstat(beiseite.constData(), &daneben) == 0 &&
+        if (::lstat(ziel.constData(), &benannt) == 0 && ::lstat(beiseite.constData(), &daneben) == 0 &&
             gleicherEintrag(benannt, daneben))
             ::unlink(beiseite.constData());
         throw;
