@@ -485,6 +485,22 @@ QString damaged(const QString& pfad, int n)
 }
 constexpr int BeiseiteHoechstens = 9999;
 
+// The name among those the file `pfad` is put aside under, up to the first that nothing has, that
+// is already a second name of the file, a regular one (a save killed after it gave the file that
+// name); empty for none.
+QString schonBeiseite(const QString& pfad)
+{
+    struct stat datei {};
+    if (::lstat(sauber(pfad).constData(), &datei) != 0 || !S_ISREG(datei.st_mode) || datei.st_nlink < 2)
+        return {};
+    struct stat st {};
+    for (int n = 1; n < BeiseiteHoechstens && ::lstat(sauber(damaged(pfad, n)).constData(), &st) == 0; ++n) {
+        if (gleicherEintrag(st, datei))
+            return damaged(pfad, n);
+    }
+    return {};
+}
+
 // Gives the file `pfad` the first of the names it is put aside under that nothing has, as a second
 // name: it keeps its own. Returns that name; empty where the file cannot be linked (see
 // ohneVerknuepfung).
@@ -527,6 +543,12 @@ void ersetzeBeschaedigte(const QString& pfad, const QByteArray& inhalt)
     // The new file takes the damaged one's place as any file's new version does, with its mode,
     // whichever way the damaged file is put aside.
     const mode_t modus = modusDesNeuen(ziel);
+    // A save killed before the new file took the name has given the damaged file its second name
+    // already: the new file only takes the name.
+    if (!schonBeiseite(pfad).isEmpty()) {
+        schreibeMit(ziel, inhalt, Sicherung::Sofort, modus);
+        return;
+    }
     const QByteArray beiseite = verknuepfeBeiseite(pfad);
     if (beiseite.isEmpty()) {
         benenneBeiseite(pfad);
@@ -550,6 +572,9 @@ void ersetzeBeschaedigte(const QString& pfad, const QByteArray& inhalt)
 
 QString beiseiteName(const QString& pfad)
 {
+    const QString schon = schonBeiseite(pfad);
+    if (!schon.isEmpty())
+        return schon;
     int n = 1;
     struct stat st {};
     while (n < BeiseiteHoechstens && ::lstat(sauber(damaged(pfad, n)).constData(), &st) == 0)
