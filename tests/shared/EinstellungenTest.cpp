@@ -311,6 +311,94 @@ TEST(StartIni, AKillAtAnyStepOfTheFirstSaveAfterADamagedFileLeavesTheOldFileOrTh
     EXPECT_TRUE(fertig);
 }
 
+// A save killed after the damaged file got its second name and before the new file took its own
+// leaves the file under both names, one file. The next start names the name that holds the bytes
+// already, and the next save only gives the file's name to the new one: the bytes get no third
+// name. A second name of another kind, or another file of the same bytes, is no such name. The same
+// for the settings and a names list.
+TEST(StartIni, ADamagedFileThatAKilledSaveGaveItsSecondNameGetsNoFurtherOne)
+{
+    struct Datei {
+        const char* name;
+        void (*lies)();
+        void (*aendere)();
+        Gespeichert (*speichere)();
+        bool (*liestZurueck)();
+        bool nenntBeiseite;  // the start names where the save keeps the file
+    };
+    const Datei dateien[] = {
+        {"KZ_Start.ini", LeseStartIni, [] { H().Sprache = QStringLiteral("E"); },
+         [] { return Speichere(SchreibeStartIni); },
+         [] { return LeseStartIni(), H().Sprache == QStringLiteral("E"); }, true},
+        {"skz_names1.dat",
+         [] {
+             H().NamenDatei = QStringLiteral("skz_names1.dat");
+             LadeNamenListe();
+         },
+         [] { H().NamenListe[1] = QStringLiteral("Neu"); }, SpeichereNamenListe,
+         [] { return LadeNamenListe(), H().NamenListe[1] == QStringLiteral("Neu"); }, false},
+    };
+    const QByteArray kaputt = "kaputt";
+    const auto verknuepfe = [](const QString& datei, const QString& name) {
+        ASSERT_EQ(::link(QFile::encodeName(datei).constData(), QFile::encodeName(datei + name).constData()), 0);
+    };
+    struct Zustand {
+        const char* titel;
+        std::function<void(const QString& datei)> vorher;
+        const char* angesagt;                // the name the start announces, after the file's own
+        QMap<QString, QByteArray> daneben;  // what lies beside the new file after the save
+    };
+    const Zustand zustaende[] = {
+        {"a kill left the second name .damaged",
+         [&](const QString& datei) { verknuepfe(datei, QStringLiteral(".damaged")); }, ".damaged",
+         {{".damaged", kaputt}}},
+        {"a kill left the second name .damaged-2 beside an earlier one",
+         [&](const QString& datei) {
+             LegeDatei(datei + QStringLiteral(".damaged"), "früher");
+             verknuepfe(datei, QStringLiteral(".damaged-2"));
+         },
+         ".damaged-2", {{".damaged", "früher"}, {".damaged-2", kaputt}}},
+        {"a copy of its bytes as .damaged",
+         [&](const QString& datei) { LegeDatei(datei + QStringLiteral(".damaged"), kaputt); }, ".damaged-2",
+         {{".damaged", kaputt}, {".damaged-2", kaputt}}},
+        {"a second name of the player's own beside an earlier .damaged",
+         [&](const QString& datei) {
+             LegeDatei(datei + QStringLiteral(".damaged"), "früher");
+             verknuepfe(datei, QStringLiteral(".sicher"));
+         },
+         ".damaged-2", {{".damaged", "früher"}, {".damaged-2", kaputt}, {".sicher", kaputt}}},
+    };
+    // The entries of a folder, one a line with its bytes, each name after `vorne`.
+    const auto zeige = [](const QMap<QString, QByteArray>& eintraege, const QString& vorne) {
+        QStringList zeilen;
+        for (auto it = eintraege.begin(); it != eintraege.end(); ++it)
+            zeilen << vorne + it.key() + QStringLiteral(": ") + QString::fromUtf8(it.value());
+        return zeilen.join(u'\n').toStdString();
+    };
+    for (const Datei& d : dateien) {
+        for (const Zustand& z : zustaende) {
+            SCOPED_TRACE(std::string(d.name) + ", " + z.titel);
+            LeererBaum baum;
+            GefangeneDienste dienste;
+            const QString name = QLatin1String(d.name);
+            const QString datei = baum.datei(QStringLiteral("KZData/") + name);
+            baum.schreibe(QStringLiteral("KZData/") + name, kaputt);
+            z.vorher(datei);
+            d.lies();
+            if (d.nenntBeiseite) {
+                ASSERT_EQ(dienste.meldungen.size(), 1);
+                EXPECT_EQ(dienste.meldungen[0].toStdString(), Unlesbar(name + QLatin1String(z.angesagt)).toStdString());
+            }
+            d.aendere();
+            ASSERT_EQ(d.speichere(), Gespeichert::Ja);
+            QMap<QString, QByteArray> stand = Ordnerstand(baum.datei(QStringLiteral("KZData")));
+            EXPECT_NE(stand.take(name), kaputt) << "the new file took the name";
+            EXPECT_EQ(zeige(stand, {}), zeige(z.daneben, name));
+            EXPECT_TRUE(d.liestZurueck());
+        }
+    }
+}
+
 // Where the damaged file cannot be put aside safely it stays as it is and the save says why: the
 // player has made it read-only (then the start does not say it will be put aside), or the file
 // system offers no rename that never replaces. A file that cannot be opened (a folder in its

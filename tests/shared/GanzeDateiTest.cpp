@@ -67,6 +67,7 @@ private:
 // What a test's system calls are to do; read by calls that cannot hold a state of their own.
 struct Vorgabe {
     int fehler = 0;       // the errno of a call made to fail
+    int verweigert = 0;   // the hard links refused
     QByteArray datei;     // the file the test writes
     std::vector<mode_t> kopieBeimSperren;           // the copy's mode when it was locked
     std::vector<std::pair<bool, QByteArray>> syncs;  // folder or not, and the file's bytes then
@@ -354,6 +355,47 @@ TEST(GanzeDatei, AFileKeepsItsModeAndItsCopyIsNeverMoreOpen)
         EXPECT_EQ(DateiInhalt(datei), "neu");
         if (f.ziel) {
             EXPECT_EQ(DateiInhalt(ziel), "Ziel") << "the link's target stays as it is";
+        }
+    }
+}
+
+// A file written in the place of a damaged one keeps its mode as any file does, whichever way the
+// damaged file is put aside: under a second name first, or renamed first on a file system without
+// hard links. The damaged file keeps its own.
+TEST(GanzeDatei, AFileWrittenInADamagedOnesPlaceKeepsItsModeEitherWay)
+{
+    struct Weg {
+        const char* titel;
+        void (*dateisystem)();
+        bool ohneVerknuepfung;  // the way takes no hard link
+    };
+    const Weg wege[] = {
+        {"a second name first", [] {}, false},
+        {"renamed first, without hard links",
+         [] {
+             Systemaufrufe::aufrufe().link = [](const char*, const char*) {
+                 ++V().verweigert;
+                 errno = EOPNOTSUPP;
+                 return -1;
+             };
+         },
+         true},
+    };
+    Umask umask(0);
+    for (const Weg& w : wege) {
+        for (const mode_t modus : {0600, 0640, 0644}) {
+            SCOPED_TRACE(std::string(w.titel) + ", mode " + QString::number(modus, 8).toStdString());
+            Probe probe("KZ_Start.ini");
+            ASSERT_EQ(::chmod(QFile::encodeName(probe.datei).constData(), modus), 0);
+            Schreibwache wache;
+            V().verweigert = 0;
+            w.dateisystem();
+            GanzeDatei::ersetzeBeschaedigte(probe.datei, "neu");
+            EXPECT_EQ(V().verweigert > 0, w.ohneVerknuepfung);
+            EXPECT_EQ(Ordnerstand(probe.ordner.path()),
+                      (QMap<QString, QByteArray>{{"KZ_Start.ini", "neu"}, {"KZ_Start.ini.damaged", "alt"}}));
+            EXPECT_EQ(Modus(probe.datei), modus);
+            EXPECT_EQ(Modus(probe.datei + QStringLiteral(".damaged")), modus) << "the damaged file's own";
         }
     }
 }

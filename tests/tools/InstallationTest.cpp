@@ -114,10 +114,10 @@ private:
 };
 
 // Installs this build under `praefix`, below `destdir` when one is given (DESTDIR), from the
-// folder `ordner` when one is given. `liste`, when given, takes the lines of the list of installed
-// files that installation wrote.
+// folder `ordner` when one is given. `liste`, when given, takes the list of installed files that
+// installation wrote, its bytes as they are.
 ::testing::AssertionResult installiere(const QString& praefix, const QString& destdir = {}, const QString& ordner = {},
-                                       QStringList* liste = nullptr)
+                                       QByteArray* liste = nullptr)
 {
     const Installationssperre sperre;
     const ::testing::AssertionResult ergebnis = fuehreAus(
@@ -125,9 +125,20 @@ private:
         {QStringLiteral("--install"), QStringLiteral(KAZUMBO_BUILD_DIR), QStringLiteral("--prefix"), praefix}, destdir,
         ordner);
     if (liste)
-        *liste = QString::fromUtf8(DateiInhalt(QStringLiteral(KAZUMBO_BUILD_DIR "/install_manifest.txt")))
-                     .split(u'\n', Qt::SkipEmptyParts);
+        *liste = DateiInhalt(QStringLiteral(KAZUMBO_BUILD_DIR "/install_manifest.txt"));
     return ergebnis;
+}
+
+// The README's command that uninstalls an installation made under DESTDIR, as it stands there; empty
+// where it gives none.
+QString DeinstallationUnterDestdir()
+{
+    const QString liesMich = QString::fromUtf8(DateiInhalt(QStringLiteral(KAZUMBO_SOURCE_DIR "/README.md")));
+    for (const QString& zeile : liesMich.split(u'\n')) {
+        if (zeile.contains(QLatin1String("$DESTDIR")) && zeile.contains(QLatin1String("install_manifest.txt")))
+            return zeile.trimmed();
+    }
+    return {};
 }
 
 // An installation under the prefix `praefix`, below `destdir` when one is given (DESTDIR).
@@ -224,18 +235,21 @@ TEST(Installation, TheDesktopEntryNamesTheInstalledProgram)
 }
 
 // The usual uninstall removes the files the list of installed files names: it names every file the
-// installation wrote, the desktop entry among them, by its path without DESTDIR.
+// installation wrote, the desktop entry among them, by its path without DESTDIR. The README's
+// uninstall of an installation under DESTDIR, run as it stands from a checkout whose build holds
+// that list, removes every file of the staged tree and none of the same paths outside it.
 TEST(Installation, TheListOfInstalledFilesNamesEveryFileTheInstallationWrote)
 {
     QTemporaryDir wurzel;
     const Installationsfall faelle[] = {
         {"a prefix", wurzel.filePath(QStringLiteral("praefix")), {}},
-        {"a prefix under DESTDIR", QStringLiteral("/opt/kazumbo"), wurzel.filePath(QStringLiteral("paket"))},
+        {"a prefix under DESTDIR", wurzel.filePath(QStringLiteral("opt/kazumbo")), wurzel.filePath(QStringLiteral("paket"))},
     };
     for (const Installationsfall& f : faelle) {
         SCOPED_TRACE(f.titel);
-        QStringList liste;
-        ASSERT_TRUE(installiere(f.praefix, f.destdir, {}, &liste));
+        QByteArray manifest;
+        ASSERT_TRUE(installiere(f.praefix, f.destdir, {}, &manifest));
+        const QStringList liste = QString::fromUtf8(manifest).split(u'\n', Qt::SkipEmptyParts);
         QStringList geschrieben;
         QDirIterator alle(f.destdir + f.praefix, QDir::Files | QDir::System | QDir::Hidden, QDirIterator::Subdirectories);
         while (alle.hasNext())
@@ -251,6 +265,28 @@ TEST(Installation, TheListOfInstalledFilesNamesEveryFileTheInstallationWrote)
         };
         EXPECT_EQ(ohne(geschrieben, liste), "") << "written, but not listed";
         EXPECT_EQ(ohne(liste, geschrieben), "") << "listed, but not written";
+        if (f.destdir.isEmpty())
+            continue;
+
+        const QString befehl = DeinstallationUnterDestdir();
+        ASSERT_FALSE(befehl.isEmpty()) << "the README gives no uninstall under DESTDIR";
+        QTemporaryDir checkout;
+        LegeDatei(checkout.filePath(QStringLiteral("build/install_manifest.txt")), manifest);
+        // A file at a listed path outside the staged tree, as the machine's own installation has it.
+        const QString draussen = f.praefix + QStringLiteral("/share/applications/kazumbo-plus.desktop");
+        LegeDatei(draussen, "installiert");
+        ASSERT_TRUE(fuehreAus(QStringLiteral("bash"), {QStringLiteral("-c"), befehl}, f.destdir, checkout.path()));
+        QStringList geblieben;
+        QDirIterator rest(f.destdir, QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot,
+                          QDirIterator::Subdirectories);
+        while (rest.hasNext()) {
+            const QFileInfo eintrag(rest.next());
+            if (!eintrag.isDir() || eintrag.isSymLink())
+                geblieben << eintrag.filePath();
+        }
+        EXPECT_TRUE(geblieben.isEmpty()) << geblieben.size() << " entries left by " << befehl.toStdString()
+                                         << ", among them " << geblieben.mid(0, 3).join(u' ').toStdString();
+        EXPECT_EQ(DateiInhalt(draussen).toStdString(), "installiert") << "removed outside the staged tree";
     }
 }
 

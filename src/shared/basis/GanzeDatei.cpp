@@ -303,20 +303,11 @@ mode_t modusDesNeuen(const QByteArray& ziel)
     }
     return modus;
 }
-}
 
-SchreibFehler::SchreibFehler(const QString& pfad, Art art, int nummer, const QString& grund)
-    : LaufzeitFehler((art == Art::NichtGesichert ? QStringLiteral("Datei ersetzt, aber nicht sicher auf dem Datenträger: ")
-                                                 : QStringLiteral("Datei kann nicht geschrieben werden: ")) +
-                     pfad + QStringLiteral(" (") + grund + u')'),
-      art(art), nummer(nummer)
+// Writes `ziel` as schreibe() does, the new file of mode `modus` (modusDesNeuen), once the gate has
+// let it through.
+void schreibeMit(const QByteArray& ziel, const QByteArray& inhalt, Sicherung sicherung, mode_t modus)
 {
-}
-
-void schreibe(const QString& pfad, const QByteArray& inhalt, Sicherung sicherung)
-{
-    const QByteArray ziel = sauber(pfad);
-    const mode_t modus = modusDesNeuen(ziel);
     QByteArray kopie;
     const int fd = neueKopie(ziel, kopie);
     if (fd < 0)
@@ -338,6 +329,21 @@ void schreibe(const QString& pfad, const QByteArray& inhalt, Sicherung sicherung
     }
     if (nummer != 0)
         fehler(ziel, SchreibFehler::Art::NichtGesichert, nummer);
+}
+}
+
+SchreibFehler::SchreibFehler(const QString& pfad, Art art, int nummer, const QString& grund)
+    : LaufzeitFehler((art == Art::NichtGesichert ? QStringLiteral("Datei ersetzt, aber nicht sicher auf dem Datenträger: ")
+                                                 : QStringLiteral("Datei kann nicht geschrieben werden: ")) +
+                     pfad + QStringLiteral(" (") + grund + u')'),
+      art(art), nummer(nummer)
+{
+}
+
+void schreibe(const QString& pfad, const QByteArray& inhalt, Sicherung sicherung)
+{
+    const QByteArray ziel = sauber(pfad);
+    schreibeMit(ziel, inhalt, sicherung, modusDesNeuen(ziel));
 }
 
 void pruefeErsetzbar(const QString& pfad)
@@ -479,6 +485,22 @@ QString damaged(const QString& pfad, int n)
 }
 constexpr int BeiseiteHoechstens = 9999;
 
+// The name among those the file `pfad` is put aside under, up to the first that nothing has, that
+// is already a second name of the file, a regular one (a save killed after it gave the file that
+// name); empty for none.
+QString schonBeiseite(const QString& pfad)
+{
+    struct stat datei {};
+    if (::lstat(sauber(pfad).constData(), &datei) != 0 || !S_ISREG(datei.st_mode) || datei.st_nlink < 2)
+        return {};
+    struct stat st {};
+    for (int n = 1; n < BeiseiteHoechstens && ::lstat(sauber(damaged(pfad, n)).constData(), &st) == 0; ++n) {
+        if (gleicherEintrag(st, datei))
+            return damaged(pfad, n);
+    }
+    return {};
+}
+
 // Gives the file `pfad` the first of the names it is put aside under that nothing has, as a second
 // name: it keeps its own. Returns that name; empty where the file cannot be linked (see
 // ohneVerknuepfung).
@@ -517,21 +539,31 @@ void benenneBeiseite(const QString& pfad)
 
 void ersetzeBeschaedigte(const QString& pfad, const QByteArray& inhalt)
 {
-    pruefeErsetzbar(pfad);
+    const QByteArray ziel = sauber(pfad);
+    // The new file takes the damaged one's place as any file's new version does, with its mode,
+    // whichever way the damaged file is put aside.
+    const mode_t modus = modusDesNeuen(ziel);
+    // A save killed before the new file took the name has given the damaged file its second name
+    // already: the new file only takes the name.
+    if (!schonBeiseite(pfad).isEmpty()) {
+        schreibeMit(ziel, inhalt, Sicherung::Sofort, modus);
+        return;
+    }
     const QByteArray beiseite = verknuepfeBeiseite(pfad);
     if (beiseite.isEmpty()) {
         benenneBeiseite(pfad);
-        schreibe(pfad, inhalt);
+        pruefe(ziel);
+        schreibeMit(ziel, inhalt, Sicherung::Sofort, modus);
         return;
     }
     try {
-        schreibe(pfad, inhalt);
+        schreibeMit(ziel, inhalt, Sicherung::Sofort, modus);
     } catch (...) {
         // The damaged file still has its name: the second one goes again, so that the next save
         // puts it aside under this name and leaves no copy. Where the new file has taken the name
         // (the system failed after the rename) the second name is the old file's only one.
         struct stat benannt {}, daneben {};
-        if (::lstat(sauber(pfad).constData(), &benannt) == 0 && ::lstat(beiseite.constData(), &daneben) == 0 &&
+        if (::lstat(ziel.constData(), &benannt) == 0 && ::lstat(beiseite.constData(), &daneben) == 0 &&
             gleicherEintrag(benannt, daneben))
             ::unlink(beiseite.constData());
         throw;
@@ -540,6 +572,9 @@ void ersetzeBeschaedigte(const QString& pfad, const QByteArray& inhalt)
 
 QString beiseiteName(const QString& pfad)
 {
+    const QString schon = schonBeiseite(pfad);
+    if (!schon.isEmpty())
+        return schon;
     int n = 1;
     struct stat st {};
     while (n < BeiseiteHoechstens && ::lstat(sauber(damaged(pfad, n)).constData(), &st) == 0)

@@ -90,14 +90,17 @@ bool entferneVerwaisteKopie(const QString& pfad);
 // earlier one. The damaged file gets that name as a second one (a hard link) before the new file
 // takes its own, so that the name holds the old file or the new one at every instant, also when
 // the process is killed; a write that fails before the new file has taken the name removes the
-// second name again and leaves the folder as it was. Where the file cannot be linked (a file system
-// without hard links) it is renamed first (benenneUm), and a write that fails then leaves it under
-// that name alone. A file schreibe() would not replace (one the player has made read-only) stays,
-// and raises as schreibe() would; so does every file on a file system that can neither link it nor
-// rename without replacing.
+// second name again and leaves the folder as it was. Where a save killed between the two has left
+// the damaged file (a regular file) with such a second name already, the new file only takes the
+// name, and the bytes get no further one. Where the file cannot be linked (a file system without
+// hard links) it is renamed first (benenneUm), and a write that fails then leaves it under that
+// name alone. Either way the new file has the damaged file's mode, as schreibe() keeps a file's
+// mode. A file schreibe() would not replace (one the player has made read-only) stays, and raises
+// as schreibe() would; so does every file on a file system that can neither link it nor rename
+// without replacing.
 void ersetzeBeschaedigte(const QString& pfad, const QByteArray& inhalt);
-// The name ersetzeBeschaedigte() would keep the file under now: the first of those names that
-// nothing has.
+// The name ersetzeBeschaedigte() would keep the file under now: the one of those names it has
+// already, else the first that nothing has.
 QString beiseiteName(const QString& pfad);
 
 }
