@@ -5,6 +5,8 @@
 # is named here itself, not left to the recommendations of another, which a machine may be set up
 # not to install:
 #   libqt6gui6          the X window system's platform plugin (xcb) and the JPEG reader
+#   libjpeg62-turbo-dev the JPEG library that reader decodes with, which the picture store reads a
+#                       JPEG's header with
 #   qt6-qpa-plugins     the platform plugins the Qt libraries only recommend
 #   libqt6multimedia6   the sound effect, which reads the WAV files itself and plays them through
 #                       the PulseAudio client library (libpulse0, one of its dependencies)
@@ -19,7 +21,7 @@ if [ "${1:-}" = --spielen ]; then
   shift
 fi
 PAKETE=(cmake g++ make qt6-base-dev qt6-multimedia-dev libfontconfig-dev libgtest-dev fonts-liberation2
-        fonts-noto-color-emoji libqt6gui6 qt6-qpa-plugins libqt6multimedia6 "$@")
+        fonts-noto-color-emoji libqt6gui6 libjpeg62-turbo-dev qt6-qpa-plugins libqt6multimedia6 "$@")
 da() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q "install ok installed"; }
 # The two sound servers exclude each other: the one the machine has stays. PipeWire's PulseAudio
 # service routes no sound without a session manager, which it only recommends.

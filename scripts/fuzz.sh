@@ -43,15 +43,28 @@ saeen Privat "$daten"/Private.dat
 saeen Sprache --anzahl "$daten"/KZData/Sprache_*.dat
 saeen Namen "$daten"/KZData/skz_names*.dat
 saeen Beschreibung "$daten"/DLO/*.kzd
-# A few card pictures of each standard group, and the card backs of one format.
-saeen Bild "$daten"/KZKarten/*/K000[01].jpg "$daten"/KZData/XRn/R000[12].jpg
+# A few card pictures of each standard group, the card backs of one format, and JPEGs of the kinds
+# the store must judge as their decoder reads them (fuzz/saat/README.md).
+saeen Bild "$daten"/KZKarten/*/K000[01].jpg "$daten"/KZData/XRn/R000[12].jpg fuzz/saat/*.jpg
+
+# The picture store holds no more than it may: decoded together, the files' decoders hold at most
+# the budget of 48 MB at once, and one file whose share is larger is decoded alone, its decoder
+# holding no block larger than Qt lets a decoded picture take (128 MB; a little more for the JPEG
+# library's headers of its blocks). So no allocation may pass that, and the resident memory may pass
+# the target's own (some 90 MB with Qt and the sanitizers, 160 MB after a minute's run, with the
+# sanitizer's quarantine of freed blocks kept to 32 MB) by one such decoding with the sanitizer's
+# shadow of it (some 130 MB), and a margin: a decoder holding a picture's coefficients past the
+# limit, or two large decodings at once, end the run.
+declare -A grenzen=([Bild]="-malloc_limit_mb=129 -rss_limit_mb=352")
+declare -A asan=([Bild]="quarantine_size_mb=32")
 
 for ziel in "${ziele[@]}"; do
   korpus=build-fuzz/korpus/$ziel
   mkdir -p "$korpus"
   echo "fuzz: $ziel ${optionen[*]}"
-  UBSAN_OPTIONS=print_stacktrace=1 \
-    "build-fuzz/fuzz/fuzz_$ziel" "${optionen[@]}" -timeout=10 -print_final_stats=1 \
+  # shellcheck disable=SC2086  # the limits are words of their own
+  UBSAN_OPTIONS=print_stacktrace=1 ASAN_OPTIONS=${asan[$ziel]:-${ASAN_OPTIONS:-}} \
+    "build-fuzz/fuzz/fuzz_$ziel" ${grenzen[$ziel]:-} "${optionen[@]}" -timeout=10 -print_final_stats=1 \
       -artifact_prefix="build-fuzz/funde/$ziel-" "$korpus" "$saat/$ziel" &
   pid=$!
   wait "$pid"

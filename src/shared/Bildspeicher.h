@@ -42,10 +42,10 @@ QSize Dekodiergroesse(QSize groesse, const Zeigegroesse& wie);
 // showing as `wie` says; a null pixmap when the file cannot be read or decoded, when it is larger
 // than a picture may be (judged by its size, unread), or when its picture data ends before the
 // picture does (an unfinished copy), which some decoders would fill with grey, or when its decoder
-// would hold more than Qt lets a decoded picture take (the coefficients of a progressive JPEG's
-// whole picture). A picture is shown upright as its orientation tag says. A file is decoded as
-// the format its name's extension names; bytes of another format are read by their content (asking
-// every image format to look at them, which loads every image plugin, only then).
+// would hold more than Qt lets a decoded picture take (the coefficients of the whole picture of a
+// JPEG in several scans). A picture is shown upright as its orientation tag says. A file is decoded
+// as the format its name's extension names; bytes of another format are read by their content
+// (asking every image format to look at them, which loads every image plugin, only then).
 QPixmap Bild(const QString& pfad, const Zeigegroesse& wie = {});
 
 // Whether Bild() would give a picture of the file as it is now, shown as `wie` says: the file is
@@ -68,10 +68,10 @@ std::vector<QPixmap> LiesVoraus(const QStringList& pfade, const Zeigegroesse& wi
 // (a reason is kept for no file): the file as it is now, judged by the checks its decoding makes.
 // It is missing; it cannot be read (no permission, a folder in its place) or is larger than a
 // picture may be, with its size and the limit; its picture data ends before the picture does (an
-// unfinished copy); its decoder would hold more than a decoded picture may take (a progressive JPEG
-// claiming a huge picture), or its reader refuses it for its size (a photo at 16 bits a channel);
-// else it is no picture the game can read. Reads the file within a picture's limit, but decodes
-// nothing.
+// unfinished copy); its decoder would hold more than a decoded picture may take (a JPEG in several
+// scans claiming a huge picture), or its reader refuses it for its size (a photo at 16 bits a
+// channel); else it is no picture the game can read. Reads the file within a picture's limit, but
+// decodes nothing.
 Meldung::Ursache WarumNichtZeigbar(const QString& pfad);
 
 }

@@ -27,6 +27,8 @@
 #include <malloc.h>
 #include <unistd.h>
 
+#include <jpeglib.h>
+
 namespace {
 
 // A card's place at 96 DPI, over which its face is stretched.
@@ -236,14 +238,22 @@ QByteArray Geschrieben(const char* format, bool schrittweise = false)
     return bytes;
 }
 
+// Where the frame header of a JPEG written with no stray bytes starts (its marker's FF): its
+// segments are stepped over by their lengths up to the frame's (Huffman or arithmetic coded,
+// baseline, sequential or progressive).
+qsizetype Rahmenstelle(const QByteArray& jpeg)
+{
+    qsizetype rahmen = 2;
+    while (rahmen + 4 < jpeg.size() && !QByteArray("\xC0\xC1\xC2\xC9\xCA").contains(jpeg[rahmen + 1]))
+        rahmen += 2 + (uchar(jpeg[rahmen + 2]) << 8 | uchar(jpeg[rahmen + 3]));
+    EXPECT_LT(rahmen + 8, jpeg.size());
+    return rahmen;
+}
+
 // The JPEG with the size its frame header gives changed, its data as it is.
 QByteArray MitRahmengroesse(QByteArray jpeg, QSize groesse)
 {
-    // The segments are stepped over by their lengths up to the frame's.
-    qsizetype rahmen = 2;
-    while (rahmen + 4 < jpeg.size() && jpeg[rahmen + 1] != '\xC0' && jpeg[rahmen + 1] != '\xC2')
-        rahmen += 2 + (uchar(jpeg[rahmen + 2]) << 8 | uchar(jpeg[rahmen + 3]));
-    EXPECT_LT(rahmen + 8, jpeg.size());
+    const qsizetype rahmen = Rahmenstelle(jpeg);
     jpeg[rahmen + 5] = static_cast<char>(groesse.height() >> 8);
     jpeg[rahmen + 6] = static_cast<char>(groesse.height() & 0xFF);
     jpeg[rahmen + 7] = static_cast<char>(groesse.width() >> 8);
@@ -794,4 +804,163 @@ TEST(Bildspeicher, APictureDecodedSmallerThanItsFileIsKeptForItsShowingAndOnlyTh
         EXPECT_FALSE(Bildspeicher::Bild(fall.pfad, Kartengroesse).isNull());
         EXPECT_EQ(gelesen.bytes() > 0, fall.gelesen);
     }
+}
+
+// ---------------------------------------------------------------------------------------------
+// JPEGs as the decoder reads them: in scans of a component each, with stray bytes before the frame,
+// coded arithmetically
+
+namespace {
+
+// How a JPEG is written by the JPEG library itself: its components together in one scan (as
+// cameras write them), each in a scan of its own one after the other, progressive, or coded
+// arithmetically (in one scan, or progressive).
+enum class Schreibart { Verschraenkt, JeKomponenteEinScan, Progressiv, Arithmetisch, ArithmetischProgressiv };
+
+QByteArray JpegDerBibliothek(const QImage& bild, Schreibart art)
+{
+    const QImage rgb = bild.convertToFormat(QImage::Format_RGB888);
+    jpeg_compress_struct info{};
+    jpeg_error_mgr fehler{};
+    info.err = jpeg_std_error(&fehler);
+    jpeg_create_compress(&info);
+    unsigned char* ausgabe = nullptr;
+    unsigned long laenge = 0;
+    jpeg_mem_dest(&info, &ausgabe, &laenge);
+    info.image_width = static_cast<JDIMENSION>(rgb.width());
+    info.image_height = static_cast<JDIMENSION>(rgb.height());
+    info.input_components = 3;
+    info.in_color_space = JCS_RGB;
+    jpeg_set_defaults(&info);
+    jpeg_set_quality(&info, 90, TRUE);
+    jpeg_scan_info scans[3]{};
+    if (art == Schreibart::JeKomponenteEinScan) {
+        for (int k = 0; k < 3; ++k) {
+            scans[k].comps_in_scan = 1;
+            scans[k].component_index[0] = k;
+            scans[k].Se = 63;
+        }
+        info.scan_info = scans;
+        info.num_scans = 3;
+    }
+    if (art == Schreibart::Progressiv || art == Schreibart::ArithmetischProgressiv)
+        jpeg_simple_progression(&info);
+    info.arith_code = art == Schreibart::Arithmetisch || art == Schreibart::ArithmetischProgressiv;
+    jpeg_start_compress(&info, TRUE);
+    while (info.next_scanline < info.image_height) {
+        JSAMPROW zeile = const_cast<uchar*>(rgb.constScanLine(static_cast<int>(info.next_scanline)));
+        jpeg_write_scanlines(&info, &zeile, 1);
+    }
+    jpeg_finish_compress(&info);
+    jpeg_destroy_compress(&info);
+    const QByteArray bytes(reinterpret_cast<const char*>(ausgabe), static_cast<qsizetype>(laenge));
+    std::free(ausgabe);
+    return bytes;
+}
+
+// The JPEG with bytes put in front of its frame header.
+QByteArray MitVorRahmen(const QByteArray& jpeg, const QByteArray& davor)
+{
+    const qsizetype rahmen = Rahmenstelle(jpeg);
+    return jpeg.left(rahmen) + davor + jpeg.mid(rahmen);
+}
+
+// The JPEG with comments before its end marker, as large as segments may be, some 450 KB: data
+// enough for a bit to each block of a picture of 12000 x 12000 pixels (3.4 million blocks).
+QByteArray MitDatenFuerRiesig(const QByteArray& jpeg)
+{
+    QByteArray bemerkungen;
+    for (int i = 0; i < 7; ++i)
+        bemerkungen += QByteArray::fromHex("fffeffff") + QByteArray(0xFFFF - 2, 'x');
+    return jpeg.chopped(2) + bemerkungen + jpeg.right(2);
+}
+
+}
+
+// A JPEG's decoder holds the coefficients of the whole picture wherever the picture comes in several
+// scans: progressive, or a baseline picture whose components come each in a scan of its own. The
+// decoder passes over stray bytes and markers without a segment before the frame header, and some
+// pictures are coded arithmetically. Each file, read ahead and judged in a batch on four threads,
+// is judged as its decoder reads it: the batch holds no more than it may beside the files, and a
+// file whose decoder would hold more than a decoded picture may take is refused, and the player
+// learns why.
+TEST(Bildspeicher, AJpegIsJudgedAsItsDecoderReadsIt)
+{
+    constexpr const char* ZuGross = "the picture is too large to be shown";
+    constexpr const char* Abgebrochen = "the file is cut short (an unfinished copy)";
+    const QImage foto = Fotomuster({2000, 1500});
+    const QImage klein = Fotomuster({160, 120});
+    // A small picture whose header claims 12000 x 12000 pixels, with data enough for them or not.
+    const auto riesig = [&](Schreibart art) { return MitRahmengroesse(JpegDerBibliothek(klein, art), {12000, 12000}); };
+    const QByteArray riesigProgressiv = MitDatenFuerRiesig(riesig(Schreibart::Progressiv));
+    const QByteArray riesigWenigDaten = riesig(Schreibart::Verschraenkt);
+    const struct {
+        const char* name;
+        QByteArray datei;
+        const char* warum;  // why it is not shown; none where it is
+    } faelle[] = {
+        // Its decoder holds some 9 MB of coefficients: one at a time within the budget.
+        {"a component to each scan", JpegDerBibliothek(foto, Schreibart::JeKomponenteEinScan), nullptr},
+        {"a component to each scan, claiming 12000 x 12000", MitDatenFuerRiesig(riesig(Schreibart::JeKomponenteEinScan)),
+         ZuGross},
+        {"a component to each scan, claiming 12000 x 12000 on little data", riesig(Schreibart::JeKomponenteEinScan),
+         Abgebrochen},
+        {"progressive, a stray 00 before the frame, claiming 12000 x 12000",
+         MitVorRahmen(riesigProgressiv, QByteArray(1, '\0')), ZuGross},
+        {"progressive, FF D0 before the frame, claiming 12000 x 12000", MitVorRahmen(riesigProgressiv, "\xFF\xD0"),
+         ZuGross},
+        {"progressive, FF 01 before the frame, claiming 12000 x 12000", MitVorRahmen(riesigProgressiv, "\xFF\x01"),
+         ZuGross},
+        {"baseline, a stray 00 before the frame, claiming 12000 x 12000 on little data",
+         MitVorRahmen(riesigWenigDaten, QByteArray(1, '\0')), Abgebrochen},
+        {"baseline, FF D0 before the frame, claiming 12000 x 12000 on little data",
+         MitVorRahmen(riesigWenigDaten, "\xFF\xD0"), Abgebrochen},
+        {"baseline, FF 01 before the frame, claiming 12000 x 12000 on little data",
+         MitVorRahmen(riesigWenigDaten, "\xFF\x01"), Abgebrochen},
+        {"progressive, a stray 00 before the frame",
+         MitVorRahmen(JpegDerBibliothek(foto, Schreibart::Progressiv), QByteArray(1, '\0')), nullptr},
+        {"arithmetic", JpegDerBibliothek(foto, Schreibart::Arithmetisch), nullptr},
+        // Arithmetic codes may spend less than a bit on a block: not judged cut short.
+        {"arithmetic, progressive, claiming 12000 x 12000 on little data", riesig(Schreibart::ArithmetischProgressiv),
+         ZuGross},
+    };
+    LeererBaum baum;
+    const VierFaeden faeden;
+    constexpr qint64 Hoechstens = 20 << 20;
+    const qint64 vorher = Bildspeicher::SetzeHoechstbelegung(Hoechstens);
+    // The decoder's plugin is loaded first: it stays.
+    baum.schreibe(QStringLiteral("PRI/Vorab/K0001.jpg"), JpegDerBibliothek(klein, Schreibart::Verschraenkt));
+    ASSERT_FALSE(Bildspeicher::Bild(baum.datei(QStringLiteral("PRI/Vorab/K0001.jpg")), Kartengroesse).isNull());
+    for (size_t f = 0; f < std::size(faelle); ++f) {
+        const auto& fall = faelle[f];
+        // Each followed by a megabyte its decoder never looks at, so that four of them are bytes
+        // enough for a batch's threads also where they are judged.
+        const QByteArray datei = fall.datei + QByteArray(1 << 20, '\0');
+        for (const char* wie : {"read ahead", "judged"}) {
+            SCOPED_TRACE(std::string(fall.name) + ", " + wie);
+            QStringList pfade;
+            for (int i = 1; i <= 4; ++i) {
+                const QString name = QStringLiteral("PRI/J%1%2/K%3.jpg")
+                                         .arg(f)
+                                         .arg(QLatin1String(wie).left(4))
+                                         .arg(i, 4, 10, QLatin1Char('0'));
+                baum.schreibe(name, datei);
+                pfade << baum.datei(name);
+            }
+            malloc_trim(0);
+            const Spitze spitze;
+            if (QByteArray(wie) == "judged")
+                EXPECT_EQ(Bildspeicher::Zeigbar(pfade, Kartengroesse), std::vector<bool>(4, !fall.warum));
+            else
+                EXPECT_EQ(Bildspeicher::LiesVoraus(pfade, Kartengroesse).size(), fall.warum ? 0u : 4u);
+            if (!MitSanitizer) {
+                EXPECT_LE(spitze.mehrKb(), (Hoechstens + 4 * datei.size()) >> 10);
+            }
+            if (fall.warum) {
+                EXPECT_EQ(Bildspeicher::WarumNichtZeigbar(pfade.first()).in(QStringLiteral("E")).toStdString(),
+                          fall.warum);
+            }
+        }
+    }
+    Bildspeicher::SetzeHoechstbelegung(vorher);
 }

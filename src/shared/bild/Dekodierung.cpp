@@ -38,9 +38,10 @@ bool BisZumEnde(const QByteArray& inhalt, const std::optional<Jpeg::Rahmen>& rah
 }
 
 // Whether the decoder of the picture would hold more than Qt lets a decoded picture take
-// (QImageReader::allocationLimit): the coefficients of a progressive JPEG's whole picture, which
-// Qt does not weigh (some 36 MB for a phone's photo of twelve megapixels; a file of a few megabytes
-// can claim a picture whose coefficients take gigabytes).
+// (QImageReader::allocationLimit): the coefficients of the whole picture of a JPEG in several scans
+// (progressive, or a component to each scan), which Qt does not weigh (some 36 MB for a phone's
+// photo of twelve megapixels; a file of a few megabytes can claim a picture whose coefficients take
+// gigabytes).
 bool ZuGrossZumDekodieren(const std::optional<Jpeg::Rahmen>& rahmen)
 {
     const qint64 grenze = qint64(QImageReader::allocationLimit()) << 20;
@@ -118,7 +119,7 @@ Ergebnis Dekodiere(const QByteArray& inhalt, const QString& name, const Bildspei
             if (ziel != gespeichert) {
                 leser.setScaledSize(ziel);
                 if (Jpeg::Achtel(gespeichert, ziel) == 1) {
-                    nurDc.setData(rahmen && rahmen->progressiv() ? Jpeg::NurDcScans(inhalt) : QByteArray());
+                    nurDc.setData(rahmen && rahmen->progressiv ? Jpeg::NurDcScans(inhalt) : QByteArray());
                     if (!nurDc.data().isEmpty() && nurDc.open(QIODevice::ReadOnly))
                         leser.setDevice(&nurDc);
                 }
@@ -145,8 +146,8 @@ Ergebnis Dekodiere(const QByteArray& inhalt, const QString& name, const Bildspei
     return ergebnis;
 }
 
-// A JPEG shown smaller is decoded at an eighth of its size or more, but a progressive one holds the
-// coefficients of the whole picture (some 36 MB for a phone's photo); a PNG is decoded row by row
+// A JPEG shown smaller is decoded at an eighth of its size or more, but one in several scans holds
+// the coefficients of the whole picture (some 36 MB for a phone's photo); a PNG is decoded row by row
 // where Qt's reader can (eight bits to a channel, not interlaced), else whole; any other picture
 // whole, its size read as the decoding reads it (as the format its name's extension names, only
 // then by its content).
@@ -169,7 +170,7 @@ qint64 Kosten(const QString& name, const QByteArray& kopf, qint64 dateigroesse, 
         }
         // A progressive picture's DC scans are copied out of its bytes.
         if (jpeg->ganzGehalten())
-            kosten += jpeg->koeffizientenBytes + (jpeg->progressiv() ? dateigroesse : 0);
+            kosten += jpeg->koeffizientenBytes + (jpeg->progressiv ? dateigroesse : 0);
         return kosten;
     }
     if (kopf.startsWith("\x89PNG\r\n\x1a\n") && kopf.size() >= 29 && kopf.mid(12, 4) == "IHDR") {

@@ -20,8 +20,8 @@ enum class Befund {
     KeinBild,     // no decoder made a picture of it
 };
 
-// The verdict on a file's bytes before they are decoded, `rahmen` its JPEG frame header where it
-// is a JPEG: cut short, then too large, else Zeigbar, which the decoding is left to confirm. The
+// The verdict on a file's bytes before they are decoded, `rahmen` its JPEG header where it is a
+// JPEG: cut short, then too large, else Zeigbar, which the decoding is left to confirm. The
 // decoding and the reasons a message gives both judge by it, in this order.
 Befund Vorbefund(const QByteArray& inhalt, const std::optional<Jpeg::Rahmen>& rahmen);
 

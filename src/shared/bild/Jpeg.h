@@ -3,36 +3,38 @@
 #include <QSize>
 #include <optional>
 
-// The structure of a JPEG file, read from its bytes: what its frame header tells, whether its data
-// reaches its end, and a copy of it with the scans of its DC coefficients alone. Pure functions of
-// the bytes, safe on any thread.
+// The structure of a JPEG file, read from its bytes: what its header tells, whether its data reaches
+// its end, and a copy of it with the scans of its DC coefficients alone. Pure functions of the
+// bytes, safe on any thread.
 namespace Jpeg {
 
-// What a JPEG's frame header tells: its size as stored, how its data is coded, and how many 8 x 8
-// blocks of coefficients its components hold.
+// What a JPEG's header tells, up to its first scan, as the decoder reads it: its size as stored,
+// how its data is coded, and how many 8 x 8 blocks of coefficients its components hold.
 struct Rahmen {
     int breite = 0, hoehe = 0;
-    uchar art = 0;  // the frame's marker: C0, C1 one scan after the other; C2 progressive; ...
+    bool progressiv = false;
+    bool arithmetisch = false;  // coded arithmetically, else with Huffman codes
+    // Whether the picture comes in several scans: progressive, or its first scan holds fewer
+    // components than the picture (each component in a scan of its own). The decoder then holds
+    // the coefficients of the whole picture at once, else a few rows of blocks.
+    bool mehrereScans = false;
     qint64 bloecke = 0;
-    // The coefficients of the whole picture, which the decoder holds (at two bytes each) when the
-    // picture comes in several scans: rows of blocks made up to whole units of its components.
+    // The coefficients of the whole picture at two bytes each, as the decoder holds them for a
+    // picture in several scans: each component's blocks made up to whole units of its sampling.
     qint64 koeffizientenBytes = 0;
     QSize groesse() const { return {breite, hoehe}; }
-    bool progressiv() const { return art == 0xC2 || art == 0xCA; }
-    // Whether the decoder holds all its coefficients at once: everything but a picture in one scan
-    // of whole units, which is what cameras, phones and most programs write (a JPEG of the first
-    // kind that puts its components into scans of their own is held in units of rows all the same,
-    // and is rare).
-    bool ganzGehalten() const { return art != 0xC0 && art != 0xC1 && art != 0xC9; }
+    // Whether the decoder holds all its coefficients at once.
+    bool ganzGehalten() const { return mehrereScans; }
     // Huffman codes spend at least one bit on each block's DC coefficient, arithmetic ones may not.
-    bool huffman() const { return art >= 0xC0 && art <= 0xC7; }
+    bool huffman() const { return !arithmetisch; }
 };
 
-// The frame header of the JPEG whose first bytes these are; none where they are no JPEG's or do not
-// reach it.
+// The header of the JPEG whose first bytes these are, read by the decoder's own header reader (which
+// passes over stray bytes and markers without a segment as it does when it decodes); none where
+// they are no JPEG's, do not reach its first scan, or the decoder cannot read it.
 std::optional<Rahmen> RahmenAus(const QByteArray& kopf);
 
-// Whether the JPEG whose frame header is `rahmen` (none where it has none) is whole: its end marker
+// Whether the JPEG whose header is `rahmen` (none where it has none) is whole: its end marker
 // (FF D9) follows its last scan, and its data up to there can hold its picture.
 bool Ganz(const QByteArray& inhalt, const std::optional<Rahmen>& rahmen);
 
@@ -41,7 +43,8 @@ bool Ganz(const QByteArray& inhalt, const std::optional<Rahmen>& rahmen);
 // picture is made of its DC coefficients alone, one to each block: for a progressive JPEG shown that
 // small (a phone's photo on a card), the decoder then reads a small part of the file and skips most
 // of its work. It still holds the coefficients of the whole picture, which a progressive picture
-// needs.
+// needs. (A picture in scans one after the other codes each block's DC and AC coefficients
+// together: there is nothing to leave out.)
 QByteArray NurDcScans(const QByteArray& inhalt);
 
 // The eighths (1 to 8) at which Qt's JPEG reader has the decoder bring a picture stored as
