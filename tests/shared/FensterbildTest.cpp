@@ -6,13 +6,16 @@
 #include "shared/Routinen.h"
 #include "shared/basis/Bildtext.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFrame>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <functional>
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
@@ -276,6 +279,43 @@ TEST(Sichtbar, AControlCoveredByALaterSiblingOrNotAsPicturedFails)
     const QImage vorher = Foto(fenster);
     knopf->setText(QStringLiteral("Joker"));
     EXPECT_NONFATAL_FAILURE(PruefeSichtbar(vorher, &fenster, knopf), "pixels differ from the control's own picture");
+}
+
+// A window is pictured as a user sees it once it has come up, however long the machine takes to get
+// it there: active, the focus in the entry box the window chose, its caret on show, and the same
+// picture for as long as the window stays as it is (the caret does not blink).
+TEST(Ankommen, AWindowIsPicturedActiveWithTheFocusWhereItPutsItAndAStillCaret)
+{
+    QWidget fenster;
+    fenster.resize(300, 200);
+    new QLineEdit(&fenster);  // first in the tab order
+    auto* eingabe = new QLineEdit(&fenster);
+    eingabe->setGeometry(10, 60, 200, 30);
+    eingabe->setFocus();  // the window's choice, taken when it becomes active
+    fenster.show();
+    LassFensterAnkommen(&fenster);
+    EXPECT_EQ(QApplication::activeWindow(), &fenster);
+    EXPECT_EQ(QApplication::focusWidget(), eingabe);
+
+    // The empty box shows nothing dark but its caret.
+    const QRect schreibmarke =
+        eingabe->inputMethodQuery(Qt::ImCursorRectangle).toRect().translated(eingabe->pos()) & eingabe->geometry();
+    const auto mitSchreibmarke = [&](const QImage& bild) {
+        for (int y = schreibmarke.top(); y <= schreibmarke.bottom(); ++y)
+            for (int x = schreibmarke.left(); x <= schreibmarke.right(); ++x)
+                if (qGray(bild.pixel(x, y)) < 64)
+                    return true;
+        return false;
+    };
+    const QImage erstes = Foto(fenster);
+    EXPECT_TRUE(mitSchreibmarke(erstes));
+    // A caret blinking at the usual pace would be off in some of these.
+    for (int i = 1; i <= 4; ++i) {
+        QTest::qWait(300);
+        const QImage spaeter = Foto(fenster);
+        EXPECT_TRUE(mitSchreibmarke(spaeter)) << i * 300 << " ms later";
+        EXPECT_EQ(spaeter, erstes) << i * 300 << " ms later";
+    }
 }
 
 TEST(DickerRandImBild, AWindowWithoutTheSunkenEdgeFails)

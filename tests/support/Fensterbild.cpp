@@ -8,6 +8,7 @@
 #include "shared/basis/Pfade.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QFontMetrics>
@@ -24,6 +25,7 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionFrame>
+#include <QTest>
 #include <QWidget>
 #include <gtest/gtest.h>
 #include <algorithm>
@@ -484,9 +486,32 @@ QStringList TexteOhnePlatz(const QWidget* fenster)
     return befunde;
 }
 
+void LassFensterAnkommen(const QWidget* fenster)
+{
+    QWidget* w = const_cast<QWidget*>(fenster)->window();
+    if (!w->isVisible())
+        return;
+    QCoreApplication::sendPostedEvents();
+    // The window system activates a window shown some time after it shows; the focus goes to the
+    // control the window chose when it becomes active.
+    if (QApplication::activeWindow() != w)
+        w->activateWindow();
+    EXPECT_TRUE(QTest::qWaitFor([w] { return QApplication::activeWindow() == w; }, 10000))
+        << w->metaObject()->className() << " does not become active";
+    EXPECT_TRUE(QTest::qWaitFor(
+        [w] {
+            QWidget* gewaehlt = w->focusWidget();
+            return !gewaehlt || QApplication::focusWidget() == gewaehlt;
+        },
+        10000))
+        << w->metaObject()->className() << ": the focus does not reach the control the window chose";
+    QCoreApplication::sendPostedEvents();
+}
+
 QImage Fensterfoto(const QWidget* fenster, const QString& name, bool dickerRand)
 {
     SCOPED_TRACE(name.toStdString());
+    LassFensterAnkommen(fenster);
     const QImage bild = const_cast<QWidget*>(fenster)->grab().toImage().convertToFormat(QImage::Format_RGB32);
     EXPECT_TRUE(bild.save(Screenshotordner() + u'/' + name + QStringLiteral(".png")));
     EXPECT_EQ(bild.size(), fenster->size());
@@ -504,6 +529,7 @@ QImage Fensterfoto(const QWidget* fenster, const QString& name, bool dickerRand)
 
 QImage Bildschirmfoto(const QWidget* fenster, const QString& name, bool dickerRand)
 {
+    LassFensterAnkommen(fenster);
     const QStringList befunde = TexteOhnePlatz(fenster);
     EXPECT_TRUE(befunde.isEmpty()) << name.toStdString() << ": " << befunde.join(u'\n').toStdString();
     return Fensterfoto(fenster, name, dickerRand);

@@ -29,7 +29,14 @@ inline constexpr const char* ScreenshotordnerVariable = "KAZUMBO_SCREENSHOTS";
 // blanks only is not on show.
 QStringList TexteOhnePlatz(const QWidget* fenster);
 
-// Saves the window's picture as <name>.png in the screenshots folder and returns it, after checking
+// Brings a shown window into the state in which a user sees it once it has come up, however long
+// the machine takes meanwhile: what it has posted to itself delivered (layouts, deferred changes),
+// the window active, and the focus where the window puts it, with its focus frame and caret.
+// Fails the test when the window does not get there. A window not shown is left as it is.
+void LassFensterAnkommen(const QWidget* fenster);
+
+// Saves the window's picture as <name>.png in the screenshots folder and returns it, taken once the
+// window has come up (LassFensterAnkommen), after checking
 // what the picture of every window must show: the window's size, more than a plain background,
 // and the sunken edge above all of the window's controls.
 // A window designed without the sunken edge (dickerRand false) must have none.

@@ -22,6 +22,9 @@ int main(int argc, char* argv[])
     // The windows draw with the game's own fonts, as in the program.
     if (!RichteSchriftenEin())
         return 1;
+    // The caret of an entry box stands still: a blinking one is caught on or off by a window's
+    // picture depending on how long the machine took to get there.
+    QApplication::setCursorFlashTime(0);
     // No test starts a browser.
     Browserwache::Einrichten();
     return RUN_ALL_TESTS();
