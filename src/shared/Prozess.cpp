@@ -4,6 +4,7 @@
 #include "Spielordner.h"
 
 #include <QCoreApplication>
+#include <mutex>
 
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -19,6 +20,11 @@ namespace {
 constexpr int Sofort = 128 * 1024;
 constexpr int GrossterBlock = 32 << 20;
 constexpr int GrossteSpitze = 256 << 20;
+
+// Whether RichteProzessEin has fixed the thresholds; and the holds of the heap that live now.
+bool Feste = false;
+std::mutex HaltSperre;
+int Halter = 0;
 #endif
 
 void RichteDpiEin()
@@ -42,30 +48,32 @@ void RichteProzessEin()
     // decoded a progressive photo would keep some 45 MB for the rest of the run.
     mallopt(M_MMAP_THRESHOLD, Sofort);
     mallopt(M_TRIM_THRESHOLD, Sofort);
+    Feste = true;
 #endif
     RichteDpiEin();
     LiesSchriftenVoraus();
 }
 
-void Stapelspeicher::halte()
+Haldenhalt::Haldenhalt()
 {
-    std::call_once(m_einmal, [this] {
 #if defined(__GLIBC__)
+    const std::lock_guard sperre(HaltSperre);
+    if (Feste && Halter++ == 0) {
         mallopt(M_MMAP_THRESHOLD, GrossterBlock);
         mallopt(M_TRIM_THRESHOLD, GrossteSpitze);
+    }
 #endif
-        m_gehalten = true;
-    });
 }
 
-Stapelspeicher::~Stapelspeicher()
+Haldenhalt::~Haldenhalt()
 {
-    if (!m_gehalten)
-        return;
 #if defined(__GLIBC__)
-    mallopt(M_MMAP_THRESHOLD, Sofort);
-    mallopt(M_TRIM_THRESHOLD, Sofort);
-    malloc_trim(0);
+    const std::lock_guard sperre(HaltSperre);
+    if (Feste && --Halter == 0) {
+        mallopt(M_MMAP_THRESHOLD, Sofort);
+        mallopt(M_TRIM_THRESHOLD, Sofort);
+        malloc_trim(0);
+    }
 #endif
 }
 
