@@ -320,7 +320,7 @@ int main(int argc, char* argv[])
         verhaeltnis(dekodiertTitel[art], Median(wir["allein_ns"]), Median(glibc["allein_ns"]), "glibc's heap ", 1.2,
                     false);
         if (art == 1)
-            verhaeltnis("  from its DC scans, against all its scans", Median(wir["allein_ns"]),
+            verhaeltnis("  from its DC scans, against all its scans", Median(glibc["allein_ns"]),
                         Median(glibc["roh_ns"]), "all scans ", 0.5, false);
         verhaeltnis(stapelTitel[art], Median(stapel[art][0]["stapel_ns"]), Median(stapel[art][1]["stapel_ns"]),
                     "glibc's heap ", 1.2, false);

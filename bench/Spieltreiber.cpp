@@ -266,7 +266,7 @@ public:
         h.KartenCode = KartenCode105;
         Zeige(m_f.OKTaste);
         const qint64 anfang = Klick();
-        Messhilfe::Melde("erstes_austeilen_ns", Messhilfe::WarteAufMalen(m_f.Karte[104]) - anfang);
+        Messhilfe::Melde("erstes_austeilen_ns", Messhilfe::WarteAufMalen(m_f.Karte[104], false, frist()) - anfang);
         if (h.Kartenzahl != 105)
             Abbruch("the deal has not 105 cards");
         Messhilfe::LassLaufen(200);
@@ -282,7 +282,7 @@ public:
         Messhilfe::LassLaufen(30);
         Zeige(m_f.SpielBeginn);
         const qint64 anfang = Klick();
-        Messhilfe::Melde("austeilen_ns", Messhilfe::WarteAufMalen(letzteKarte()) - anfang);
+        Messhilfe::Melde("austeilen_ns", Messhilfe::WarteAufMalen(letzteKarte(), false, frist()) - anfang);
         Messhilfe::LassLaufen(30);
     }
 
@@ -308,7 +308,7 @@ public:
         Haupt& h = H();
         const qint64 anfang = Messhilfe::JetztNs();
         m_f.Zeige_alle_am_Ende();
-        Messhilfe::Melde("aufdecken_ns", Messhilfe::WarteAufMalen(letzteKarte()) - anfang);
+        Messhilfe::Melde("aufdecken_ns", Messhilfe::WarteAufMalen(letzteKarte(), false, frist()) - anfang);
         Messhilfe::LassLaufen(30);
         if (!m_fotos.isEmpty())
             return;
@@ -327,6 +327,9 @@ public:
 
 private:
     QWidget* letzteKarte() const { return m_f.Karte[H().Kartenzahl - 1]; }
+    // How long a deal may take to be drawn: a minute for photos (a group of PNG photos, which no
+    // decoder brings down while it decodes, takes several seconds), else a few seconds.
+    int frist() const { return m_fotos.isEmpty() ? 5000 : 60000; }
 
     // A card on the table that lies face down.
     int verdeckteKarte()
