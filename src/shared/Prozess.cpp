@@ -119,6 +119,17 @@ Haldenhalt::~Haldenhalt()
 #endif
 }
 
+void Haldenhalt::begrenze(long long freiHoechstens)
+{
+#if defined(__GLIBC__)
+    const std::lock_guard sperre(HaltSperre);
+    if (Feste && Halter > 0 && static_cast<long long>(mallinfo2().fordblks) > freiHoechstens)
+        malloc_trim(0);
+#else
+    (void)freiHoechstens;
+#endif
+}
+
 void BetreteSpielordner(const QString& programmOrdner)
 {
     QCoreApplication::setApplicationName(QStringLiteral("kazumbo-plus"));

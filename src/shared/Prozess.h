@@ -29,6 +29,10 @@ public:
     ~Haldenhalt();
     Haldenhalt(const Haldenhalt&) = delete;
     Haldenhalt& operator=(const Haldenhalt&) = delete;
+    // While the heap is held, gives what it holds free back to the system once that is more than
+    // `freiHoechstens` bytes: blocks of many sizes (files of some 20 MB beside their decoders')
+    // leave holes that the next ones do not fit, and the heap would grow by them.
+    static void begrenze(long long freiHoechstens);
 };
 
 // After the application object: names the application and makes the player's data folder (e.g.

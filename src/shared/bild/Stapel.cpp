@@ -190,8 +190,13 @@ void FuehreAlle(const std::vector<Auftrag*>& auftraege, Faeden faeden)
                 Fuehre(a);
                 continue;
             }
-            const Belegung::Teil teil(belegung, Anteil(a));
-            Fuehre(a);
+            {
+                const Belegung::Teil teil(belegung, Anteil(a));
+                Fuehre(a);
+            }
+            // What the heap keeps free for the next file is memory held too: no more than the
+            // budget (a progressive photo's coefficients, which the next one takes again).
+            Haldenhalt::begrenze(Hoechstbelegung);
         }
     };
     std::vector<std::jthread> helfer;
