@@ -36,9 +36,10 @@ constexpr uintptr_t GrosseSeite = 2 << 20;
 // The system hands a process its memory a page (4 KiB) at a time, each at a fault that costs more
 // than a decoder's work on it: a progressive photo's 36 MB of coefficients come to some nine
 // thousand faults. Where the system can, it hands over 2 MB at once to memory marked for it. The
-// heap is about to grow by the blocks decoders take: the next megabytes of its top are taken (two
-// blocks just below the largest it gives from its top, so that it grows by them without touching
-// them), marked, and given back to the heap, where the decoders' blocks find them.
+// heap is about to grow by the blocks decoders take: it is made to grow first (two blocks just
+// below the largest it gives from its top, taken without touching them), the whole heap up to its
+// new top is marked, and the blocks are given back to the heap, where the decoders' blocks find
+// them, in its holes or at its top.
 void MarkiereSpitze()
 {
     constexpr size_t Block = GrossterBlock - (1 << 20);
