@@ -78,6 +78,13 @@ public:
         qint64 m_anteil;
     };
 
+    // What may still be taken now.
+    qint64 frei()
+    {
+        const std::lock_guard sperre(m_sperre);
+        return Hoechstbelegung - m_belegt;
+    }
+
 private:
     void nimm(qint64 anteil)
     {
@@ -194,9 +201,9 @@ void FuehreAlle(const std::vector<Auftrag*>& auftraege, Faeden faeden)
                 const Belegung::Teil teil(belegung, Anteil(a));
                 Fuehre(a);
             }
-            // What the heap keeps free for the next file is memory held too: no more than the
-            // budget (a progressive photo's coefficients, which the next one takes again).
-            Haldenhalt::begrenze(Hoechstbelegung);
+            // What the heap keeps free for the next file is memory held too: with the shares
+            // taken, no more than the budget.
+            Haldenhalt::begrenze(belegung.frei());
         }
     };
     std::vector<std::jthread> helfer;
