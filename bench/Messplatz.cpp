@@ -193,7 +193,7 @@ int main(int argc, char* argv[])
         {"echt", "real-looking photos (12 MP, 2.5 to 3 MB) beside the shipped:", 1.3, 0, 1.3, 0, {}},
         {"progressiv", "the same saved progressive beside the shipped:", 2.5, 0, 1.3, 0, {}},
         {"png", "the same saved as PNG (some 20 MB) beside the shipped:", 0, 48, 0, 0, {}},
-        {"gross", "real-looking photos of 50 MP (some 15 MB) beside the shipped:", 0, 48, 0, 0, {}},
+        {"gross", "real-looking photos of 50 MP (some 11 MB) beside the shipped:", 0, 48, 0, 0, {}},
         {"familie", "a family's folder (baseline, progressive, PNG) beside the shipped:", 0, 48, 0, 0, {}}};
     // One photo decoded alone and a group read ahead together, under the program's heap settings
     // and under glibc's own, in turns.

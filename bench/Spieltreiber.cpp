@@ -84,7 +84,7 @@ qint64 Klick()
 // noise over them, as a camera's sensor does, so that each file comes to some 2.5 to 3 MB, as a
 // phone's photo does; "Progressiv" is the same saved as a progressive JPEG, as many pictures of the
 // web are; "Png" the same saved as PNG (some 20 MB a file). "Gross" are real-looking photos of
-// fifty megapixels (some 15 MB a file, as a large camera's), and "Familie" a family's folder mixed
+// fifty megapixels (some 11 MB a file, as a large camera's), and "Familie" a family's folder mixed
 // as it comes: mostly the real-looking photos, every fourth progressive and every sixth a PNG.
 // Every file is named as the group's pictures are, whatever its format. Made once; a later call
 // finds them.
