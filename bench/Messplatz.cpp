@@ -182,17 +182,40 @@ int main(int argc, char* argv[])
     struct Fotos {
         const char* art;
         const char* titel;
-        double spitze, austeilen;  // goals against the shipped pictures' game (0: none)
+        // Goals against the shipped pictures' game (0: none): its peak times `spitze`, or plus the
+        // budget of the decoding threads (`ueber`, in MB); the memory after the deal times
+        // `nachAusteilen`; the deal and the reveal times `austeilen`.
+        double spitze, ueber, nachAusteilen, austeilen;
         Werte werte;
     };
-    Fotos fotos[] = {{"fotos", "a family's photos (12 MP, enlarged drawings) beside the shipped:", 1.3, 1.5, {}},
-                     {"echt", "real-looking photos (12 MP, 2.5 to 3 MB) beside the shipped:", 1.3, 0, {}},
-                     {"progressiv", "the same saved progressive beside the shipped:", 2.5, 0, {}}};
+    Fotos fotos[] = {
+        {"fotos", "a family's photos (12 MP, enlarged drawings) beside the shipped:", 1.3, 0, 1.3, 1.5, {}},
+        {"echt", "real-looking photos (12 MP, 2.5 to 3 MB) beside the shipped:", 1.3, 0, 1.3, 0, {}},
+        {"progressiv", "the same saved progressive beside the shipped:", 2.5, 0, 1.3, 0, {}},
+        {"png", "the same saved as PNG (some 20 MB) beside the shipped:", 0, 48, 0, 0, {}},
+        {"gross", "real-looking photos of 50 MP (some 11 MB) beside the shipped:", 0, 48, 0, 0, {}},
+        {"familie", "a family's folder (baseline, progressive, PNG) beside the shipped:", 0, 48, 0, 0, {}}};
+    // One photo decoded alone and a group read ahead together, under the program's heap settings
+    // and under glibc's own, in turns.
+    Werte allein[2][2], stapel[2][2];
+    const char* dekodiert[2] = {"echt", "progressiv"};
     for (int i = 0; i < spiele; ++i) {
         Lauf({spiel, "spiel", std::to_string(runden), std::to_string(klicks)}, g);
         Lauf({blank, "boden", std::to_string(runden)}, b);
         for (Fotos& f : fotos)
             Lauf({spiel, "spiel", std::to_string(runden), std::to_string(klicks), f.art}, f.werte);
+        for (int art = 0; art < 2; ++art) {
+            for (int glibc = 0; glibc < 2; ++glibc) {
+                std::vector<std::string> allein_befehl = {spiel, "allein", dekodiert[art]};
+                std::vector<std::string> stapel_befehl = {spiel, "stapel", dekodiert[art]};
+                if ((glibc + i) % 2 == 1) {
+                    allein_befehl.push_back("glibc");
+                    stapel_befehl.push_back("glibc");
+                }
+                Lauf(allein_befehl, allein[art][(glibc + i) % 2]);
+                Lauf(stapel_befehl, stapel[art][(glibc + i) % 2]);
+            }
+        }
     }
     // First starts, each in a player's folder that does not exist yet.
     Werte erst;
@@ -249,10 +272,23 @@ int main(int argc, char* argv[])
     for (Fotos& f : fotos) {
         Werte& w = f.werte;
         zeilen.push_back({f.titel, "", "", NAN, "", true});
-        verhaeltnis("  peak resident memory over a whole game", Median(w["rss_spitze_kb"]), Median(g["rss_spitze_kb"]),
-                    "shipped ", f.spitze, true);
-        verhaeltnis("  resident memory after a 105-card deal", Median(w["rss_austeilen_kb"]),
-                    Median(g["rss_austeilen_kb"]), "shipped ", 1.3, true);
+        if (f.spitze > 0) {
+            verhaeltnis("  peak resident memory over a whole game", Median(w["rss_spitze_kb"]),
+                        Median(g["rss_spitze_kb"]), "shipped ", f.spitze, true);
+        } else {
+            const double spitze = Median(w["rss_spitze_kb"]), grenze = Median(g["rss_spitze_kb"]) + f.ueber * 1024;
+            char ziel[32];
+            std::snprintf(ziel, sizeof ziel, "+ %.0f MB", f.ueber);
+            zeilen.push_back({"  peak resident memory over a whole game", Mb(spitze),
+                              "shipped " + Mb(Median(g["rss_spitze_kb"])), spitze / Median(g["rss_spitze_kb"]), ziel,
+                              spitze <= grenze});
+        }
+        if (f.nachAusteilen > 0)
+            verhaeltnis("  resident memory after a 105-card deal", Median(w["rss_austeilen_kb"]),
+                        Median(g["rss_austeilen_kb"]), "shipped ", f.nachAusteilen, true);
+        else
+            ohneZiel("  resident memory after a 105-card deal", Median(w["rss_austeilen_kb"]),
+                     Median(g["rss_austeilen_kb"]), "shipped ", true);
         if (f.austeilen > 0) {
             verhaeltnis("  105-card deal: new-game click to all drawn", Median(w["austeilen_ns"]),
                         Median(g["austeilen_ns"]), "shipped ", f.austeilen, false);
@@ -271,6 +307,25 @@ int main(int argc, char* argv[])
                           true});
     }
 
+    // The decoding itself, under the program's heap settings beside glibc's own: the heap held
+    // while a picture is decoded, alone or in a batch, is what keeps the one near the other. A
+    // progressive photo shown small is decoded from its DC scans alone: against Qt's reader decoding
+    // every scan.
+    const char* dekodiertTitel[2] = {"one real-looking photo (12 MP) decoded alone",
+                                     "one progressive photo (12 MP) decoded alone"};
+    const char* stapelTitel[2] = {"  the group read ahead together (4 threads)", "  the group read ahead together (4 threads)"};
+    for (int art = 0; art < 2; ++art) {
+        Werte& wir = allein[art][0];
+        Werte& glibc = allein[art][1];
+        verhaeltnis(dekodiertTitel[art], Median(wir["allein_ns"]), Median(glibc["allein_ns"]), "glibc's heap ", 1.2,
+                    false);
+        if (art == 1)
+            verhaeltnis("  from its DC scans, against all its scans", Median(glibc["allein_ns"]),
+                        Median(glibc["roh_ns"]), "all scans ", 0.5, false);
+        verhaeltnis(stapelTitel[art], Median(stapel[art][0]["stapel_ns"]), Median(stapel[art][1]["stapel_ns"]),
+                    "glibc's heap ", 1.2, false);
+    }
+
     std::printf("\n%-44s %12s %24s %7s %10s\n", "measure", "game", "reference", "ratio", "goal");
     bool alle = true;
     for (const Zeile& z : zeilen) {
@@ -282,8 +337,8 @@ int main(int argc, char* argv[])
         alle = alle && z.gehalten;
     }
     std::printf("\nmedians of %d starts of each program and %d first starts of the game; %d game runs of %d deals "
-                "with %d card clicks each (%zu clicks)\n",
-                starts, ersteStarts, spiele, runden, klicks, g["klick_ns"].size());
+                "with %d card clicks each (%zu clicks); %zu photos decoded alone of each kind under each heap\n",
+                starts, ersteStarts, spiele, runden, klicks, g["klick_ns"].size(), allein[0][0]["allein_ns"].size());
     std::printf("%s\n", alle ? "every goal met" : "a goal was missed");
     return alle ? 0 : 1;
 }

@@ -3,16 +3,18 @@
 // memory then. With "spiel R K" it goes on: the first 105-card deal from the start frame and the
 // memory after it, then R rounds of a new-game click, K card clicks (each with the continue-click
 // the table asks for), the end-of-game reveal and, beside it, the raw decode of the same files; last
-// the most resident memory of the whole run. "spiel R K fotos" (or "echt", "progressiv") plays the
-// same with a family's photos: one of the private groups that "fotos" makes in the player's folder,
-// of copies of the first standard group's pictures at twelve megapixels (no raw decode: that is the
-// shipped pictures' reference).
+// the most resident memory of the whole run. "spiel R K fotos" (or "echt", "progressiv", "png",
+// "gross", "familie") plays the same with a family's photos: one of the private groups that "fotos"
+// makes in the player's folder, of copies of the first standard group's pictures (no raw decode:
+// that is the shipped pictures' reference). "allein GRUPPE [glibc]" and "stapel GRUPPE [glibc]"
+// time the decoding of a group's photos alone and read ahead together, with no window.
 #include "Messhilfe.h"
 
 #include "game/A1_Main.h"
 #include "game/Spiellogik.h"
 #include "shared/BildLabel.h"
 #include "shared/BildTaste.h"
+#include "shared/Bildspeicher.h"
 #include "shared/Haupt.h"
 #include "shared/Routinen.h"
 #include "shared/basis/Kopfzeilen.h"
@@ -36,6 +38,7 @@
 #include <vector>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <random>
 #include <xcb/xcb.h>
 #include <xcb/xtest.h>
@@ -80,10 +83,15 @@ qint64 Klick()
 // "Fotos" writes them as they are, enlarged drawings of a few hundred kilobytes; "Echt" puts fine
 // noise over them, as a camera's sensor does, so that each file comes to some 2.5 to 3 MB, as a
 // phone's photo does; "Progressiv" is the same saved as a progressive JPEG, as many pictures of the
-// web are. Made once; a later call finds them.
-enum class Fotoart { Fotos, Echt, Progressiv };
+// web are; "Png" the same saved as PNG (some 20 MB a file). "Gross" are real-looking photos of
+// fifty megapixels (some 11 MB a file, as a large camera's), and "Familie" a family's folder mixed
+// as it comes: mostly the real-looking photos, every fourth progressive and every sixth a PNG.
+// Every file is named as the group's pictures are, whatever its format. Made once; a later call
+// finds them.
+enum class Fotoart { Fotos, Echt, Progressiv, Png, Gross, Familie };
 constexpr std::pair<Fotoart, const char*> Fotoarten[] = {
-    {Fotoart::Fotos, "Fotos"}, {Fotoart::Echt, "Echt"}, {Fotoart::Progressiv, "Progressiv"}};
+    {Fotoart::Fotos, "Fotos"}, {Fotoart::Echt, "Echt"},   {Fotoart::Progressiv, "Progressiv"},
+    {Fotoart::Png, "Png"},     {Fotoart::Gross, "Gross"}, {Fotoart::Familie, "Familie"}};
 
 // Noise of some steps in every channel, drawn from a generator of its own for each picture, so that
 // every run makes the same files.
@@ -121,6 +129,26 @@ void MacheFotos()
     }
     std::atomic<qsizetype> naechstes{0};
     std::atomic<bool> gut{true};
+    // Saved under a name of its own first, so that a file that is there is a whole one.
+    const auto schreibe = [&](const QImage& foto, Fotoart art, qsizetype i, const char* format, bool progressiv) {
+        const QString datei = QStringLiteral("PRI/") + QLatin1String(Fotoarten[int(art)].second) + u'/' + namen[i];
+        if (QFileInfo::exists(datei))
+            return;
+        QImageWriter schreiber(datei + QStringLiteral(".neu"), format);
+        if (QByteArray(format) == "jpeg") {
+            schreiber.setQuality(90);
+            schreiber.setProgressiveScanWrite(progressiv);
+        }
+        if (!schreiber.write(foto) || !QFile::rename(datei + QStringLiteral(".neu"), datei))
+            gut = false;
+    };
+    const auto vergroessert = [](const QImage& bild, double pixel) {
+        const double faktor = std::sqrt(pixel / (double(bild.width()) * bild.height()));
+        return bild
+            .scaled(qRound(bild.width() * faktor), qRound(bild.height() * faktor), Qt::IgnoreAspectRatio,
+                    Qt::SmoothTransformation)
+            .convertToFormat(QImage::Format_RGB32);
+    };
     const auto arbeite = [&] {
         for (qsizetype i = naechstes++; i < namen.size(); i = naechstes++) {
             const QImage bild(quelle + u'/' + namen[i]);
@@ -128,26 +156,22 @@ void MacheFotos()
                 gut = false;
                 continue;
             }
-            const double faktor = std::sqrt(12e6 / (double(bild.width()) * bild.height()));
-            QImage foto = bild.scaled(qRound(bild.width() * faktor), qRound(bild.height() * faktor),
-                                      Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-                              .convertToFormat(QImage::Format_RGB32);
-            for (const auto& [art, gruppe] : Fotoarten) {
-                const QString datei = QStringLiteral("PRI/") + QLatin1String(gruppe) + u'/' + namen[i];
-                if (art == Fotoart::Echt)
-                    Rauschen(foto, static_cast<quint64>(i) + 1);
-                if (QFileInfo::exists(datei))
-                    continue;
-                QImageWriter schreiber(datei + QStringLiteral(".neu"), "jpeg");
-                schreiber.setQuality(90);
-                schreiber.setProgressiveScanWrite(art == Fotoart::Progressiv);
-                if (!schreiber.write(foto) || !QFile::rename(datei + QStringLiteral(".neu"), datei))
-                    gut = false;
-            }
+            QImage foto = vergroessert(bild, 12e6);
+            schreibe(foto, Fotoart::Fotos, i, "jpeg", false);
+            Rauschen(foto, static_cast<quint64>(i) + 1);
+            schreibe(foto, Fotoart::Echt, i, "jpeg", false);
+            schreibe(foto, Fotoart::Progressiv, i, "jpeg", true);
+            schreibe(foto, Fotoart::Png, i, "png", false);
+            const bool png = i % 6 == 5, progressiv = !png && i % 4 == 3;
+            schreibe(foto, Fotoart::Familie, i, png ? "png" : "jpeg", progressiv);
+            foto = vergroessert(bild, 50e6);
+            Rauschen(foto, static_cast<quint64>(i) + 1);
+            schreibe(foto, Fotoart::Gross, i, "jpeg", false);
         }
     };
+    // A few threads: each holds a fifty-megapixel picture twice while it makes one.
     std::vector<std::jthread> faeden;
-    for (unsigned k = 1; k < std::max(1u, std::thread::hardware_concurrency()); ++k)
+    for (unsigned k = 1; k < std::clamp(std::thread::hardware_concurrency(), 1u, 4u); ++k)
         faeden.emplace_back(arbeite);
     arbeite();
     faeden.clear();
@@ -169,6 +193,55 @@ void WaehleFotos(const QString& gruppe)
     tabelle.schreibeZahl(h.GruppenJokerzahl[1]);
     tabelle.schreibeZahl(h.GruppenBilderzahl[1]);
     tabelle.schliesse();
+}
+
+// The photos of a group that MacheFotos made.
+QStringList FotosDerGruppe(const QString& gruppe)
+{
+    QDir ordner(QStringLiteral("PRI/") + gruppe);
+    QStringList pfade;
+    for (const QString& name : ordner.entryList({QStringLiteral("*.jpg")}, QDir::Files, QDir::Name))
+        pfade << ordner.filePath(name);
+    if (pfade.size() < 10)
+        Abbruch("the photos' group is not there: run \"fotos\" first");
+    return pfade;
+}
+
+// A card's place at 96 DPI, as the table shows a face.
+const Bildspeicher::Zeigegroesse Kartenplatz{{105, 129}};
+
+// "allein": the photos of a group decoded one at a time through the store, as a card, a preview or
+// a verdict decodes one (allein_ns, each); beside them the same files decoded whole by Qt's reader
+// at the card's size, every scan of a progressive one (roh_ns). "stapel": the whole group read
+// ahead together, as a deal does (stapel_ns). The first file is decoded before, not counted: it
+// loads the decoder.
+void Dekodierzeiten(const QString& wie, const QString& gruppe)
+{
+    const QStringList pfade = FotosDerGruppe(gruppe);
+    if (Bildspeicher::Bild(pfade[0], Kartenplatz).isNull())
+        Abbruch("a photo cannot be decoded");
+    if (wie == QStringLiteral("stapel")) {
+        const qint64 anfang = Messhilfe::JetztNs();
+        const std::vector<QPixmap> bilder = Bildspeicher::LiesVoraus(pfade.mid(1), Kartenplatz);
+        Messhilfe::Melde("stapel_ns", Messhilfe::JetztNs() - anfang);
+        if (bilder.size() != size_t(pfade.size() - 1))
+            Abbruch("a photo cannot be decoded");
+        return;
+    }
+    for (int i = 1; i <= 8; ++i) {
+        const qint64 anfang = Messhilfe::JetztNs();
+        if (Bildspeicher::Bild(pfade[i], Kartenplatz).isNull())
+            Abbruch("a photo cannot be decoded");
+        Messhilfe::Melde("allein_ns", Messhilfe::JetztNs() - anfang);
+    }
+    for (int i = 9; i <= 16; ++i) {
+        const qint64 anfang = Messhilfe::JetztNs();
+        QImageReader leser(pfade[i]);
+        leser.setScaledSize(Bildspeicher::Dekodiergroesse(leser.size(), Kartenplatz));
+        if (leser.read().isNull())
+            Abbruch("a photo cannot be decoded");
+        Messhilfe::Melde("roh_ns", Messhilfe::JetztNs() - anfang);
+    }
 }
 
 class Treiber {
@@ -193,7 +266,7 @@ public:
         h.KartenCode = KartenCode105;
         Zeige(m_f.OKTaste);
         const qint64 anfang = Klick();
-        Messhilfe::Melde("erstes_austeilen_ns", Messhilfe::WarteAufMalen(m_f.Karte[104]) - anfang);
+        Messhilfe::Melde("erstes_austeilen_ns", Messhilfe::WarteAufMalen(m_f.Karte[104], false, frist()) - anfang);
         if (h.Kartenzahl != 105)
             Abbruch("the deal has not 105 cards");
         Messhilfe::LassLaufen(200);
@@ -209,7 +282,7 @@ public:
         Messhilfe::LassLaufen(30);
         Zeige(m_f.SpielBeginn);
         const qint64 anfang = Klick();
-        Messhilfe::Melde("austeilen_ns", Messhilfe::WarteAufMalen(letzteKarte()) - anfang);
+        Messhilfe::Melde("austeilen_ns", Messhilfe::WarteAufMalen(letzteKarte(), false, frist()) - anfang);
         Messhilfe::LassLaufen(30);
     }
 
@@ -235,7 +308,7 @@ public:
         Haupt& h = H();
         const qint64 anfang = Messhilfe::JetztNs();
         m_f.Zeige_alle_am_Ende();
-        Messhilfe::Melde("aufdecken_ns", Messhilfe::WarteAufMalen(letzteKarte()) - anfang);
+        Messhilfe::Melde("aufdecken_ns", Messhilfe::WarteAufMalen(letzteKarte(), false, frist()) - anfang);
         Messhilfe::LassLaufen(30);
         if (!m_fotos.isEmpty())
             return;
@@ -254,6 +327,9 @@ public:
 
 private:
     QWidget* letzteKarte() const { return m_f.Karte[H().Kartenzahl - 1]; }
+    // How long a deal may take to be drawn: a minute for photos (a group of PNG photos, which no
+    // decoder brings down while it decodes, takes several seconds), else a few seconds.
+    int frist() const { return m_fotos.isEmpty() ? 5000 : 60000; }
 
     // A card on the table that lies face down.
     int verdeckteKarte()
@@ -278,10 +354,24 @@ private:
 
 int main(int argc, char* argv[])
 {
+    // "allein GRUPPE glibc" and "stapel GRUPPE glibc" decode under glibc's own heap settings, as a
+    // reference for the program's.
+    const bool glibc = argc == 4 && std::strcmp(argv[3], "glibc") == 0;
     // As the program's own main() starts; the program lies one folder up, beside its data tree.
-    RichteProzessEin();
+    if (!glibc)
+        RichteProzessEin();
     QApplication app(argc, argv);
     SetzeProgrammOrdner(QCoreApplication::applicationDirPath() + QStringLiteral("/.."));
+    const QStringList args = app.arguments();
+    if (args.size() >= 3 && (args[1] == QStringLiteral("allein") || args[1] == QStringLiteral("stapel"))) {
+        BetreteSpielordner(ProgrammOrdner());
+        for (const auto& [art, gruppe] : Fotoarten) {
+            if (args[2] == QString::fromLatin1(gruppe).toLower())
+                Dekodierzeiten(args[1], QLatin1String(gruppe));
+        }
+        std::fflush(stdout);
+        std::_Exit(0);
+    }
     if (!RichteSchriftenEin())
         return 1;
     BetreteSpielordner(ProgrammOrdner());
@@ -292,7 +382,6 @@ int main(int argc, char* argv[])
     Messhilfe::LassLaufen(200);
     Messhilfe::Melde("rss_kb", Messhilfe::RssKb());
 
-    const QStringList args = app.arguments();
     if (args.size() == 2 && args[1] == QStringLiteral("fotos")) {
         MacheFotos();
         return 0;

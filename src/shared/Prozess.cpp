@@ -4,9 +4,13 @@
 #include "Spielordner.h"
 
 #include <QCoreApplication>
+#include <mutex>
 
 #if defined(__GLIBC__)
+#include <cstdint>
 #include <malloc.h>
+#include <sys/mman.h>
+#include <unistd.h>
 #endif
 
 namespace {
@@ -19,6 +23,49 @@ namespace {
 constexpr int Sofort = 128 * 1024;
 constexpr int GrossterBlock = 32 << 20;
 constexpr int GrossteSpitze = 256 << 20;
+
+// Whether RichteProzessEin has fixed the thresholds; the holds of the heap that live now; and the
+// part of the heap marked for huge pages while it is held.
+bool Feste = false;
+std::mutex HaltSperre;
+int Halter = 0;
+uintptr_t GrosseSeitenAb = 0, GrosseSeitenBis = 0;
+
+constexpr uintptr_t GrosseSeite = 2 << 20;
+
+// The system hands a process its memory a page (4 KiB) at a time, each at a fault that costs more
+// than a decoder's work on it: a progressive photo's 36 MB of coefficients come to some nine
+// thousand faults. Where the system can, it hands over 2 MB at once to memory marked for it. The
+// heap is about to grow by the blocks decoders take: it is made to grow first (two blocks just
+// below the largest it gives from its top, taken without touching them), the whole heap up to its
+// new top is marked, and the blocks are given back to the heap, where the decoders' blocks find
+// them, in its holes or at its top.
+void MarkiereSpitze()
+{
+    constexpr size_t Block = GrossterBlock - (1 << 20);
+    void* erster = malloc(Block);
+    void* zweiter = malloc(Block);
+    if (erster && zweiter) {
+        // The heap (the main arena, all the program's threads keep to) lies below the break.
+        const auto ende = reinterpret_cast<uintptr_t>(sbrk(0));
+        const auto anfang = ende - mallinfo2().arena;
+        GrosseSeitenAb = (anfang + GrosseSeite - 1) & ~(GrosseSeite - 1);
+        GrosseSeitenBis = ende & ~(GrosseSeite - 1);
+        if (GrosseSeitenBis > GrosseSeitenAb)
+            madvise(reinterpret_cast<void*>(GrosseSeitenAb), GrosseSeitenBis - GrosseSeitenAb, MADV_HUGEPAGE);
+    }
+    free(zweiter);
+    free(erster);
+}
+
+// What is left of the marked part once the heap is given back is marked as the rest: what stays of
+// it (under blocks still in use) is not gathered into huge pages later.
+void EntmarkiereSpitze()
+{
+    if (GrosseSeitenBis > GrosseSeitenAb)
+        madvise(reinterpret_cast<void*>(GrosseSeitenAb), GrosseSeitenBis - GrosseSeitenAb, MADV_NOHUGEPAGE);
+    GrosseSeitenAb = GrosseSeitenBis = 0;
+}
 #endif
 
 void RichteDpiEin()
@@ -42,30 +89,45 @@ void RichteProzessEin()
     // decoded a progressive photo would keep some 45 MB for the rest of the run.
     mallopt(M_MMAP_THRESHOLD, Sofort);
     mallopt(M_TRIM_THRESHOLD, Sofort);
+    Feste = true;
 #endif
     RichteDpiEin();
     LiesSchriftenVoraus();
 }
 
-void Stapelspeicher::halte()
+Haldenhalt::Haldenhalt()
 {
-    std::call_once(m_einmal, [this] {
 #if defined(__GLIBC__)
+    const std::lock_guard sperre(HaltSperre);
+    if (Feste && Halter++ == 0) {
         mallopt(M_MMAP_THRESHOLD, GrossterBlock);
         mallopt(M_TRIM_THRESHOLD, GrossteSpitze);
+        MarkiereSpitze();
+    }
 #endif
-        m_gehalten = true;
-    });
 }
 
-Stapelspeicher::~Stapelspeicher()
+Haldenhalt::~Haldenhalt()
 {
-    if (!m_gehalten)
-        return;
 #if defined(__GLIBC__)
-    mallopt(M_MMAP_THRESHOLD, Sofort);
-    mallopt(M_TRIM_THRESHOLD, Sofort);
-    malloc_trim(0);
+    const std::lock_guard sperre(HaltSperre);
+    if (Feste && --Halter == 0) {
+        EntmarkiereSpitze();
+        mallopt(M_MMAP_THRESHOLD, Sofort);
+        mallopt(M_TRIM_THRESHOLD, Sofort);
+        malloc_trim(0);
+    }
+#endif
+}
+
+void Haldenhalt::begrenze(long long freiHoechstens)
+{
+#if defined(__GLIBC__)
+    const std::lock_guard sperre(HaltSperre);
+    if (Feste && Halter > 0 && static_cast<long long>(mallinfo2().fordblks) > freiHoechstens)
+        malloc_trim(0);
+#else
+    (void)freiHoechstens;
 #endif
 }
 

@@ -1,8 +1,6 @@
 #pragma once
 
 #include <QString>
-#include <atomic>
-#include <mutex>
 
 // Sets up the process before anything else runs, the application object included: call it first
 // in main().
@@ -18,24 +16,23 @@
 // do. Then the system's font configuration is read in the background (see Schriften.h).
 void RichteProzessEin();
 
-// The heap while the threads of a batch decode pictures whose decoders take large blocks (some
-// 36 MB of coefficients for a progressive photo): once asked to (halte), what they free stays in
-// the heap for the next file's decoder, which the system would otherwise hand the pages anew, one
-// by one; when the batch ends (this object is destroyed) it all goes back to the system. Only where
-// asked: a heap that keeps what is freed grows by the pieces left between the blocks, some
-// megabytes over a batch of many small photos.
-class Stapelspeicher {
+// While one lives, on any thread, the heap keeps what is freed for the next block asked for: a
+// decoder takes and frees large blocks (a progressive photo's coefficients, some 36 MB; rows,
+// tables and the file's bytes), which the system would otherwise map and hand over anew, page by
+// page, for each one, several times as long as the decoding itself. Counted over the process:
+// the first one raises the thresholds, and when the last one ends they go back and all the heap
+// holds free goes back to the system. A decoding holds it, and a batch of decodings holds it from
+// its first file to its last. Only where RichteProzessEin has fixed the thresholds.
+class Haldenhalt {
 public:
-    Stapelspeicher() = default;
-    ~Stapelspeicher();
-    Stapelspeicher(const Stapelspeicher&) = delete;
-    Stapelspeicher& operator=(const Stapelspeicher&) = delete;
-    // From any thread of the batch, as often as wanted.
-    void halte();
-
-private:
-    std::once_flag m_einmal;
-    std::atomic<bool> m_gehalten{false};
+    Haldenhalt();
+    ~Haldenhalt();
+    Haldenhalt(const Haldenhalt&) = delete;
+    Haldenhalt& operator=(const Haldenhalt&) = delete;
+    // While the heap is held, gives what it holds free back to the system once that is more than
+    // `freiHoechstens` bytes: blocks of many sizes (files of some 20 MB beside their decoders')
+    // leave holes that the next ones do not fit, and the heap would grow by them.
+    static void begrenze(long long freiHoechstens);
 };
 
 // After the application object: names the application and makes the player's data folder (e.g.

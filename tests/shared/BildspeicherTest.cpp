@@ -21,6 +21,10 @@
 #include <gtest/gtest.h>
 #include <algorithm>
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <new>
 #include <system_error>
 #include <functional>
 #include <thread>
@@ -464,6 +468,144 @@ TEST(Bildspeicher, PicturesReadAheadWhenADecodingThreadCannotStart)
     }
 }
 
+namespace {
+
+// Ends the test program with a message when what it guards has not ended within its time: a batch
+// whose threads wait for ever cannot be joined, and the test would hang instead of failing.
+class Frist {
+public:
+    explicit Frist(const char* was, std::chrono::seconds zeit = std::chrono::seconds(60))
+        : m_faden([this, was, zeit] {
+            std::unique_lock sperre(m_sperre);
+            if (!m_ende.wait_for(sperre, zeit, [this] { return m_fertig; })) {
+                std::fprintf(stderr, "FAILED: %s has not ended within %lld s: its threads wait for ever\n", was,
+                             static_cast<long long>(zeit.count()));
+                std::fflush(stderr);
+                std::_Exit(1);
+            }
+        })
+    {
+    }
+    ~Frist()
+    {
+        {
+            const std::lock_guard sperre(m_sperre);
+            m_fertig = true;
+        }
+        m_ende.notify_all();
+        m_faden.join();
+    }
+    Frist(const Frist&) = delete;
+    Frist& operator=(const Frist&) = delete;
+
+private:
+    std::mutex m_sperre;
+    std::condition_variable m_ende;
+    bool m_fertig = false;
+    std::thread m_faden;
+};
+
+// Four threads decode, whatever the machine has.
+class VierFaeden {
+public:
+    VierFaeden() : m_alt(Bildspeicher::SetzeFadenzahl(4)) {}
+    ~VierFaeden() { Bildspeicher::SetzeFadenzahl(m_alt); }
+    VierFaeden(const VierFaeden&) = delete;
+    VierFaeden& operator=(const VierFaeden&) = delete;
+
+private:
+    unsigned m_alt;
+};
+
+// The memory the threads of a batch may hold at once, while it lives.
+class Hoechstbelegung {
+public:
+    explicit Hoechstbelegung(qint64 bytes) : m_alt(Bildspeicher::SetzeHoechstbelegung(bytes)) {}
+    ~Hoechstbelegung() { Bildspeicher::SetzeHoechstbelegung(m_alt); }
+    Hoechstbelegung(const Hoechstbelegung&) = delete;
+    Hoechstbelegung& operator=(const Hoechstbelegung&) = delete;
+
+private:
+    qint64 m_alt;
+};
+
+}
+
+// A file whose decoding takes more than all the threads of a batch may hold at once (a large
+// progressive photo) is decoded alone, beside ordinary ones: the batch ends with every picture.
+TEST(Bildspeicher, AFileWhoseShareIsLargerThanTheWholeBudgetIsDecodedAlone)
+{
+    LeererBaum baum;
+    const VierFaeden faeden;
+    // Each small picture's share is about a megabyte, the photo's several.
+    const Hoechstbelegung hoechstens(4 << 20);
+    QStringList pfade;
+    for (int i = 0; i < 7; ++i) {
+        const QString name = QStringLiteral("PRI/Gemischt/K%1.bmp").arg(i);
+        baum.schreibe(name, Bmp(QColor(30 * i, 0, 0)));
+        pfade << baum.datei(name);
+    }
+    baum.schreibe(QStringLiteral("PRI/Gemischt/Foto.jpg"), AlsProgressivesJpeg(Fotomuster({1600, 1200})));
+    pfade.insert(3, baum.datei(QStringLiteral("PRI/Gemischt/Foto.jpg")));
+    std::vector<QPixmap> vorgelesen;
+    {
+        const Frist frist("a batch with a share larger than the budget");
+        vorgelesen = Bildspeicher::LiesVoraus(pfade, Kartengroesse);
+    }
+    EXPECT_EQ(vorgelesen.size(), 8u);
+    for (const QString& pfad : pfade)
+        EXPECT_FALSE(Bildspeicher::Bild(pfad, Kartengroesse).isNull()) << qPrintable(pfad);
+}
+
+// A decoding that raises (the memory runs short: std::bad_alloc) gives no picture of its file, and
+// the batch goes on: the threads take the other files, the file's share is given back, nothing ends
+// the program, and no verdict is kept of the file, whose picture shows once the memory is there.
+TEST(Bildspeicher, ADecodingThatRaisesGivesNoPictureAndTheBatchFinishes)
+{
+    LeererBaum baum;
+    const VierFaeden faeden;
+    // Every share larger than the budget: one at a time, so that a share never given back would
+    // keep every other file waiting.
+    const Hoechstbelegung hoechstens(1);
+    const KurzesZeitRaster raster;
+    for (const char* wie : {"read ahead", "judged"}) {
+        SCOPED_TRACE(wie);
+        QStringList pfade;
+        for (int i = 0; i < 8; ++i) {
+            const QString name = QStringLiteral("PRI/%1/K%2.bmp").arg(QLatin1String(wie).left(4)).arg(i);
+            baum.schreibe(name, Bmp(QColor(0, 30 * i, 0)));
+            pfade << baum.datei(name);
+        }
+        WarteBisNach(pfade.last());
+        const QString versagt = pfade[2];
+        Bildspeicher::SetzeDekodierbeobachter([&](const QString& pfad, QSize) {
+            if (pfad == versagt)
+                throw std::bad_alloc();
+        });
+        std::vector<bool> zeigbar;
+        std::vector<QPixmap> vorgelesen;
+        {
+            const Frist frist("a batch with a decoding that raises");
+            if (QByteArray(wie) == "judged") {
+                zeigbar = Bildspeicher::Zeigbar(pfade, Kartengroesse);
+            } else {
+                vorgelesen = Bildspeicher::LiesVoraus(pfade, Kartengroesse);
+            }
+        }
+        Bildspeicher::SetzeDekodierbeobachter({});
+        if (QByteArray(wie) == "judged") {
+            std::vector<bool> erwartet(8, true);
+            erwartet[2] = false;
+            EXPECT_EQ(zeigbar, erwartet);
+            EXPECT_TRUE(Bildspeicher::Zeigbar(versagt, Kartengroesse)) << "the failed decoding's verdict was kept";
+        } else {
+            EXPECT_EQ(vorgelesen.size(), 7u);
+        }
+        for (int i = 0; i < 8; ++i)
+            EXPECT_EQ(Farbe(Bildspeicher::Bild(pfade[i], Kartengroesse)), QColor(0, 30 * i, 0)) << i;
+    }
+}
+
 // ---------------------------------------------------------------------------------------------
 // Pictures larger than they are shown (a family's photos)
 
@@ -664,12 +806,23 @@ qint64 StatusKb(const char* name)
     return -1;
 }
 
+// The resident memory of this process, all the heap holds free given back first: what the tests
+// before have freed would otherwise be taken again without a page more, and a measure would depend
+// on them.
+qint64 RssOhneFreies()
+{
+    malloc_trim(0);
+    return StatusKb("VmRSS");
+}
+
 // The most resident memory of this process while it lives, above what it had when it was made: the
-// system's own high-water mark, set back to the resident memory of now when it is made.
+// system's own high-water mark, set back to the resident memory of now when it is made, all the
+// heap holds free given back first.
 class Spitze {
 public:
     Spitze()
     {
+        malloc_trim(0);
         QFile zuruecksetzen(QStringLiteral("/proc/self/clear_refs"));
         EXPECT_TRUE(zuruecksetzen.open(QIODevice::WriteOnly) && zuruecksetzen.write("5") == 1)
             << "the high-water mark of the resident memory cannot be set back";
@@ -679,18 +832,6 @@ public:
 
 private:
     qint64 m_basis = 0;
-};
-
-// Four threads decode, whatever the machine has.
-class VierFaeden {
-public:
-    VierFaeden() : m_alt(Bildspeicher::SetzeFadenzahl(4)) {}
-    ~VierFaeden() { Bildspeicher::SetzeFadenzahl(m_alt); }
-    VierFaeden(const VierFaeden&) = delete;
-    VierFaeden& operator=(const VierFaeden&) = delete;
-
-private:
-    unsigned m_alt;
 };
 
 // A group of photos, each followed by a megabyte its decoder never looks at, which the file's
@@ -722,7 +863,7 @@ TEST(Bildspeicher, PicturesDecodedTogetherHoldNoMoreMemoryAtOnceThanAllowed)
     LeererBaum baum;
     const VierFaeden faeden;
     constexpr qint64 Hoechstens = 20 << 20;
-    const qint64 vorher = Bildspeicher::SetzeHoechstbelegung(Hoechstens);
+    const Hoechstbelegung hoechstens(Hoechstens);
     // The decoder's plugin is loaded first: it stays.
     ASSERT_FALSE(Bildspeicher::Bild(Fotos(baum, QStringLiteral("PRI/Vorab"), 1).first(), Kartengroesse).isNull());
     for (const char* wie : {"read ahead", "judged"}) {
@@ -736,7 +877,6 @@ TEST(Bildspeicher, PicturesDecodedTogetherHoldNoMoreMemoryAtOnceThanAllowed)
         EXPECT_GT(spitze.mehrKb(), 6 << 10) << "the decoders held less than a picture's coefficients";
         EXPECT_LE(spitze.mehrKb(), Hoechstens >> 10);
     }
-    Bildspeicher::SetzeHoechstbelegung(vorher);
 }
 
 // The memory a decoder freed goes back to the system: at once where a picture is decoded alone (a
@@ -752,7 +892,7 @@ TEST(Bildspeicher, TheMemoryDecodersFreedGoesBackToTheSystem)
     const QString allein = Fotos(baum, QStringLiteral("PRI/Allein"), 1).first();
     const QStringList grundlinie = Fotos(baum, QStringLiteral("PRI/Grundlinie"), 12, Fotoart::Grundlinie);
     const QStringList progressiv = Fotos(baum, QStringLiteral("PRI/Progressiv"), 12);
-    const qint64 vorher = StatusKb("VmRSS");
+    const qint64 vorher = RssOhneFreies();
     // What stays: the decoder's code and the pictures at a card's size.
     constexpr qint64 Bleibt = 4 << 10;
     EXPECT_FALSE(Bildspeicher::Bild(allein, Kartengroesse).isNull());

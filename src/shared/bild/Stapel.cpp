@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
+#include <exception>
 #include <mutex>
 #include <system_error>
 #include <thread>
@@ -50,19 +51,41 @@ unsigned Fadenzahl = 0;
 constexpr qint64 Haushalt = 48 << 20;
 qint64 Hoechstbelegung = Haushalt;
 
-// Two sizes decide how a batch goes, and they measure different things. The bytes of all its files
-// together: below a few megabytes (the shipped pictures of a deal), decoding them takes less than
-// starting threads. The share of one file's decoding: above a sixth of the budget, its decoder
-// takes large blocks of its own (a progressive photo's coefficients), which the heap keeps for the
-// next one while the batch runs.
+// Below a few megabytes of files together (the shipped pictures of a deal), decoding them takes
+// less than starting threads.
 constexpr qint64 LohnendeBytes = 4 << 20;
-constexpr qint64 GrosserAnteil = Haushalt / 6;
 
 // The memory the decoding threads of one batch hold at once. A thread takes its share before it
 // reads its file and gives it back once the file is decoded; a share larger than all that may be
 // held is given when no other is taken, so that such a file is decoded alone.
 class Belegung {
 public:
+    // A share, taken while it lives and given back however the decoding ends.
+    class Teil {
+    public:
+        Teil(Belegung& belegung, qint64 anteil)
+            : m_belegung(belegung)
+            , m_anteil(anteil)
+        {
+            belegung.nimm(anteil);
+        }
+        ~Teil() { m_belegung.gib(m_anteil); }
+        Teil(const Teil&) = delete;
+        Teil& operator=(const Teil&) = delete;
+
+    private:
+        Belegung& m_belegung;
+        qint64 m_anteil;
+    };
+
+    // What may still be taken now.
+    qint64 frei()
+    {
+        const std::lock_guard sperre(m_sperre);
+        return Hoechstbelegung - m_belegt;
+    }
+
+private:
     void nimm(qint64 anteil)
     {
         std::unique_lock sperre(m_sperre);
@@ -78,7 +101,6 @@ public:
         m_frei.notify_all();
     }
 
-private:
     std::mutex m_sperre;
     std::condition_variable m_frei;
     qint64 m_belegt = 0;
@@ -93,6 +115,9 @@ qint64 Anteil(const Stapel::Auftrag& a)
                                    a.wie, Hoechstbelegung);
     } catch (const Lesen::LeseFehler&) {
         return 0;
+    } catch (const std::exception&) {
+        // Short of memory even for its header: decoded alone.
+        return Hoechstbelegung;
     }
 }
 
@@ -113,7 +138,9 @@ std::optional<Dateistand> LiesStand(const QString& pfad)
     return stand;
 }
 
-void Fuehre(Auftrag& a)
+namespace {
+
+void FuehreAus(Auftrag& a)
 {
     const qint64 gelesenNs = UhrNs();
     QByteArray inhalt;
@@ -134,6 +161,23 @@ void Fuehre(Auftrag& a)
     a.ergebnis = Dekodierung::Dekodiere(inhalt, a.pfad, a.wie);
 }
 
+}
+
+void Fuehre(Auftrag& a)
+{
+    const Haldenhalt halde;
+    try {
+        FuehreAus(a);
+    } catch (const std::exception&) {
+        // A decoding that raises (short of memory: std::bad_alloc) gives no picture, as a file that
+        // could not be read gives none: no verdict is kept, and the file is read again when it is
+        // next asked for. Nothing escapes a batch's thread, which would end the program.
+        a.gelesen = false;
+        a.wieImSpeicher = false;
+        a.ergebnis = {};
+    }
+}
+
 void FuehreAlle(const std::vector<Auftrag*>& auftraege, Faeden faeden)
 {
     qint64 bytes = 0;
@@ -144,8 +188,8 @@ void FuehreAlle(const std::vector<Auftrag*>& auftraege, Faeden faeden)
         faeden == Faeden::NurFuerVieleBytes && bytes < LohnendeBytes ? 1 : std::min<size_t>(auftraege.size(), moeglich);
     std::atomic<size_t> naechstes{0};
     Belegung belegung;
-    // Destroyed after the threads are joined.
-    Stapelspeicher halde;
+    // From the first file to the last: destroyed after the threads are joined.
+    const Haldenhalt halde;
     const auto arbeite = [&] {
         for (size_t i = naechstes++; i < auftraege.size(); i = naechstes++) {
             Auftrag& a = *auftraege[i];
@@ -153,19 +197,20 @@ void FuehreAlle(const std::vector<Auftrag*>& auftraege, Faeden faeden)
                 Fuehre(a);
                 continue;
             }
-            const qint64 anteil = Anteil(a);
-            if (anteil > GrosserAnteil)
-                halde.halte();
-            belegung.nimm(anteil);
-            Fuehre(a);
-            belegung.gib(anteil);
+            {
+                const Belegung::Teil teil(belegung, Anteil(a));
+                Fuehre(a);
+            }
+            // What the heap keeps free for the next file is memory held too: with the shares
+            // taken, no more than the budget.
+            Haldenhalt::begrenze(belegung.frei());
         }
     };
     std::vector<std::jthread> helfer;
     for (size_t k = 1; k < fadenzahl; ++k) {
         try {
             helfer.push_back(FadenStarter() ? FadenStarter()(arbeite) : std::jthread(arbeite));
-        } catch (const std::system_error&) {
+        } catch (const std::exception&) {
             break;
         }
     }

@@ -39,7 +39,8 @@ struct Auftrag {
 };
 
 // Reads the file, and decodes it unless its bytes are those of the store's picture; its bytes are
-// let go as soon as it is decoded.
+// let go as soon as it is decoded. The heap is held meanwhile (Haldenhalt). A decoding that raises
+// (short of memory) leaves the task as one whose file could not be read: no picture, no verdict.
 void Fuehre(Auftrag& a);
 
 // Whether a batch's threads are started whatever its files come to, or only where they come to a
@@ -48,8 +49,9 @@ enum class Faeden { Immer, NurFuerVieleBytes };
 
 // Carries out the tasks, spread over a few threads, each taking the next file. A thread that cannot
 // be started leaves its share to the others, and every thread started is joined, however this ends.
-// Together the threads hold no more memory than the budget (Hoechstbelegung); what they free goes
-// back to the system, at once or when they are done (Stapelspeicher).
+// Together the threads hold no more memory than the budget (Hoechstbelegung), but a file whose
+// decoding takes more than the whole budget is decoded alone; the heap keeps what they free for the
+// next file until they are done, then gives it back (Haldenhalt).
 void FuehreAlle(const std::vector<Auftrag*>& auftraege, Faeden faeden);
 
 }
