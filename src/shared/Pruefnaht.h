@@ -40,6 +40,16 @@ unsigned SetzeFadenzahl(unsigned anzahl);
 
 }
 
+// The player's folder (Spielordner.cpp).
+namespace Spielordner {
+
+// Forgets the folder the launcher step entered, and the tables read from the shipped tree in their
+// place, as a new start of the program finds them: a table read afterwards is repaired only after
+// betrete() entered a folder again.
+void VergissBetreten();
+
+}
+
 // The sounds (Ton.cpp).
 // The sound file SpieleTon last handed to the player; empty when the last call stayed silent.
 QString LetzteTonDatei();

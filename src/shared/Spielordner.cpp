@@ -1,6 +1,7 @@
 #include "Spielordner.h"
 
 #include "Meldungen.h"
+#include "Pruefnaht.h"
 #include "Routinen.h"
 #include "Sprachtext.h"
 #include "basis/GanzeDatei.h"
@@ -457,6 +458,11 @@ QString ausgelieferterBaum(const QString& programmOrdner)
             return QDir::cleanPath(kandidat);
     }
     return {};
+}
+
+void VergissBetreten()
+{
+    s_betreten = {};
 }
 
 void betrete(const QString& programmOrdner, const QByteArray& spielordner)

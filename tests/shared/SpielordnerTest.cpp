@@ -11,6 +11,7 @@
 #include "shared/BildTaste.h"
 #include "shared/Haupt.h"
 #include "shared/Meldungen.h"
+#include "shared/Pruefnaht.h"
 #include "shared/Routinen.h"
 #include "shared/Spielordner.h"
 #include "shared/basis/GanzeDatei.h"
@@ -87,11 +88,18 @@ void ZaehleSyncs()
 }
 
 // The launcher step as a test runs it: the messages caught, and the current directory, the
-// writer and the process's right to write put back afterwards.
+// writer and the process's right to write put back afterwards. The folder it entered is forgotten
+// then, as the next start of the program finds it: a folder entered by a name that is no UTF-8 is
+// known by the current directory, so that every folder a later test goes into would count as the
+// player's, and its tables be restored from the shipped tree.
 class Start : public GefangeneDienste {
 public:
     Start() : m_alterOrdner(QDir::currentPath()) {}
-    ~Start() { QDir::setCurrent(m_alterOrdner); }
+    ~Start()
+    {
+        QDir::setCurrent(m_alterOrdner);
+        Spielordner::VergissBetreten();
+    }
     Start(const Start&) = delete;
     Start& operator=(const Start&) = delete;
 
