@@ -78,11 +78,13 @@ public:
         qint64 m_anteil;
     };
 
-    // What may still be taken now.
-    qint64 frei()
+    // What the heap may keep free for the next file's decoder: no more than the largest share
+    // taken in the batch, which is as much as a decoder of its files takes, nor more than may still
+    // be taken now, so that with the shares it comes to no more than the budget.
+    qint64 vorrat()
     {
         const std::lock_guard sperre(m_sperre);
-        return Hoechstbelegung - m_belegt;
+        return std::min(m_groesster, Hoechstbelegung - m_belegt);
     }
 
 private:
@@ -91,6 +93,7 @@ private:
         std::unique_lock sperre(m_sperre);
         m_frei.wait(sperre, [&] { return m_belegt == 0 || m_belegt + anteil <= Hoechstbelegung; });
         m_belegt += anteil;
+        m_groesster = std::max(m_groesster, anteil);
     }
     void gib(qint64 anteil)
     {
@@ -104,6 +107,7 @@ private:
     std::mutex m_sperre;
     std::condition_variable m_frei;
     qint64 m_belegt = 0;
+    qint64 m_groesster = 0;
 };
 
 // The share of the memory a task takes: its file's decoding, judged from its header. A file that
@@ -201,9 +205,8 @@ void FuehreAlle(const std::vector<Auftrag*>& auftraege, Faeden faeden)
                 const Belegung::Teil teil(belegung, Anteil(a));
                 Fuehre(a);
             }
-            // What the heap keeps free for the next file is memory held too: with the shares
-            // taken, no more than the budget.
-            Haldenhalt::begrenze(belegung.frei());
+            // What the heap keeps free for the next file is memory held too.
+            Haldenhalt::begrenze(belegung.vorrat());
         }
     };
     std::vector<std::jthread> helfer;
