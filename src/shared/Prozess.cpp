@@ -6,7 +6,22 @@
 #include <QCoreApplication>
 #include <mutex>
 
-#if defined(__GLIBC__)
+// The heap is glibc's to tune only where its malloc is the one in use: AddressSanitizer brings
+// its own, on which the thresholds and the trim do nothing but the huge blocks that mark the heap
+// cost a decode dearly (shadow memory and quarantine for 62 MB at every hold).
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define KAZUMBO_FREMDE_HALDE
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__)
+#define KAZUMBO_FREMDE_HALDE
+#endif
+#if defined(__GLIBC__) && !defined(KAZUMBO_FREMDE_HALDE)
+#define KAZUMBO_GLIBC_HALDE
+#endif
+
+#if defined(KAZUMBO_GLIBC_HALDE)
 #include <cstdint>
 #include <malloc.h>
 #include <sys/mman.h>
@@ -15,7 +30,7 @@
 
 namespace {
 
-#if defined(__GLIBC__)
+#if defined(KAZUMBO_GLIBC_HALDE)
 // The thresholds above which a block is given its own pages that go back to the system when it is
 // freed, and above which the heap's free top goes back: as glibc sets them at first; and while a
 // batch keeps what it frees, the largest block glibc lets the heap take, and a top that holds a few
@@ -80,7 +95,7 @@ void RichteDpiEin()
 
 void RichteProzessEin()
 {
-#if defined(__GLIBC__)
+#if defined(KAZUMBO_GLIBC_HALDE)
     // Before the first thread: a heap once made is never given back. One heap, so that all that the
     // threads of a batch have freed can be given back when it ends (malloc_trim gives back the free
     // top of the first heap only).
@@ -97,7 +112,7 @@ void RichteProzessEin()
 
 Haldenhalt::Haldenhalt()
 {
-#if defined(__GLIBC__)
+#if defined(KAZUMBO_GLIBC_HALDE)
     const std::lock_guard sperre(HaltSperre);
     if (Feste && Halter++ == 0) {
         mallopt(M_MMAP_THRESHOLD, GrossterBlock);
@@ -109,7 +124,7 @@ Haldenhalt::Haldenhalt()
 
 Haldenhalt::~Haldenhalt()
 {
-#if defined(__GLIBC__)
+#if defined(KAZUMBO_GLIBC_HALDE)
     const std::lock_guard sperre(HaltSperre);
     if (Feste && --Halter == 0) {
         EntmarkiereSpitze();
@@ -122,7 +137,7 @@ Haldenhalt::~Haldenhalt()
 
 void Haldenhalt::begrenze(long long freiHoechstens)
 {
-#if defined(__GLIBC__)
+#if defined(KAZUMBO_GLIBC_HALDE)
     const std::lock_guard sperre(HaltSperre);
     if (Feste && Halter > 0 && static_cast<long long>(mallinfo2().fordblks) > freiHoechstens)
         malloc_trim(0);
