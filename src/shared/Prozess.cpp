@@ -4,7 +4,9 @@
 #include "Spielordner.h"
 
 #include <QCoreApplication>
+#include <QTimer>
 #include <mutex>
+#include <utility>
 
 // The heap is glibc's to tune only where its malloc is the one in use: AddressSanitizer brings
 // its own, on which the thresholds and the trim do nothing but the huge blocks that mark the heap
@@ -39,11 +41,14 @@ constexpr int Sofort = 128 * 1024;
 constexpr int GrossterBlock = 32 << 20;
 constexpr int GrossteSpitze = 256 << 20;
 
-// Whether RichteProzessEin has fixed the thresholds; the holds of the heap that live now; and the
-// part of the heap marked for huge pages while it is held.
+// Whether RichteProzessEin has fixed the thresholds; the holds of the heap that live now; whether
+// the heap is held (thresholds raised, its top marked), which outlasts the last hold until the
+// program is next idle, and whether its giving back waits for that; and the part of the heap
+// marked for huge pages while it is held.
 bool Feste = false;
 std::mutex HaltSperre;
 int Halter = 0;
+bool Gehalten = false, Aufgeschoben = false;
 uintptr_t GrosseSeitenAb = 0, GrosseSeitenBis = 0;
 
 constexpr uintptr_t GrosseSeite = 2 << 20;
@@ -81,6 +86,17 @@ void EntmarkiereSpitze()
         madvise(reinterpret_cast<void*>(GrosseSeitenAb), GrosseSeitenBis - GrosseSeitenAb, MADV_NOHUGEPAGE);
     GrosseSeitenAb = GrosseSeitenBis = 0;
 }
+
+// Under HaltSperre, once no hold lives: the thresholds go back, and all the heap holds free goes
+// back to the system.
+void GibHaldeZurueck()
+{
+    EntmarkiereSpitze();
+    mallopt(M_MMAP_THRESHOLD, Sofort);
+    mallopt(M_TRIM_THRESHOLD, Sofort);
+    malloc_trim(0);
+    Gehalten = false;
+}
 #endif
 
 void RichteDpiEin()
@@ -114,10 +130,11 @@ Haldenhalt::Haldenhalt()
 {
 #if defined(KAZUMBO_GLIBC_HALDE)
     const std::lock_guard sperre(HaltSperre);
-    if (Feste && Halter++ == 0) {
+    if (Feste && Halter++ == 0 && !Gehalten) {
         mallopt(M_MMAP_THRESHOLD, GrossterBlock);
         mallopt(M_TRIM_THRESHOLD, GrossteSpitze);
         MarkiereSpitze();
+        Gehalten = true;
     }
 #endif
 }
@@ -126,11 +143,23 @@ Haldenhalt::~Haldenhalt()
 {
 #if defined(KAZUMBO_GLIBC_HALDE)
     const std::lock_guard sperre(HaltSperre);
-    if (Feste && --Halter == 0) {
-        EntmarkiereSpitze();
-        mallopt(M_MMAP_THRESHOLD, Sofort);
-        mallopt(M_TRIM_THRESHOLD, Sofort);
-        malloc_trim(0);
+    if (!Feste || --Halter > 0)
+        return;
+    // Decodings one after the other (a group judged on one thread, photos looked through) find
+    // the heap as the last one left it; it goes back once the program has nothing more to do, at
+    // the next turn of its event loop. Without one, at once.
+    QCoreApplication* programm = QCoreApplication::instance();
+    if (!programm) {
+        GibHaldeZurueck();
+        return;
+    }
+    if (!std::exchange(Aufgeschoben, true)) {
+        QTimer::singleShot(0, programm, [] {
+            const std::lock_guard sperre(HaltSperre);
+            Aufgeschoben = false;
+            if (Halter == 0 && Gehalten)
+                GibHaldeZurueck();
+        });
     }
 #endif
 }

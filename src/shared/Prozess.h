@@ -20,9 +20,12 @@ void RichteProzessEin();
 // decoder takes and frees large blocks (a progressive photo's coefficients, some 36 MB; rows,
 // tables and the file's bytes), which the system would otherwise map and hand over anew, page by
 // page, for each one, several times as long as the decoding itself. Counted over the process:
-// the first one raises the thresholds, and when the last one ends they go back and all the heap
-// holds free goes back to the system. A decoding holds it, and a batch of decodings holds it from
-// its first file to its last. Only where RichteProzessEin has fixed the thresholds.
+// the first one raises the thresholds; once the last one has ended and the program is next idle
+// (the next turn of the application's event loop; without an application object, at once), they
+// go back and all the heap holds free goes back to the system. Decodings one after the other thus
+// share what they free. A decoding holds it, and a batch of decodings holds it from its first file
+// to its last. Only where RichteProzessEin has fixed the thresholds, and where glibc's malloc is
+// the one in use (not under AddressSanitizer).
 class Haldenhalt {
 public:
     Haldenhalt();

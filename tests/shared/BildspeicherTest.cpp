@@ -11,6 +11,7 @@
 #include "shared/basis/Systemaufrufe.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QImage>
 #include <QHash>
@@ -893,14 +894,19 @@ TEST(Bildspeicher, TheMemoryDecodersFreedGoesBackToTheSystem)
     const QStringList grundlinie = Fotos(baum, QStringLiteral("PRI/Grundlinie"), 12, Fotoart::Grundlinie);
     const QStringList progressiv = Fotos(baum, QStringLiteral("PRI/Progressiv"), 12);
     const qint64 vorher = RssOhneFreies();
-    // What stays: the decoder's code and the pictures at a card's size.
+    // What stays: the decoder's code and the pictures at a card's size. The heap goes back once
+    // the program is idle again.
     constexpr qint64 Bleibt = 4 << 10;
+    const auto nachDerRuhe = [] {
+        QCoreApplication::processEvents();
+        return StatusKb("VmRSS");
+    };
     EXPECT_FALSE(Bildspeicher::Bild(allein, Kartengroesse).isNull());
-    EXPECT_LT(StatusKb("VmRSS") - vorher, Bleibt) << "a progressive photo decoded alone";
+    EXPECT_LT(nachDerRuhe() - vorher, Bleibt) << "a progressive photo decoded alone";
     EXPECT_EQ(Bildspeicher::LiesVoraus(grundlinie, Kartengroesse).size(), 12u);
-    EXPECT_LT(StatusKb("VmRSS") - vorher, Bleibt) << "baseline photos decoded together";
+    EXPECT_LT(nachDerRuhe() - vorher, Bleibt) << "baseline photos decoded together";
     EXPECT_EQ(Bildspeicher::LiesVoraus(progressiv, Kartengroesse).size(), 12u);
-    EXPECT_LT(StatusKb("VmRSS") - vorher, Bleibt) << "progressive photos decoded together";
+    EXPECT_LT(nachDerRuhe() - vorher, Bleibt) << "progressive photos decoded together";
 }
 
 // A picture decoded smaller than its file, judged for a deal, is kept for its showing, also while
