@@ -309,8 +309,10 @@ int main(int argc, char* argv[])
 
     // The decoding itself, under the program's heap settings beside glibc's own: the heap held
     // while a picture is decoded, alone or in a batch, is what keeps the one near the other. A
-    // progressive photo shown small is decoded from its DC scans alone: against Qt's reader decoding
-    // every scan.
+    // batch gives back what its heap keeps free beyond a file's share after each file, which keeps
+    // the photos' peak low and costs it some of its speed; without the held heap a batch of
+    // progressive photos takes three to four times as long. A progressive photo shown small is
+    // decoded from its DC scans alone: against Qt's reader decoding every scan.
     const char* dekodiertTitel[2] = {"one real-looking photo (12 MP) decoded alone",
                                      "one progressive photo (12 MP) decoded alone"};
     const char* stapelTitel[2] = {"  the group read ahead together (4 threads)", "  the group read ahead together (4 threads)"};
@@ -323,7 +325,7 @@ int main(int argc, char* argv[])
             verhaeltnis("  from its DC scans, against all its scans", Median(glibc["allein_ns"]),
                         Median(glibc["roh_ns"]), "all scans ", 0.5, false);
         verhaeltnis(stapelTitel[art], Median(stapel[art][0]["stapel_ns"]), Median(stapel[art][1]["stapel_ns"]),
-                    "glibc's heap ", 1.2, false);
+                    "glibc's heap ", 2.0, false);
     }
 
     std::printf("\n%-44s %12s %24s %7s %10s\n", "measure", "game", "reference", "ratio", "goal");
