@@ -507,15 +507,20 @@ private:
 };
 
 // Four threads decode, whatever the machine has.
-class VierFaeden {
+class Fadenzahl {
 public:
-    VierFaeden() : m_alt(Bildspeicher::SetzeFadenzahl(4)) {}
-    ~VierFaeden() { Bildspeicher::SetzeFadenzahl(m_alt); }
-    VierFaeden(const VierFaeden&) = delete;
-    VierFaeden& operator=(const VierFaeden&) = delete;
+    explicit Fadenzahl(unsigned anzahl) : m_alt(Bildspeicher::SetzeFadenzahl(anzahl)) {}
+    ~Fadenzahl() { Bildspeicher::SetzeFadenzahl(m_alt); }
+    Fadenzahl(const Fadenzahl&) = delete;
+    Fadenzahl& operator=(const Fadenzahl&) = delete;
 
 private:
     unsigned m_alt;
+};
+
+class VierFaeden : public Fadenzahl {
+public:
+    VierFaeden() : Fadenzahl(4) {}
 };
 
 // The memory the threads of a batch may hold at once, while it lives.
@@ -877,6 +882,74 @@ TEST(Bildspeicher, PicturesDecodedTogetherHoldNoMoreMemoryAtOnceThanAllowed)
             EXPECT_EQ(Bildspeicher::LiesVoraus(pfade, Kartengroesse).size(), 8u);
         EXPECT_GT(spitze.mehrKb(), 6 << 10) << "the decoders held less than a picture's coefficients";
         EXPECT_LE(spitze.mehrKb(), Hoechstens >> 10);
+    }
+}
+
+// What the heap keeps free of a file decoded counts against the budget also once the next file's
+// share is taken: that file may not fit it, and the heap grows beside it. Three files on two
+// threads, two at a time, in an order the test sets: the first thread reads the first file (8 MB);
+// the second thread starts once it is decoded and reads the second (14 MB) above it, and waits in
+// its decoding until the first thread, its file freed below, has decoded the third (10 MB), which
+// does not fit where the first was.
+TEST(Bildspeicher, WhatTheHeapKeepsFreeAndTheSharesTakenComeToNoMoreThanTheBudget)
+{
+    if (MitSanitizer)
+        GTEST_SKIP() << "the sanitizer's heap is not the system's";
+    LeererBaum baum;
+    const Fadenzahl zwei(2);
+    constexpr qint64 Hoechstens = 27 << 20;
+    const Hoechstbelegung hoechstens(Hoechstens);
+    const QByteArray foto = AlsJpeg(Fotomuster({1600, 1200}));
+    // The decoder's plugin is loaded first: it stays.
+    baum.schreibe(QStringLiteral("PRI/Vorab/K0001.jpg"), foto);
+    ASSERT_FALSE(Bildspeicher::Bild(baum.datei(QStringLiteral("PRI/Vorab/K0001.jpg")), Kartengroesse).isNull());
+    for (const char* wie : {"read ahead", "judged"}) {
+        SCOPED_TRACE(wie);
+        QStringList pfade;
+        for (const int mb : {8, 14, 10}) {
+            const QString name = QStringLiteral("PRI/%1/K%2.jpg").arg(QLatin1String(wie).left(4)).arg(mb);
+            baum.schreibe(name, foto + QByteArray(mb << 20, '\0'));
+            pfade << baum.datei(name);
+        }
+        std::mutex sperre;
+        std::condition_variable weiter;
+        int dekodiert = 0;  // how many of the three, in their order
+        bool inDerReihe = true;
+        const auto warteAuf = [&](std::unique_lock<std::mutex>& warte, int anzahl) {
+            inDerReihe = weiter.wait_for(warte, std::chrono::seconds(60), [&] { return dekodiert >= anzahl; }) &&
+                         inDerReihe;
+        };
+        Bildspeicher::SetzeDekodierbeobachter([&](const QString& pfad, QSize) {
+            std::unique_lock warte(sperre);
+            const int nummer = int(pfade.indexOf(pfad));
+            inDerReihe = nummer == dekodiert && inDerReihe;
+            dekodiert = nummer + 1;
+            weiter.notify_all();
+            if (nummer == 0)
+                warteAuf(warte, 2);
+            else if (nummer == 1)
+                warteAuf(warte, 3);
+        });
+        Bildspeicher::SetzeFadenStart([&](std::function<void()> arbeit) {
+            return std::jthread([&, arbeit] {
+                {
+                    std::unique_lock warte(sperre);
+                    warteAuf(warte, 1);
+                }
+                arbeit();
+            });
+        });
+        const Spitze spitze;
+        if (QByteArray(wie) == "judged")
+            EXPECT_EQ(Bildspeicher::Zeigbar(pfade, Kartengroesse), std::vector<bool>(3, true));
+        else
+            EXPECT_EQ(Bildspeicher::LiesVoraus(pfade, Kartengroesse).size(), 3u);
+        const qint64 mehr = spitze.mehrKb();
+        Bildspeicher::SetzeDekodierbeobachter({});
+        Bildspeicher::SetzeFadenStart({});
+        EXPECT_TRUE(inDerReihe) << "the files were not decoded in the order set";
+        EXPECT_LE(mehr, Hoechstens >> 10);
+        EXPECT_GT(mehr, 22 << 10) << "less than the second and the third file at once";
     }
 }
 

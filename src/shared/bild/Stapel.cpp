@@ -201,11 +201,14 @@ void FuehreAlle(const std::vector<Auftrag*>& auftraege, Faeden faeden)
                 Fuehre(a);
                 continue;
             }
+            // What the heap keeps free for the next file is memory held too: bounded once a file
+            // is done, and again once the next file's share is taken, for that file may not fit
+            // what the heap keeps free and grow the heap beside it.
             {
                 const Belegung::Teil teil(belegung, Anteil(a));
+                Haldenhalt::begrenze(belegung.vorrat());
                 Fuehre(a);
             }
-            // What the heap keeps free for the next file is memory held too.
             Haldenhalt::begrenze(belegung.vorrat());
         }
     };
