@@ -49,6 +49,8 @@ bool Feste = false;
 std::mutex HaltSperre;
 int Halter = 0;
 bool Gehalten = false, Aufgeschoben = false;
+// How many file readings of a batch want their bytes in pages of their own now.
+int Eigene = 0;
 uintptr_t GrosseSeitenAb = 0, GrosseSeitenBis = 0;
 
 constexpr uintptr_t GrosseSeite = 2 << 20;
@@ -87,15 +89,22 @@ void EntmarkiereSpitze()
     GrosseSeitenAb = GrosseSeitenBis = 0;
 }
 
+// Under HaltSperre: above which size a block gets pages of its own, as the heap is held and the
+// readings of files want it.
+void SetzeSchwelle()
+{
+    mallopt(M_MMAP_THRESHOLD, Gehalten && Eigene == 0 ? GrossterBlock : Sofort);
+}
+
 // Under HaltSperre, once no hold lives: the thresholds go back, and all the heap holds free goes
 // back to the system.
 void GibHaldeZurueck()
 {
     EntmarkiereSpitze();
-    mallopt(M_MMAP_THRESHOLD, Sofort);
+    Gehalten = false;
+    SetzeSchwelle();
     mallopt(M_TRIM_THRESHOLD, Sofort);
     malloc_trim(0);
-    Gehalten = false;
 }
 #endif
 
@@ -131,10 +140,10 @@ Haldenhalt::Haldenhalt()
 #if defined(KAZUMBO_GLIBC_HALDE)
     const std::lock_guard sperre(HaltSperre);
     if (Feste && Halter++ == 0 && !Gehalten) {
-        mallopt(M_MMAP_THRESHOLD, GrossterBlock);
+        Gehalten = true;
+        SetzeSchwelle();
         mallopt(M_TRIM_THRESHOLD, GrossteSpitze);
         MarkiereSpitze();
-        Gehalten = true;
     }
 #endif
 }
@@ -161,6 +170,24 @@ Haldenhalt::~Haldenhalt()
                 GibHaldeZurueck();
         });
     }
+#endif
+}
+
+Haldenhalt::EigeneSeiten::EigeneSeiten()
+{
+#if defined(KAZUMBO_GLIBC_HALDE)
+    const std::lock_guard sperre(HaltSperre);
+    if (Feste && Eigene++ == 0)
+        SetzeSchwelle();
+#endif
+}
+
+Haldenhalt::EigeneSeiten::~EigeneSeiten()
+{
+#if defined(KAZUMBO_GLIBC_HALDE)
+    const std::lock_guard sperre(HaltSperre);
+    if (Feste && --Eigene == 0)
+        SetzeSchwelle();
 #endif
 }
 

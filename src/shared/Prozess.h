@@ -36,6 +36,18 @@ public:
     // `freiHoechstens` bytes: blocks of many sizes (files of some 20 MB beside their decoders')
     // leave holes that the next ones do not fit, and the heap would grow by them.
     static void begrenze(long long freiHoechstens);
+
+    // While one lives, on any thread, a large block gets pages of its own, which go back to the
+    // system when it is freed, held heap or not: a batch's threads read their files (some 20 MB a
+    // PNG photo) so. A file's bytes freed in the heap would leave a hole below the next thread's
+    // file, and the next file, larger, would grow the heap beside it.
+    class EigeneSeiten {
+    public:
+        EigeneSeiten();
+        ~EigeneSeiten();
+        EigeneSeiten(const EigeneSeiten&) = delete;
+        EigeneSeiten& operator=(const EigeneSeiten&) = delete;
+    };
 };
 
 // After the application object: names the application and makes the player's data folder (e.g.

@@ -885,13 +885,12 @@ TEST(Bildspeicher, PicturesDecodedTogetherHoldNoMoreMemoryAtOnceThanAllowed)
     }
 }
 
-// What the heap keeps free of a file decoded counts against the budget also once the next file's
-// share is taken: that file may not fit it, and the heap grows beside it. Three files on two
-// threads, two at a time, in an order the test sets: the first thread reads the first file (8 MB);
-// the second thread starts once it is decoded and reads the second (14 MB) above it, and waits in
-// its decoding until the first thread, its file freed below, has decoded the third (10 MB), which
-// does not fit where the first was.
-TEST(Bildspeicher, WhatTheHeapKeepsFreeAndTheSharesTakenComeToNoMoreThanTheBudget)
+// A batch's threads hold no more than the budget also where a file is freed below another thread's
+// and the next one, larger, would not fit where it was. Three files on two threads, two at a time,
+// in an order the test sets: the first thread reads the first file (8 MB); the second thread
+// starts once it is decoded and reads the second (14 MB), and waits in its decoding until the first
+// thread, its file freed, has decoded the third (10 MB).
+TEST(Bildspeicher, ThreadsHoldNoMoreThanTheBudgetWhereTheNextFileDoesNotFitWhereTheLastWas)
 {
     if (MitSanitizer)
         GTEST_SKIP() << "the sanitizer's heap is not the system's";

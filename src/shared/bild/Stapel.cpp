@@ -11,6 +11,7 @@
 #include <condition_variable>
 #include <exception>
 #include <mutex>
+#include <optional>
 #include <system_error>
 #include <thread>
 #include <utility>
@@ -80,11 +81,12 @@ public:
 
     // What the heap may keep free for the next file's decoder: no more than the largest share
     // taken in the batch, which is as much as a decoder of its files takes, nor more than may still
-    // be taken now, so that with the shares it comes to no more than the budget.
-    qint64 vorrat()
+    // be taken now, so that with the shares it comes to no more than the budget; beyond that, what
+    // a decoder whose share is taken may yet take of it (`zuNehmen`).
+    qint64 vorrat(qint64 zuNehmen = 0)
     {
         const std::lock_guard sperre(m_sperre);
-        return std::min(m_groesster, Hoechstbelegung - m_belegt);
+        return std::min(m_groesster, Hoechstbelegung - m_belegt + zuNehmen);
     }
 
 private:
@@ -144,11 +146,14 @@ std::optional<Dateistand> LiesStand(const QString& pfad)
 
 namespace {
 
-void FuehreAus(Auftrag& a)
+void FuehreAus(Auftrag& a, Dateibytes bytes)
 {
     const qint64 gelesenNs = UhrNs();
     QByteArray inhalt;
     try {
+        std::optional<Haldenhalt::EigeneSeiten> eigene;
+        if (bytes == Dateibytes::EigeneSeiten)
+            eigene.emplace();
         inhalt = Lesen::alles(a.pfad, Lesen::Sorte::Bild);
     } catch (const Lesen::LeseFehler&) {
         // Unreadable, or larger than any picture is: one that cannot be shown.
@@ -167,11 +172,11 @@ void FuehreAus(Auftrag& a)
 
 }
 
-void Fuehre(Auftrag& a)
+void Fuehre(Auftrag& a, Dateibytes bytes)
 {
     const Haldenhalt halde;
     try {
-        FuehreAus(a);
+        FuehreAus(a, bytes);
     } catch (const std::exception&) {
         // A decoding that raises (short of memory: std::bad_alloc) gives no picture, as a file that
         // could not be read gives none: no verdict is kept, and the file is read again when it is
@@ -201,13 +206,15 @@ void FuehreAlle(const std::vector<Auftrag*>& auftraege, Faeden faeden)
                 Fuehre(a);
                 continue;
             }
-            // What the heap keeps free for the next file is memory held too: bounded once a file
-            // is done, and again once the next file's share is taken, for that file may not fit
-            // what the heap keeps free and grow the heap beside it.
+            // What the heap keeps free for the next file is memory held too, bounded once a file is
+            // done and again once the next one's share is taken: its file's bytes take pages of
+            // their own, and only its decoder can take of what the heap keeps (a progressive
+            // photo's coefficients after another's, not a PNG's rows).
             {
-                const Belegung::Teil teil(belegung, Anteil(a));
-                Haldenhalt::begrenze(belegung.vorrat());
-                Fuehre(a);
+                const qint64 anteil = Anteil(a);
+                const Belegung::Teil teil(belegung, anteil);
+                Haldenhalt::begrenze(belegung.vorrat(std::max<qint64>(0, anteil - a.stand.groesse)));
+                Fuehre(a, Dateibytes::EigeneSeiten);
             }
             Haldenhalt::begrenze(belegung.vorrat());
         }

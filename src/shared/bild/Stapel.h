@@ -38,10 +38,14 @@ struct Auftrag {
     Dekodierung::Ergebnis ergebnis;
 };
 
+// Where a file's bytes are held: in the heap, as the decoder's blocks are, or in pages of their own
+// (Haldenhalt::EigeneSeiten), as threads that read files side by side hold them.
+enum class Dateibytes { AusDerHalde, EigeneSeiten };
+
 // Reads the file, and decodes it unless its bytes are those of the store's picture; its bytes are
 // let go as soon as it is decoded. The heap is held meanwhile (Haldenhalt). A decoding that raises
 // (short of memory) leaves the task as one whose file could not be read: no picture, no verdict.
-void Fuehre(Auftrag& a);
+void Fuehre(Auftrag& a, Dateibytes bytes = Dateibytes::AusDerHalde);
 
 // Whether a batch's threads are started whatever its files come to, or only where they come to a
 // few megabytes, for decoding small pictures takes less than starting threads.
