@@ -885,12 +885,13 @@ TEST(Bildspeicher, PicturesDecodedTogetherHoldNoMoreMemoryAtOnceThanAllowed)
     }
 }
 
-// A batch's threads hold no more than the budget also where a file is freed below another thread's
-// and the next one, larger, would not fit where it was. Three files on two threads, two at a time,
-// in an order the test sets: the first thread reads the first file (8 MB); the second thread
-// starts once it is decoded and reads the second (14 MB), and waits in its decoding until the first
-// thread, its file freed, has decoded the third (10 MB).
-TEST(Bildspeicher, ThreadsHoldNoMoreThanTheBudgetWhereTheNextFileDoesNotFitWhereTheLastWas)
+// A batch's threads hold no more than the budget also where what one file freed is of no use to the
+// next: a file of 8 MB freed below another thread's, where a larger one would not fit, or a
+// progressive photo's coefficients (some 6 MB), which a baseline decoder does not take. Three files
+// on two threads, two at a time, in an order the test sets: the first thread decodes the first
+// file; the second thread starts once it is decoded and reads the second (14 MB), and waits in its
+// decoding until the first thread, the first file freed, has decoded the third (10 MB).
+TEST(Bildspeicher, ThreadsHoldNoMoreThanTheBudgetWhereWhatAFileFreedIsOfNoUseToTheNext)
 {
     if (MitSanitizer)
         GTEST_SKIP() << "the sanitizer's heap is not the system's";
@@ -902,53 +903,63 @@ TEST(Bildspeicher, ThreadsHoldNoMoreThanTheBudgetWhereTheNextFileDoesNotFitWhere
     // The decoder's plugin is loaded first: it stays.
     baum.schreibe(QStringLiteral("PRI/Vorab/K0001.jpg"), foto);
     ASSERT_FALSE(Bildspeicher::Bild(baum.datei(QStringLiteral("PRI/Vorab/K0001.jpg")), Kartengroesse).isNull());
-    for (const char* wie : {"read ahead", "judged"}) {
-        SCOPED_TRACE(wie);
-        QStringList pfade;
-        for (const int mb : {8, 14, 10}) {
-            const QString name = QStringLiteral("PRI/%1/K%2.jpg").arg(QLatin1String(wie).left(4)).arg(mb);
-            baum.schreibe(name, foto + QByteArray(mb << 20, '\0'));
-            pfade << baum.datei(name);
-        }
-        std::mutex sperre;
-        std::condition_variable weiter;
-        int dekodiert = 0;  // how many of the three, in their order
-        bool inDerReihe = true;
-        const auto warteAuf = [&](std::unique_lock<std::mutex>& warte, int anzahl) {
-            inDerReihe = weiter.wait_for(warte, std::chrono::seconds(60), [&] { return dekodiert >= anzahl; }) &&
-                         inDerReihe;
-        };
-        Bildspeicher::SetzeDekodierbeobachter([&](const QString& pfad, QSize) {
-            std::unique_lock warte(sperre);
-            const int nummer = int(pfade.indexOf(pfad));
-            inDerReihe = nummer == dekodiert && inDerReihe;
-            dekodiert = nummer + 1;
-            weiter.notify_all();
-            if (nummer == 0)
-                warteAuf(warte, 2);
-            else if (nummer == 1)
-                warteAuf(warte, 3);
-        });
-        Bildspeicher::SetzeFadenStart([&](std::function<void()> arbeit) {
-            return std::jthread([&, arbeit] {
-                {
-                    std::unique_lock warte(sperre);
-                    warteAuf(warte, 1);
-                }
-                arbeit();
+    const struct {
+        const char* name;
+        QByteArray erste;
+    } faelle[] = {
+        {"a file", foto + QByteArray(8 << 20, '\0')},
+        {"a progressive photo", AlsProgressivesJpeg(Fotomuster({1600, 1200}))},
+    };
+    int ordner = 0;
+    for (const auto& fall : faelle) {
+        for (const char* wie : {"read ahead", "judged"}) {
+            SCOPED_TRACE(std::string(fall.name) + " first, " + wie);
+            QStringList pfade;
+            for (const int mb : {0, 14, 10}) {
+                const QString name = QStringLiteral("PRI/F%1/K%2.jpg").arg(++ordner).arg(mb);
+                baum.schreibe(name, mb ? foto + QByteArray(mb << 20, '\0') : fall.erste);
+                pfade << baum.datei(name);
+            }
+            std::mutex sperre;
+            std::condition_variable weiter;
+            int dekodiert = 0;  // how many of the three, in their order
+            bool inDerReihe = true;
+            const auto warteAuf = [&](std::unique_lock<std::mutex>& warte, int anzahl) {
+                inDerReihe = weiter.wait_for(warte, std::chrono::seconds(60), [&] { return dekodiert >= anzahl; }) &&
+                             inDerReihe;
+            };
+            Bildspeicher::SetzeDekodierbeobachter([&](const QString& pfad, QSize) {
+                std::unique_lock warte(sperre);
+                const int nummer = int(pfade.indexOf(pfad));
+                inDerReihe = nummer == dekodiert && inDerReihe;
+                dekodiert = nummer + 1;
+                weiter.notify_all();
+                if (nummer == 0)
+                    warteAuf(warte, 2);
+                else if (nummer == 1)
+                    warteAuf(warte, 3);
             });
-        });
-        const Spitze spitze;
-        if (QByteArray(wie) == "judged")
-            EXPECT_EQ(Bildspeicher::Zeigbar(pfade, Kartengroesse), std::vector<bool>(3, true));
-        else
-            EXPECT_EQ(Bildspeicher::LiesVoraus(pfade, Kartengroesse).size(), 3u);
-        const qint64 mehr = spitze.mehrKb();
-        Bildspeicher::SetzeDekodierbeobachter({});
-        Bildspeicher::SetzeFadenStart({});
-        EXPECT_TRUE(inDerReihe) << "the files were not decoded in the order set";
-        EXPECT_LE(mehr, Hoechstens >> 10);
-        EXPECT_GT(mehr, 22 << 10) << "less than the second and the third file at once";
+            Bildspeicher::SetzeFadenStart([&](std::function<void()> arbeit) {
+                return std::jthread([&, arbeit] {
+                    {
+                        std::unique_lock warte(sperre);
+                        warteAuf(warte, 1);
+                    }
+                    arbeit();
+                });
+            });
+            const Spitze spitze;
+            if (QByteArray(wie) == "judged")
+                EXPECT_EQ(Bildspeicher::Zeigbar(pfade, Kartengroesse), std::vector<bool>(3, true));
+            else
+                EXPECT_EQ(Bildspeicher::LiesVoraus(pfade, Kartengroesse).size(), 3u);
+            const qint64 mehr = spitze.mehrKb();
+            Bildspeicher::SetzeDekodierbeobachter({});
+            Bildspeicher::SetzeFadenStart({});
+            EXPECT_TRUE(inDerReihe) << "the files were not decoded in the order set";
+            EXPECT_LE(mehr, Hoechstens >> 10);
+            EXPECT_GT(mehr, 22 << 10) << "less than the second and the third file at once";
+        }
     }
 }
 
