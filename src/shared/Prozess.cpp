@@ -2,6 +2,7 @@
 
 #include "Schriften.h"
 #include "Spielordner.h"
+#include "basis/AdressSanitizer.h"
 
 #include <QCoreApplication>
 #include <QTimer>
@@ -11,15 +12,7 @@
 // The heap is glibc's to tune only where its malloc is the one in use: AddressSanitizer brings
 // its own, on which the thresholds and the trim do nothing but the huge blocks that mark the heap
 // cost a decode dearly (shadow memory and quarantine for 62 MB at every hold).
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define KAZUMBO_FREMDE_HALDE
-#endif
-#endif
-#if defined(__SANITIZE_ADDRESS__)
-#define KAZUMBO_FREMDE_HALDE
-#endif
-#if defined(__GLIBC__) && !defined(KAZUMBO_FREMDE_HALDE)
+#if defined(__GLIBC__) && !defined(KAZUMBO_ADRESS_SANITIZER)
 #define KAZUMBO_GLIBC_HALDE
 #endif
 

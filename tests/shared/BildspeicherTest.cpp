@@ -6,7 +6,7 @@
 #include "shared/Bildspeicher.h"
 #include "shared/Meldungen.h"
 #include "shared/Pruefnaht.h"
-#include "Sanitizer.h"
+#include "shared/basis/AdressSanitizer.h"
 #include "TestHilfe.h"
 #include "shared/basis/Systemaufrufe.h"
 

@@ -1,6 +1,6 @@
 // A build with AddressSanitizer looks for leaks when a program ends. The system's D-Bus library
 // keeps a little it never gives back, which is excused; a leak of the program's own is not.
-#include "Sanitizer.h"
+#include "shared/basis/AdressSanitizer.h"
 
 #include <QCoreApplication>
 #include <QProcess>

@@ -3,7 +3,7 @@
 // refuses it at once and takes the path it takes for a file that cannot be read. So does it with a
 // data file far larger than its format allows, which would hold up the start and take the memory.
 #include "LeererBaum.h"
-#include "Sanitizer.h"
+#include "shared/basis/AdressSanitizer.h"
 #include "Schreibhilfe.h"
 #include "TestHilfe.h"
 #include "shared/Haupt.h"

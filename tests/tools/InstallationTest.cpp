@@ -2,7 +2,7 @@
 // installation. Either way it plays in the player's own data folder, made from the shipped tree on
 // the first start and brought up to date by the next start after a rebuild, with the player's
 // files kept.
-#include "Sanitizer.h"
+#include "shared/basis/AdressSanitizer.h"
 #include "TestHilfe.h"
 
 #include "shared/DesignBilder.h"
